@@ -1,0 +1,71 @@
+#include "core/Numbers.h"
+
+#include "core/Fixed.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace pelto::core {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "&H" followed by hexadecimal digits. Up to eight digits form a 32-bit
+// value, so "&HFFFFFFFF" is -1 as the colour texts of old files expect.
+double readHex(std::string_view rest) {
+    std::uint64_t value = 0;
+    int digits = 0;
+    for (char c : rest) {
+        if (isBlank(c)) continue;
+        int d = hexDigit(c);
+        if (d < 0) break;
+        if (digits < 16) value = value * 16 + static_cast<unsigned>(d);
+        ++digits;
+    }
+    if (digits <= 8) return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+    std::string number;
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (isBlank(c)) continue;
+        if (number.empty() && !seenDigit && c == '&' && i + 1 < text.size() &&
+            (text[i + 1] == 'H' || text[i + 1] == 'h')) {
+            return readHex(text.substr(i + 2));
+        }
+        if ((c == '+' || c == '-') && number.empty()) {
+            number += c;
+        } else if (c >= '0' && c <= '9') {
+            number += c;
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            number += c;
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) return 0.0;
+    std::size_t start = (number[0] == '+') ? 1 : 0;
+    double value = 0.0;
+    std::from_chars(number.data() + start, number.data() + number.size(), value);
+    return value;
+}
+
+int readWholeNumber(std::string_view text) { return roundHalfEven(readNumber(text)); }
+
+}  // namespace pelto::core

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace pelto::core {
+
+// The game's lenient number reading: blanks anywhere are ignored, then an
+// optional sign, digits and a "." decimal part, or "&H" and hexadecimal
+// digits; reading stops at the first other character, and a text with no
+// number in front gives 0. " 7x" reads 7, "abc" reads 0, "&H303030" 3158064.
+double readNumber(std::string_view text);
+
+// readNumber rounded to the nearest whole number, halves to even:
+// "2.5" gives 2, "3.5" gives 4.
+int readWholeNumber(std::string_view text);
+
+}  // namespace pelto::core

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pelto::platform {
+
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    double secondsSinceMidnight = 0.0;
+};
+
+// Where the game gets its time: a high-resolution tick counter for the
+// animation waits, a way to block until a tick, and the local date and time
+// for seeding and for stamping finished games. The game never asks the
+// operating system for the time by itself, so tests and the simulator run on
+// a virtual clock and never sleep.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t ticks() = 0;
+    virtual std::int64_t ticksPerSecond() = 0;
+    // Returns once ticks() has reached `tick`.
+    virtual void sleepUntil(std::int64_t tick) = 0;
+    virtual LocalDateTime localTime() = 0;
+};
+
+// The operating system's monotonic clock and local time. It sleeps for most
+// of a wait and spins only through the last millisecond, so a long pause
+// does not burn a core yet a 0.03 s face frame stays precise.
+class RealClock final : public Clock {
+public:
+    std::int64_t ticks() override;
+    std::int64_t ticksPerSecond() override;
+    void sleepUntil(std::int64_t tick) override;
+    LocalDateTime localTime() override;
+};
+
+// A clock that only moves when told to: sleeping jumps straight to the
+// target and is recorded, so a test can check every wait the game asked for.
+class VirtualClock final : public Clock {
+public:
+    static constexpr std::int64_t kTicksPerSecond = 1'000'000;
+
+    explicit VirtualClock(LocalDateTime start = {});
+
+    std::int64_t ticks() override { return now_; }
+    std::int64_t ticksPerSecond() override { return kTicksPerSecond; }
+    void sleepUntil(std::int64_t tick) override;
+    LocalDateTime localTime() override;
+
+    // Lets virtual time pass as if the game had been busy for that long.
+    void advance(double seconds);
+    // The length in seconds of every sleep so far, in order. Long runs (the
+    // simulator) switch the record off so that memory stays flat.
+    const std::vector<double>& sleeps() const { return sleeps_; }
+    void setRecording(bool on) { recording_ = on; }
+    void clearSleeps() { sleeps_.clear(); }
+    double elapsedSeconds() const { return static_cast<double>(now_) / kTicksPerSecond; }
+
+private:
+    LocalDateTime start_;
+    std::int64_t now_ = 0;
+    std::vector<double> sleeps_;
+    bool recording_ = true;
+};
+
+// The clock the whole program uses; a real clock unless one is installed.
+Clock& clock();
+
+// Installs a clock for as long as this object lives (tests, the simulator).
+class ClockOverride {
+public:
+    explicit ClockOverride(Clock& replacement);
+    ~ClockOverride();
+    ClockOverride(const ClockOverride&) = delete;
+    ClockOverride& operator=(const ClockOverride&) = delete;
+
+private:
+    Clock* previous_;
+};
+
+}  // namespace pelto::platform

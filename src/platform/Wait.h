@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Fixed.h"
+
+namespace pelto::platform {
+
+// Blocks for `seconds`, measured on the program's clock. A wait of 0 only
+// sets the wait mark: the next non-zero wait then counts from the mark
+// instead of from its own start, so an animation step's work is part of its
+// frame time. Nothing is pumped while waiting: clicks are handled afterwards.
+void WaitSeconds(core::Fixed seconds);
+
+// The classroom's pacing pause: between `seconds` and twice that, in steps
+// of 0.01 s. The standard pause 0.05 is replaced by the display-speed pause
+// (0.1 s fast, 0.3 s medium, 0.9 s slow).
+void Pause(float seconds);
+
+// Forgets a pending wait mark (a new game, a test).
+void clearWaitMark();
+
+}  // namespace pelto::platform

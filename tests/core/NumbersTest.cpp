@@ -1,0 +1,27 @@
+#include "core/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace pelto::core {
+namespace {
+
+TEST(Numbers, ReadNumberTakesTheLeadingNumberLeniently) {
+    struct Case { const char* text; double value; };
+    for (Case c : {Case{"45", 45}, {" 7x", 7}, {"abc", 0}, {"", 0}, {"-3.25", -3.25},
+                   {"+2", 2}, {"1 2 3", 123}, {"- 5", -5}, {"1.5.2", 1.5}, {".5", 0.5},
+                   {"12日", 12}, {"&H303030", 0x303030}, {"&hff", 255}, {"&HFFFFFFFF", -1},
+                   {"&H", 0}, {"3-4", 3}, {"--1", 0}}) {
+        EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(Numbers, ReadWholeNumberRoundsHalfToEven) {
+    struct Case { const char* text; int value; };
+    for (Case c : {Case{"2.5", 2}, {"3.5", 4}, {" 7x", 7}, {"abc", 0}, {"-2.5", -2},
+                   {"-9000", -9000}, {"2.51", 3}, {"99999999999", INT32_MAX}}) {
+        EXPECT_EQ(readWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+}  // namespace
+}  // namespace pelto::core
