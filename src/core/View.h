@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pelto::core {
+
+// Everything the game logic shows or asks goes through this interface: the
+// classroom window implements it on screen, the tests with a script and the
+// simulator with a strategy. The logic never knows which one it talks to.
+//
+// The waits (MakeSubMenu, Push, ChooseStudent, WaitCommand) block until the
+// player answers; a quit request during a wait throws ExitRequested.
+//
+// A few operations keep game state as part of drawing (a student is clamped
+// into bounds before being drawn, a negative score is shown as 0); those are
+// done here once, non-virtually, so every implementation behaves alike.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // --- Students (classroom desks, panels, balloons) ---
+
+    // Clamps student f, then draws its desk and panel in mode wkType ("",
+    // "登校", "進路", "テスト"), its balloon with Msg and its face. Ups has no
+    // effect on the drawing.
+    void WriteStudent(int f, const std::string& wkType = "", int Ups = 0);
+    // Msg and MsgShown of all six students become "".
+    void MessageClear();
+    // MessageClear, then every desk redrawn (hides every balloon).
+    void MessageClearSet();
+
+    // --- Message scroller ---
+
+    // One line into the message scroller (it may hold the text markup).
+    // HitKey waits for a key after the line; iTsuzuku continues the last line.
+    virtual void WriteMessageScroll(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
+                                    bool iTsuzuku = false) = 0;
+    // The same line typed out character by character.
+    virtual void WriteMessageScrollKoma(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
+                                        bool iTsuzuku = false) = 0;
+
+    // --- Principal and panels ---
+
+    // The principal says wkTalk ("" only redraws him at rest). With Skip the
+    // panel shows a blank line instead of the text.
+    virtual void WriteKochoMessage(const std::string& wkTalk, bool Skip = false) = 0;
+    // Info panel page 0..2, or -1 to redraw the current page.
+    virtual void WriteStatusLeft(int wkOpt) = 0;
+    // Principal's panel page 0..2.
+    virtual void WriteStatusRight(int wkOpt) = 0;
+    // Redraws the day status from DaysLeft, MinutesLeft and Score, after
+    // updating ClockHours and ClockMinutes and lifting a negative Score to 0.
+    void WriteScore();
+
+    // --- Menus and prompts ---
+
+    // Shows a sub-menu and waits: the chosen index from 0, or -1 on cancel.
+    virtual int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr,
+                            bool NoCancel = false) = 0;
+    // Shows a push button (0 the normal, 1 the wide one) and waits for it.
+    virtual void Push(int Up0Down1 = 0, const std::string& wkStr = "押して下さい") = 0;
+    // Lets the player pick a student with the mouse: 0..5, or -1 on cancel.
+    virtual int ChooseStudent(const std::string& wkTitle) = 0;
+    // Shows the activity bar and waits until the player has picked an
+    // activity; returns state().SelectedCommand, which is then non-empty.
+    virtual std::string WaitCommand() = 0;
+    virtual void ShowActivityBar(bool shown) = 0;
+
+    // --- Screens ---
+
+    // Draws the final evaluation screen from the current state.
+    virtual void Main07Final() = 0;
+
+    // --- Sound and music ---
+
+    // Plays a sound file on a slot (0..30), pitched by a voice offset.
+    virtual bool PlayWave(int slot, const std::string& file, int pitch = 0) = 0;
+    virtual void PlayMusic(const std::string& file, int repeats = 0) = 0;
+    virtual void StopMusic() = 0;
+
+protected:
+    virtual void drawStudent(int f, const std::string& wkType) = 0;
+    virtual void drawScore() = 0;
+};
+
+// The view the game logic talks to. Installed by the program's entry (the
+// window), by the simulator and by tests.
+GameView& view();
+
+class ViewOverride {
+public:
+    explicit ViewOverride(GameView& replacement);
+    ~ViewOverride();
+    ViewOverride(const ViewOverride&) = delete;
+    ViewOverride& operator=(const ViewOverride&) = delete;
+
+private:
+    GameView* previous_;
+};
+
+}  // namespace pelto::core
