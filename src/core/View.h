@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Fixed.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelto::core {
@@ -53,6 +56,18 @@ public:
     // updating ClockHours and ClockMinutes and lifting a negative Score to 0.
     void WriteScore();
 
+    // --- Score counting (ScorePlus) ---
+
+    // Shows the score board (lower left) and the right score panel, which
+    // covers the day status, on top.
+    virtual void ShowScoreBoard() = 0;
+    // One step of the counting, both surfaces repainted: the board shows the
+    // label with `count` zero-padded to `digits` and "点" (an empty label
+    // leaves the board as it is), the right panel shows `total`. Called once
+    // per point, so it must stay cheap; the texts are ScoreBoardText and
+    // ScoreTotalText of outcome/Scoring.h.
+    virtual void DrawScoreCount(std::string_view label, int digits, int count, Fixed total) = 0;
+
     // --- Menus and prompts ---
 
     // Shows a sub-menu and waits: the chosen index from 0, or -1 on cancel.
@@ -71,6 +86,25 @@ public:
 
     // Draws the final evaluation screen from the current state.
     virtual void Main07Final() = 0;
+    // The start screen: the classroom picture with the class list (one
+    // "|"-separated row per class file), the start menu without waiting
+    // ("編　　集" disabled until an editable row is selected), the title gone.
+    virtual void ShowStartScreen(const std::vector<std::string>& classRows) = 0;
+    // Hides the class list and the start menu: a game takes the classroom.
+    virtual void HideClassList() = 0;
+    // Starts the classroom's one-second idle animation (the first morning).
+    virtual void StartClassroomAnimation() = 0;
+    // Hides the score board and the right score panel after points counted.
+    // Without withPanel only the board goes: the right panel keeps showing
+    // the total, as between the students' exam results.
+    virtual void HideScoreBoard(bool withPanel = true) = 0;
+    // Opens the class editor on a class file (the main window hides).
+    virtual void OpenEditor(const std::string& classFile) = 0;
+    // Shows the play history and ranking.
+    virtual void ShowHistory() = 0;
+    // Switches between the window and the 800x600 screen; true when the
+    // screen now runs switched.
+    virtual bool ToggleDisplay() = 0;
 
     // --- Sound and music ---
 

@@ -1,6 +1,8 @@
 #include "support/ScriptedView.h"
 
+#include "core/Exit.h"
 #include "core/GameState.h"
+#include "outcome/Scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,18 @@ ScriptedView& ScriptedView::command(std::string word) {
 ScriptedView& ScriptedView::push() {
     script_.push_back({Kind::Push, "", ""});
     return *this;
+}
+
+ScriptedView& ScriptedView::escape() {
+    script_.push_back({Kind::Escape, "", ""});
+    return *this;
+}
+
+void ScriptedView::escapeIfPressed() {
+    if (script_.empty() || script_.front().kind != Kind::Escape) return;
+    script_.pop_front();
+    log_.push_back("escape");
+    throw core::ExitRequested();
 }
 
 std::vector<std::string> ScriptedView::lines(std::string_view prefix) const {
@@ -75,6 +89,7 @@ void ScriptedView::WriteStatusLeft(int wkOpt) { log_.push_back("left " + std::to
 void ScriptedView::WriteStatusRight(int wkOpt) { log_.push_back("right " + std::to_string(wkOpt)); }
 
 int ScriptedView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
+    escapeIfPressed();
     std::string question = "the menu \"" + wkTitle + "\" offering " + joined(Vr) + (NoCancel ? "" : " / cancel");
     if (script_.empty() || script_.front().kind != Kind::Menu || script_.front().title != wkTitle) {
         unexpected(question);
@@ -93,10 +108,12 @@ int ScriptedView::MakeSubMenu(const std::string& wkTitle, const std::vector<std:
 
 void ScriptedView::Push(int Up0Down1, const std::string& wkStr) {
     log_.push_back("push " + std::to_string(Up0Down1) + " " + wkStr);
+    escapeIfPressed();
     if (strictPushes_) take(Kind::Push, "for a push of \"" + wkStr + "\"");
 }
 
 int ScriptedView::ChooseStudent(const std::string& wkTitle) {
+    escapeIfPressed();
     std::string question = "to choose a student: \"" + wkTitle + "\"";
     Answer a = take(Kind::Student, question);
     if (!a.title.empty() && a.title != wkTitle) unexpected(question);
@@ -105,6 +122,7 @@ int ScriptedView::ChooseStudent(const std::string& wkTitle) {
 }
 
 std::string ScriptedView::WaitCommand() {
+    escapeIfPressed();
     if (script_.empty()) throw ScriptEnded();
     Answer a = take(Kind::Command, "for the next activity");
     log_.push_back("command " + a.value);
@@ -115,6 +133,46 @@ std::string ScriptedView::WaitCommand() {
 void ScriptedView::ShowActivityBar(bool) {}
 
 void ScriptedView::Main07Final() { log_.push_back("final"); }
+
+void ScriptedView::ShowStartScreen(const std::vector<std::string>& classRows) {
+    log_.push_back("start screen: " + joined(classRows));
+}
+
+void ScriptedView::HideClassList() { log_.push_back("hide class list"); }
+
+void ScriptedView::StartClassroomAnimation() { log_.push_back("animation"); }
+
+void ScriptedView::HideScoreBoard(bool withPanel) {
+    log_.push_back(withPanel ? "hide score board" : "hide score board, keep panel");
+}
+
+void ScriptedView::ShowScoreBoard() { log_.push_back("show score board"); }
+
+void ScriptedView::DrawScoreCount(std::string_view label, int digits, int count, core::Fixed total) {
+    if (!label.empty()) {
+        boardLabel_ = label;
+        boardDigits_ = digits;
+        boardCount_ = count;
+    }
+    scoreTotal_ = total;
+    ++scoreSteps_;
+}
+
+std::string ScriptedView::boardText() const {
+    return boardLabel_.empty() ? "" : outcome::ScoreBoardText(boardLabel_, boardDigits_, boardCount_);
+}
+
+std::string ScriptedView::totalText() const { return outcome::ScoreTotalText(scoreTotal_); }
+
+void ScriptedView::OpenEditor(const std::string& classFile) { log_.push_back("editor " + classFile); }
+
+void ScriptedView::ShowHistory() { log_.push_back("history"); }
+
+// The switch always succeeds here: the screen changes to the other mode.
+bool ScriptedView::ToggleDisplay() {
+    log_.push_back("toggle display");
+    return !core::state().Settings.FullScreen;
+}
 
 bool ScriptedView::PlayWave(int slot, const std::string& file, int pitch) {
     log_.push_back("wave " + std::to_string(slot) + " " + file + " " + std::to_string(pitch));

@@ -25,7 +25,9 @@ struct ScriptEnded : std::runtime_error {
 //   "student <f> <mode>: <Msg>"   "menu <title>: <choice>"   "push <n> <caption>"
 //   "choose <title>: <index>"   "command <word>"   "wave <slot> <file> <pitch>"
 //   "music <file>"   "stop music"   "score"   "left <page>"   "right <page>"
-//   "final"
+//   "final"   "start screen: <rows joined by " / ">"   "hide class list"   "animation"
+//   "show score board"   "hide score board"   "hide score board, keep panel"
+//   "editor <file>"   "history"   "toggle display"   "escape"
 class ScriptedView : public core::GameView {
 public:
     static constexpr std::string_view kCancel = "<cancel>";
@@ -37,12 +39,21 @@ public:
     // Push prompts are answered at once unless the test asks to see them in
     // the script; either way they are logged.
     ScriptedView& push();
+    // The player presses Escape at the next wait of any kind: that wait
+    // throws core::ExitRequested, as the window does.
+    ScriptedView& escape();
     void setStrictPushes(bool strict) { strictPushes_ = strict; }
 
     const std::vector<std::string>& log() const { return log_; }
     // The log lines that start with prefix, with the prefix removed.
     std::vector<std::string> lines(std::string_view prefix) const;
     bool scriptDone() const { return script_.empty(); }
+    // The score board and the right score panel as last drawn (full-width
+    // texts; the board is empty until a labelled count), and how many
+    // counting steps were drawn. Counting is not logged line by line.
+    std::string boardText() const;
+    std::string totalText() const;
+    long scoreSteps() const { return scoreSteps_; }
     std::size_t answersLeft() const { return script_.size(); }
 
     void WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
@@ -56,6 +67,15 @@ public:
     std::string WaitCommand() override;
     void ShowActivityBar(bool shown) override;
     void Main07Final() override;
+    void ShowStartScreen(const std::vector<std::string>& classRows) override;
+    void HideClassList() override;
+    void StartClassroomAnimation() override;
+    void HideScoreBoard(bool withPanel) override;
+    void ShowScoreBoard() override;
+    void DrawScoreCount(std::string_view label, int digits, int count, core::Fixed total) override;
+    void OpenEditor(const std::string& classFile) override;
+    void ShowHistory() override;
+    bool ToggleDisplay() override;
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;
     void StopMusic() override;
@@ -65,7 +85,7 @@ protected:
     void drawScore() override;
 
 private:
-    enum class Kind { Menu, Student, Command, Push };
+    enum class Kind { Menu, Student, Command, Push, Escape };
     struct Answer {
         Kind kind;
         std::string title;  // menu title or student-choice prompt ("" = any)
@@ -76,10 +96,17 @@ private:
     // the test with `question` and stops the game.
     Answer take(Kind kind, const std::string& question);
     [[noreturn]] void unexpected(const std::string& question);
+    // Throws ExitRequested when the script's next answer is an Escape.
+    void escapeIfPressed();
 
     std::deque<Answer> script_;
     std::vector<std::string> log_;
     bool strictPushes_ = false;
+    std::string boardLabel_;
+    int boardDigits_ = 0;
+    int boardCount_ = 0;
+    core::Fixed scoreTotal_;
+    long scoreSteps_ = 0;
 };
 
 }  // namespace pelto::testing

@@ -1,0 +1,189 @@
+#include "core/DayCycle.h"
+
+#include "core/GameState.h"
+#include "core/StartUp.h"
+#include "core/View.h"
+#include "lessons/Activities.h"
+#include "outcome/Epilogue.h"
+#include "outcome/ExamDay.h"
+#include "outcome/PlayHistory.h"
+#include "outcome/Schools.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+
+namespace pelto::core {
+namespace {
+
+// An activity returns this to end the game ("ﾒﾆｭｰへ戻る" confirmed).
+constexpr int kEndGame = 999;
+
+// The activity bar's commands. "黒板" is what the blackboard button shows;
+// it is accepted as well as the lesson's own command "授業".
+struct ActivityCommand {
+    const char* word;
+    int (*run)();
+};
+constexpr ActivityCommand kActivities[] = {
+    {"授業", lessons::StudyKokuban},
+    {"黒板", lessons::StudyKokuban},
+    {"本", lessons::StudyReadBook},
+    {"語る", lessons::StudyKataru},
+    {"プリント", lessons::StudyPrint},
+    {"テスト", lessons::StudyTest},
+    {"面接", lessons::StudyMensetsu},
+    {"休憩", lessons::StudyRestTime},
+    {"その他", lessons::StudyEtc},
+};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The end of a game that reached the last day: exam day, ending, epilogue,
+// the play history and the final screen.
+void finishGame() {
+    outcome::Main04DatLastShiken();
+    outcome::Main05Ending();
+    view().Push(1);
+    outcome::Main06Epirogue();
+    outcome::SaveLog();
+    view().WriteMessageScroll("おつかれさまでした", 0, true);
+    view().Main07Final();
+}
+
+// A class file can ask for fewer than two days, which puts the career choice
+// on no morning at all and sends the students to the exam without a school.
+// Such a class chooses on its first morning instead.
+int careerChoiceDay(int sinroDay, int days) {
+    if (sinroDay < 1) return days;
+    return sinroDay > days ? days : sinroDay;
+}
+
+}  // namespace
+
+int RunActivity(const std::string& command) {
+    for (const ActivityCommand& activity : kActivities) {
+        if (platform::equalsIgnoreCase(command, activity.word)) return activity.run();
+    }
+    return 0;
+}
+
+bool Owari() { return view().MakeSubMenu("終了確認", {"はい"}) == 0; }
+
+void Main00StartUp() {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    view().HideClassList();
+    for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
+
+    c.KochoMood = 50;
+    view().WriteKochoMessage(c.ClassName + "か。");
+    view().WriteKochoMessage("難易度を選択するのじゃ");
+    view().WriteScore();
+    int difficulty = view().MakeSubMenu(c.ClassName, {"初級", "中級", "上級"});
+    if (difficulty < 0) {
+        EndAndRestart();
+        return;
+    }
+    c.Difficulty = difficulty;
+
+    if (c.Days < 4) c.Days = 4;
+    c.SinroDay = careerChoiceDay(c.SinroDay, c.Days);
+    c.DayMinutes = 120;
+    c.DaysLeft = c.Days;
+    c.Score = 0;
+    outcome::MakeSchoolTable(c.Difficulty);
+
+    c.KochoMood = 50;
+    view().WriteScore();
+    g.KochoPresent = true;
+    view().WriteKochoMessage("宜しく頼むよ");
+    Main01Morning();
+}
+
+void Main01Morning() {
+    ClassState& c = state().Class;
+    view().MessageClear();
+    view().StartClassroomAnimation();
+    view().WriteStatusLeft(0);
+
+    std::string r;
+    for (;;) {
+        c.MinutesLeft = c.DayMinutes;
+        if (c.DaysLeft <= 0) {
+            finishGame();
+            return;
+        }
+        r = Main02Morning();
+        if (contains(r, "終了")) break;
+        if (c.DaysLeft == c.SinroDay) outcome::Main04SelectSinro();
+        c.MorningTotal = GetTotal();
+        r = Main03Loop();
+        if (c.DaysLeft == 1) view().WriteStatusLeft(2);
+        if (contains(r, "終了")) break;
+        if (r.empty()) --c.DaysLeft;
+    }
+    GameOver(r);
+}
+
+std::string Main03Loop() {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    do {
+        g.SelectedCommand.clear();
+        view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
+        int minutes = 0;
+        // A command clicked while a cancelled activity was still open runs
+        // at once, without asking again.
+        do {
+            view().WriteStatusLeft(-1);
+            std::string command = view().WaitCommand();
+            view().MessageClearSet();
+            g.SelectedCommand.clear();
+            minutes = RunActivity(command);
+        } while (minutes == 0 && !g.SelectedCommand.empty());
+        if (minutes == kEndGame) return "終了メニュー";
+        c.MinutesLeft -= minutes;
+        view().WriteScore();
+    } while (c.MinutesLeft > 0);
+    view().ShowActivityBar(false);
+    Main02DayEnd();
+    return "";
+}
+
+void GameOver(const std::string& wkType) {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    std::string reason;
+    if (std::size_t first = wkType.find('/'); first != std::string::npos) {
+        std::size_t second = wkType.find('/', first + 1);
+        std::size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
+        reason = wkType.substr(first + 1, length);
+    }
+    // Leaving through the menu costs nothing; a failed morning is paid for
+    // by everyone who did not come.
+    if (!reason.empty() && !contains(reason, "メニュー")) {
+        for (const Student& s : g.Students) {
+            if (s.Present) continue;
+            c.Score -= 100;
+            c.KochoMood -= 10;
+            view().PlayWave(3, "Se-Unmei.wav");
+            bool despair = s.Motivation > 120 && s.Attitude > 110;
+            view().WriteMessageScrollKoma(s.Name + (despair ? "が自殺した！" : "が問題を起こした！"));
+            view().Push(0);
+        }
+        if (!g.KochoPresent) {
+            view().PlayWave(3, "Se-Unmei.wav");
+            view().WriteMessageScrollKoma(c.KochoMood < 0 ? "塾長が自殺した！" : "塾長が倒れた!");
+            c.Score -= 100;
+            view().Push(0);
+        }
+        for (int i = 0; i < kStudentCount; ++i) {
+            Student& s = g.Students[static_cast<std::size_t>(i)];
+            if (s.Present) s.Msg = platform::Chance(30) ? "本当" : "ショック!";
+        }
+        for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
+        if (g.KochoPresent) view().WriteKochoMessage("責任は取ってもらうよ");
+    }
+    EndAndRestart();
+}
+
+}  // namespace pelto::core

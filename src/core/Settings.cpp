@@ -1,0 +1,47 @@
+#include "core/Settings.h"
+
+#include "core/GameState.h"
+#include "core/Ini.h"
+#include "platform/Text.h"
+
+namespace pelto::core {
+namespace {
+
+constexpr const char* kSection = "SYSTEM";
+
+}  // namespace
+
+void ReadSettings(const std::function<void()>& toggleDisplay) {
+    IniFile file(state().SettingsFile);
+    struct Settings& settings = state().Settings;
+    settings.Wait = file.get(kSection, "WAIT");
+    settings.Version = file.get(kSection, "VERSION");
+    settings.Volume = file.get(kSection, "VOLUME");
+    settings.FullScreen = platform::equalsIgnoreCase(file.get(kSection, "SCREEN"), "YES");
+    if (settings.FullScreen) {
+        // The toggle switches from windowed, and only a switch that worked
+        // makes the screen count as switched.
+        settings.FullScreen = false;
+        if (toggleDisplay) toggleDisplay();
+    }
+}
+
+void WriteDefaultSettings() {
+    IniFile file(state().SettingsFile);
+    file.set(kSection, "WAIT", "1");
+    file.set(kSection, "VERSION", "1");
+    file.set(kSection, "VOLUME", "5");
+    file.save();
+}
+
+bool SaveSettings() {
+    const struct Settings& settings = state().Settings;
+    IniFile file(state().SettingsFile);
+    file.set(kSection, "WAIT", settings.Wait);
+    file.set(kSection, "VERSION", settings.Version);
+    file.set(kSection, "SCREEN", settings.FullScreen ? "YES" : "NO");
+    file.set(kSection, "VOLUME", settings.Volume);
+    return file.save();
+}
+
+}  // namespace pelto::core

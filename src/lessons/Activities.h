@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pelto::lessons {
+
+// The activities of the school day, one per button of the activity bar. Each
+// asks the player its questions, applies its rules to the six students and
+// returns the minutes it used: 0 when the player cancelled before anything
+// happened, 999 when the player ended the game (only StudyEtc). They change
+// the students and ActivityMinutes, never DaysLeft or MinutesLeft.
+
+int StudyKokuban();    // "授業" (also "黒板"): the blackboard lesson, 25 minutes
+int StudyReadBook();   // "本": reading, 20 minutes
+int StudyKataru();     // "語る": a talk to the class, 20 minutes
+int StudyPrint();      // "プリント": handouts, 10 minutes a sheet
+int StudyTest();       // "テスト": a mock exam, 10 minutes for one student, 40 for all
+int StudyMensetsu();   // "面接": an interview, 10 minutes
+int StudyRestTime();   // "休憩": a break of 5 to 20 minutes
+int StudyEtc();        // "その他": display speed, back to the menu, screen, quit
+
+}  // namespace pelto::lessons

@@ -1,0 +1,181 @@
+#include "lessons/Activities.h"
+#include "lessons/Rules.h"
+
+#include "core/View.h"
+#include "platform/Wait.h"
+
+#include <string>
+#include <vector>
+
+namespace pelto::lessons {
+namespace {
+
+enum Book { Kandou, Omoshiroi, Majime };  // 感動する本, 面白い本, 真面目な本
+
+const std::vector<std::string> kBooks = {"感動する本", "面白い本", "真面目な本"};
+
+// Table T: the teacher reads the book to the class.
+void teacherReads(Pupil& p, Book book) {
+    switch (book) {
+    case Kandou:
+        if (pct(75)) { p.say("いいねぇ"); p.A += R(1, 3); p.M += R(1, 2); p.I += R(0, 1); }
+        if (pct(60)) { p.say("感動だ"); p.A += R(2, 3); p.M += R(2, 3); p.I += R(1, 2); }
+        if (pct(5)) { p.say("目覚めた"); p.A += R(3, 12); p.M += R(3, 5); p.I += R(1, 3); }
+        if (pct(5) && p.A < 40) { p.say("うるせぇ"); p.A -= R(1, 2); p.M -= R(1, 2); }
+        break;
+    case Omoshiroi:
+        if (pct(40)) {
+            p.say("ふっ"); p.A += 2; p.M += R(0, 5);
+            if (pct(10)) p.I -= 1;
+        }
+        if (pct(20) && p.I > 80) { p.say("意味ない"); p.A -= 2; p.M -= R(0, 3); }
+        if (pct(60) && p.A < 40) { p.say("ふっ"); p.A += 4; p.M += R(0, 3); }
+        if (pct(60) && p.M < 40) { p.say("ははは"); p.M += 4 + R(0, 6); }
+        if (pct(5)) { p.say("目覚めた"); p.A += R(3, 12); p.M += R(3, 5); p.I += R(1, 3); }
+        if (pct(60) && p.A > 110) { p.A -= R(0, 12); }
+        break;
+    case Majime:
+        if (pct(60) && p.I > 60) { p.say("そうか"); p.I += R(1, 3); }
+        if (pct(25) && p.M > 60) { p.say("そうか"); p.I += R(1, 3); }
+        if (pct(65) && p.I < 40) { p.say("わかんねぇ"); p.A -= R(0, 3); p.M -= R(0, 3); }
+        if (R(0, 2) == 1 && p.M < 40) { p.say("かったりぃ"); p.A -= R(0, 3); p.M -= R(0, 3); }
+        if (R(0, 2) == 1 && p.A < 40) { p.say("うるせぇ"); p.A -= R(0, 3); p.M -= R(0, 3); }
+        if (pct(7)) { p.say("目覚めた"); p.A += R(3, 12); p.M += R(3, 5); p.I += R(2, 6); }
+        break;
+    }
+    // The closing rule, for every book.
+    if (pct(5)) { p.I += 1; p.A += R(1, 2); p.M += 1; }
+}
+
+// Table L: a listener while another student reads aloud; rI and rA are the
+// reader's intelligence and attitude.
+void listens(Pupil& p, core::Fixed rI, core::Fixed rA) {
+    int k = rI.roundToInt() / 20;
+    if (pct(60) && p.M > 49) { p.say("そうか"); p.I += 1; }
+    if (pct(60) && p.M < 50) { p.say("かったりぃ"); p.A -= 1; p.M -= 1; }
+    if (pct(20) && p.M < 50) { p.say("つまらない"); p.A -= 1; p.M -= 1; }
+    if (pct(50) && rI > 70) { p.say("そうか"); p.A += R(0, k); }
+    if (pct(70) && p.A < rA && p.I < rI) { p.say("いいねぇ"); p.A += 2; p.I += R(1, 3); }
+}
+
+// Table E, the awakening rule and the closing rule: everyone reads together.
+void everyoneReads(Pupil& p, Book book) {
+    switch (book) {
+    case Kandou:
+        p.M += 1; p.A += 1;
+        if (pct(60) && p.A < 80) { p.say("いいねぇ"); p.A += 2 + R(0, 4); p.I += 2 + R(0, 2); p.M += 2; }
+        if (pct(60) && p.A > 79) { p.say("意味ない"); p.A -= R(0, 5); p.I -= 2; p.M -= 2; p.A -= 1; }
+        if (R(0, 3) != 1 && p.M < 40) { p.say("いいねぇ"); p.A -= R(0, 5); p.M -= R(0, 3); p.I += R(0, 3); }
+        break;
+    case Omoshiroi:
+        p.M += R(0, 1); p.A += R(0, 1);
+        if (R(0, 5) == 1 && p.M < 50) { p.say("ふっ"); p.A += 2; p.M += R(0, 3); }
+        if (R(0, 3) == 1) { p.say("ふっ"); p.A += 2; p.M += R(0, 2); }
+        if (R(0, 3) != 1 && p.A < 40) { p.say("ははは"); p.A += 3; p.M += R(0, 5); }
+        if (R(0, 3) != 1 && p.M < 40) { p.say("ははは"); p.A += 3; p.M += R(0, 8); }
+        if (R(0, 5) != 1 && p.I > 85) { p.say("ふざけんな"); p.A -= 2; p.M -= R(0, 3); }
+        if (R(0, 3) == 1 && p.M < 20) { p.say("いいねぇ"); p.A -= 2; p.M -= R(0, 3); }
+        break;
+    case Majime:
+        p.M += R(0, 1); p.I += R(0, 1);
+        if (pct(70) && p.M > 60 && 60 < p.I && p.I < 110) {
+            p.say("そうか"); p.A += R(0, 4); p.I += R(0, 3) + 1;
+        }
+        if (pct(50) && p.M < 60 && p.A < 50) { p.say("ふざけんな"); p.A -= R(0, 3); p.M -= R(0, 3); }
+        if (pct(20) && p.M > 50 && 50 < p.I && p.I < 80) { p.say("ふっ"); p.I += R(0, 5); }
+        if (pct(60) && p.M > 80 && p.I < 100) { p.say("ふっ"); p.M += 3; p.I += R(0, 7); }
+        break;
+    }
+
+    // The awakening rule: P %, and the top ends m and n of the M and I gains.
+    struct Awakening { int percent, m, n; };
+    constexpr Awakening kAwakening[] = {{5, 8, 4}, {2, 8, 6}, {5, 6, 8}};
+    const Awakening& w = kAwakening[book];
+    if (pct(w.percent)) { p.say("目覚めた"); p.A += R(2, 11); p.M += R(2, w.m); p.I += R(2, w.n); }
+
+    // The closing rule.
+    if (pct(20)) { p.A += R(0, 3); p.M += 2; }
+}
+
+// Pause before the redraw, as the teacher's and the reader's rounds do.
+void pauseThenShow(int i) {
+    platform::Pause(0.05f);
+    core::view().WriteStudent(i);
+}
+
+void runTeacherReads(Book book) {
+    core::view().WriteMessageScroll("先生が" + kBooks[book] + "を読む");
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        Pupil p(core::state().Students[i]);
+        teacherReads(p, book);
+        pauseThenShow(i);
+    }
+}
+
+void runStudentReads(int r) {
+    core::GameView& view = core::view();
+    Pupil reader(core::state().Students[r]);
+    reader.say("はい"); reader.M += R(2, 5); reader.A += R(2, 8); reader.I += R(2, 8);
+    view.WriteStudent(r);
+    platform::WaitSeconds(core::Fixed::fromUnits(6800));
+    reader.say("おじいさんは");  // the first words of the story
+    view.WriteStudent(r);
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        if (i != r) {
+            Pupil p(core::state().Students[i]);
+            listens(p, reader.I, reader.A);
+        }
+        pauseThenShow(i);
+    }
+}
+
+void runEveryoneReads(Book book) {
+    core::GameView& view = core::view();
+    view.WriteMessageScroll("みんなで" + kBooks[book] + "を読む");
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        core::state().Students[i].Msg = book == Majime ? "天は人の上に" : "おじいさんは";
+        view.WriteStudent(i);
+    }
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        Pupil p(core::state().Students[i]);
+        everyoneReads(p, book);
+        view.WriteStudent(i);
+        platform::Pause(0.05f);
+    }
+}
+
+}  // namespace
+
+int StudyReadBook() {
+    core::GameView& view = core::view();
+    core::state().ActivityMinutes = 20;
+    view.WriteMessageScroll("本を読む(20分)");
+
+    // A cancelled book menu or student choice goes back to the reader menu.
+    for (;;) {
+        switch (view.MakeSubMenu("本", {"先生が読む", "生徒に読ませる", "みんなで読む"})) {
+        case -1:
+            return 0;
+        case 0:
+            if (int book = view.MakeSubMenu("何を読みますか？", kBooks); book >= 0) {
+                runTeacherReads(static_cast<Book>(book));
+                return 20;
+            }
+            break;
+        case 1:
+            if (int r = view.ChooseStudent("誰に読ませますか?"); isStudentIndex(r)) {
+                runStudentReads(r);
+                return 20;
+            }
+            break;
+        case 2:
+            if (int book = view.MakeSubMenu("何を読ませますか？", kBooks); book >= 0) {
+                runEveryoneReads(static_cast<Book>(book));
+                return 20;
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace pelto::lessons

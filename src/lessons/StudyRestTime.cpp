@@ -1,0 +1,49 @@
+#include "lessons/Activities.h"
+#include "lessons/Rules.h"
+
+#include "core/View.h"
+
+#include <string>
+
+namespace pelto::lessons {
+namespace {
+
+// A break of 5n minutes. Rules 6 to 14 have no random test: every break
+// cools down whoever runs too high and rewards the attentive, the longer the
+// break the more.
+void takeABreak(Pupil& p, int n) {
+    if (pct(20) && p.A < 30 && p.I < 30) { p.say("目覚めた"); p.A += R(0, 5 * n); p.M += R(0, 5 * n); }
+    if (pct(10) && p.A < 20 && p.I < 20) { p.say("かったりぃ"); p.A -= R(0, 5); p.M -= R(0, 5); }
+    if (pct(45) && p.A > 80 && p.M > 80 && p.I > 80) { p.say("やったぁ!"); p.A += R(0, n); p.M += R(0, n); }
+    if (pct(45) && p.M < 40) { p.say("やったぁ!"); p.A += R(0, n); p.M += R(0, n); }
+    if (pct(20) && p.A < 60) { p.say("やったぁ!"); p.A += R(0, n); p.M += R(0, n); }
+    if (p.A > 100) { p.say("いいねぇ"); p.A -= R(0, n); }
+    if (p.M > 100) { p.say("いいねぇ"); p.M -= R(0, n); }
+    if (p.A > 150) { p.say("いいねぇ"); p.A -= R(0, 2 * n); }
+    if (p.M > 150) { p.say("いいねぇ"); p.M -= R(0, 2 * n); }
+    if (p.A > 200) { p.say("いいねぇ"); p.A -= R(0, 4 * n); }
+    if (p.M > 200) { p.say("いいねぇ"); p.M -= R(0, 4 * n); }
+    if (p.A > 100) { p.say("いいねぇ"); p.I += R(0, n); }
+    if (p.A > 120) { p.say("いいねぇ"); p.I += R(0, n); }
+    if (p.A > 160) { p.say("いいねぇ"); p.I += R(0, n); }
+    if (pct(40)) { p.say("いいねぇ"); p.A += R(0, 2); p.M += R(0, 2); p.I += R(0, 2); }
+}
+
+}  // namespace
+
+int StudyRestTime() {
+    core::GameView& view = core::view();
+    view.WriteMessageScroll("休憩(5分～20分)");
+    int choice = view.MakeSubMenu("休憩", {"5分", "10分", "15分", "20分"});
+    if (choice < 0) return 0;
+    const int n = choice + 1;
+    view.WriteMessageScroll(std::to_string(5 * n) + "分間の休憩");
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        Pupil p(core::state().Students[i]);
+        takeABreak(p, n);
+        view.WriteStudent(i);
+    }
+    return 5 * n;
+}
+
+}  // namespace pelto::lessons

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelto::outcome {
+
+// The play history in LogPath: "LogList.ini", one line per finished game
+// (score, level, class name and time of recording, separated by ","), which
+// makes the ranking; and "LogData.ini", each game's whole state in the
+// class-file format under the time of recording as section prefix.
+
+// Records the finished game: sets GraduationDay to the time of recording,
+// writes the state into the data file, then appends the list line. Returns
+// the stamp the game was recorded under, or "" when something could not be
+// written (the game goes on; what was there before is never lost).
+//
+// The stamp is the time "yyyy/mm/dd hh:mm:ss"; a second game recorded in the
+// same second gets " (2)", a third " (3)" and so on after it, so no game's
+// data is overwritten. A "," in the class name would split the list line
+// into more than four fields; the list line has it as the full-width "，"
+// instead, while the data file keeps the exact name.
+std::string SaveLog();
+
+// One line of the list file.
+struct LogEntry {
+    std::string score;  // "0012345"
+    std::string level;  // "09"
+    std::string className;
+    std::string stamp;  // the data file's section prefix
+};
+
+// Splits a list line. A line with fewer than four fields gives empty fields;
+// a line written by an older version with "," in the class name keeps the
+// name whole (the score and level are the first fields, the stamp the last).
+LogEntry SplitLogLine(std::string_view line);
+std::string LogListLine(const LogEntry& entry);
+
+// The non-blank lines of the list file; none when it is missing or unreadable.
+std::vector<std::string> ReadLogList(const std::string& file);
+
+// The list lines in ranking order: descending text order, letter case
+// ignored. The score is zero-padded at the front of the line, so this is
+// best score first; equal scores go by level, class name, then time.
+std::vector<std::string> RankLogLines(std::vector<std::string> lines);
+
+// The rows of the history screen's grid: the header "順位|クラス名|日付|得点|レベル",
+// then for each line in ranking order rank|class name|stamp|score|level.
+std::vector<std::string> RankingRows(const std::vector<std::string>& lines);
+
+// The list and data file of the play history (in LogPath).
+std::string LogListFile();
+std::string LogDataFile();
+
+}  // namespace pelto::outcome

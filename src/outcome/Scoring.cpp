@@ -1,0 +1,99 @@
+#include "outcome/Scoring.h"
+
+#include "core/GameState.h"
+#include "core/View.h"
+#include "platform/Text.h"
+#include "platform/Wait.h"
+
+namespace pelto::outcome {
+namespace {
+
+// What the board says for each kind of points, and how many digits it counts.
+struct BoardLabel {
+    std::string_view wkMsg;
+    std::string_view label;
+    int digits;
+};
+
+constexpr BoardLabel kBoardLabels[] = {
+    {"本日の得点", "本日の得点", 8},
+    {"パーフェクト", "パーフェクト", 7},
+    {"合格", "合格ボーナス", 7},
+};
+
+const BoardLabel* boardLabelFor(std::string_view wkMsg) {
+    for (const BoardLabel& b : kBoardLabels) {
+        if (platform::equalsIgnoreCase(wkMsg, b.wkMsg)) return &b;
+    }
+    return nullptr;
+}
+
+// The wait after a point, by the points still to add: a big sum races, the
+// last ten tick by slowly.
+core::Fixed countingWait(int pointsLeft) {
+    if (pointsLeft > 500) return core::Fixed::fromUnits(1);    // 0.0001 s
+    if (pointsLeft > 100) return core::Fixed::fromUnits(2);    // 0.0002 s
+    if (pointsLeft >= 10) return core::Fixed::fromUnits(100);  // 0.01 s
+    return core::Fixed::fromUnits(500);                        // 0.05 s
+}
+
+// The board's glyphs hold only full-width digits.
+void appendWide(std::string& out, std::string_view ascii) {
+    for (char c : ascii) {
+        if (c >= '0' && c <= '9') {
+            // U+FF10 + d: EF BC 90..99 in UTF-8.
+            out += "\xEF\xBC";
+            out += static_cast<char>(0x90 + (c - '0'));
+        } else {
+            out += c;
+        }
+    }
+}
+
+}  // namespace
+
+std::string zeroPadded(std::int64_t value, int digits) {
+    // Through unsigned arithmetic, so the most negative value has a magnitude.
+    std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string magnitude = std::to_string(size);
+    if (static_cast<int>(magnitude.size()) < digits) {
+        magnitude.insert(0, static_cast<std::size_t>(digits) - magnitude.size(), '0');
+    }
+    return value < 0 ? "-" + magnitude : magnitude;
+}
+
+std::string ScoreBoardText(std::string_view label, int digits, int count) {
+    std::string text(label);
+    appendWide(text, zeroPadded(count, digits));
+    return text + "点";
+}
+
+std::string ScoreTotalText(core::Fixed total) {
+    std::string text = "総得点";
+    appendWide(text, zeroPadded(total.roundToInt(), 7));
+    return text + "点";
+}
+
+void ScorePlus(int iPlus, const std::string& wkMsg) {
+    core::GameView& view = core::view();
+    core::Fixed& score = core::state().Class.Score;
+    const BoardLabel* board = boardLabelFor(wkMsg);
+    std::string_view label = board ? board->label : std::string_view{};
+    int digits = board ? board->digits : 0;
+
+    view.ShowScoreBoard();
+    // The board starts from 0 points, so a count of nothing still shows its
+    // label ("合格ボーナス0000000点" before the first result).
+    view.DrawScoreCount(label, digits, 0, score);
+    // One point per step: this loop runs thousands of times a game, so a
+    // step is only the addition, one view call and one wait.
+    for (int count = 1; iPlus > 0; ++count) {
+        score += 1;
+        --iPlus;
+        view.DrawScoreCount(label, digits, count, score);
+        platform::WaitSeconds(countingWait(iPlus));
+    }
+    view.DrawScoreCount({}, 0, 0, score);
+}
+
+}  // namespace pelto::outcome

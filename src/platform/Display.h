@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/Window.h"
+
+namespace pelto::platform {
+
+// Display mode and window placement. The game's "画　　面" command switches
+// between the 800x600 window and the whole screen; full screen keeps the
+// desktop's own mode and shows the 800x600 picture scaled up by a whole
+// factor and letterboxed, so nothing else on the desktop is disturbed.
+
+// Switches to full screen or back and updates Settings.FullScreen: true only
+// once the window system reported success; a failed switch leaves it false
+// and the window as it was. Back in the window, it is sized to 800x600 (times
+// the window scale) and centred. The caller saves the settings.
+void ToggleDisplay(Window& window);
+// Leaves full screen; true when the window system did it (or nothing to do).
+bool RestoreDisplay(Window& window);
+
+// Where a window of width x height goes on the desktop: centred, or at left
+// and top where they are not -1.
+Rect placementOf(const Rect& desktop, int width, int height, int left = -1, int top = -1);
+// Sizes and places the window (borderless: the outer size is the client size).
+void PlaceWindow(Window& window, int width, int height, int left = -1, int top = -1);
+
+// Moves and sizes a control, -1 keeping a value as it is. (Fonts here are
+// sized in pixels, so no point size is worked out.)
+void PlaceControl(Control& control, int left, int top, int width, int height);
+
+// How many times 800x600 the window is on the desktop: the setting "SCALE"
+// (1, 2 or 3) of section "SYSTEM" in the settings file; 1 when missing or
+// anything else.
+int windowScale();
+
+}  // namespace pelto::platform

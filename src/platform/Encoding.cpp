@@ -1,0 +1,172 @@
+#include "platform/Encoding.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <iostream>
+
+namespace pelto::platform {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the well-formed UTF-8 sequence at `at` (no overlong forms, no
+// surrogates, nothing above U+10FFFF) with its code point, or 0.
+std::size_t decodeAt(std::string_view s, std::size_t at, char32_t& codePoint) {
+    unsigned char lead = static_cast<unsigned char>(s[at]);
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    std::size_t length = (lead & 0xE0) == 0xC0   ? 2
+                         : (lead & 0xF0) == 0xE0 ? 3
+                         : (lead & 0xF8) == 0xF0 ? 4
+                                                 : 0;
+    if (length == 0) return 0;
+    codePoint = lead & (0x7F >> length);
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // below: an overlong form
+    if (at + length > s.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        unsigned char next = static_cast<unsigned char>(s[at + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || surrogate) return 0;
+    return length;
+}
+
+bool isUtf8WithNonAscii(std::string_view s) {
+    bool nonAscii = false;
+    char32_t codePoint;
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t length = decodeAt(s, at, codePoint);
+        if (length == 0) return false;
+        nonAscii = nonAscii || length > 1;
+        at += length;
+    }
+    return nonAscii;
+}
+
+// UTF-8 with every broken byte replaced by U+FFFD.
+std::string repairUtf8(std::string_view s) {
+    std::string text;
+    text.reserve(s.size());
+    char32_t codePoint;
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t length = decodeAt(s, at, codePoint);
+        if (length == 0) {
+            text += kReplacement;
+            ++at;
+        } else {
+            text += s.substr(at, length);
+            at += length;
+        }
+    }
+    return text;
+}
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (!ok()) std::cerr << "pelto: no " << from << " to " << to << " text conversion\n";
+    }
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts the whole input. Where a byte cannot be converted, `replacement`
+    // stands in for it and conversion goes on; without a replacement the
+    // conversion fails. iconv never writes to its input, whatever its
+    // signature says.
+    std::optional<std::string> run(std::string_view input, std::optional<std::string_view> replacement) {
+        if (!ok()) return std::nullopt;
+        std::string output;
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* out = buffer;
+            std::size_t outLeft = sizeof buffer;
+            std::size_t result = iconv(cd_, &in, &inLeft, &out, &outLeft);
+            int error = errno;
+            output.append(buffer, static_cast<std::size_t>(out - buffer));
+            if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+            // EILSEQ (a byte that starts no character) or EINVAL (the input
+            // ends inside a character): skip that one byte.
+            if (!replacement) return std::nullopt;
+            output += *replacement;
+            ++in;
+            --inLeft;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return output;
+    }
+
+private:
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_;
+};
+
+}  // namespace
+
+std::string cp932ToUtf8(std::string_view bytes) {
+    Converter converter("UTF-8", "CP932");
+    // Without the converter (a C library lacking CP932) ASCII still reads.
+    if (std::optional<std::string> text = converter.run(bytes, kReplacement)) return std::move(*text);
+    return repairUtf8(bytes);
+}
+
+std::optional<std::string> utf8ToCp932(std::string_view text) {
+    Converter converter("CP932", "UTF-8");
+    std::optional<std::string> bytes = converter.run(text, std::nullopt);
+    // iconv maps some characters one way only (¥ to a backslash, 〜 to ～):
+    // only an exact round trip counts as representable.
+    if (!bytes || cp932ToUtf8(*bytes) != text) return std::nullopt;
+    return bytes;
+}
+
+DecodedText decodeText(std::string_view bytes) {
+    if (bytes.starts_with(kBom)) return {repairUtf8(bytes.substr(kBom.size())), TextEncoding::Utf8Bom};
+    if (isUtf8WithNonAscii(bytes)) return {std::string(bytes), TextEncoding::Utf8};
+    return {cp932ToUtf8(bytes), TextEncoding::Cp932};
+}
+
+EncodedText encodeText(std::string_view text, TextEncoding preferred) {
+    switch (preferred) {
+    case TextEncoding::Cp932:
+        if (std::optional<std::string> bytes = utf8ToCp932(text)) {
+            return {std::move(*bytes), TextEncoding::Cp932};
+        }
+        break;
+    case TextEncoding::Utf8:
+        return {std::string(text), TextEncoding::Utf8};
+    case TextEncoding::Utf8Bom:
+        break;
+    }
+    return {std::string(kBom) + std::string(text), TextEncoding::Utf8Bom};
+}
+
+std::string cutToEncodedBytes(std::string_view text, std::size_t maxBytes, TextEncoding encoding) {
+    std::size_t used = 0;
+    std::size_t at = 0;
+    char32_t codePoint = 0;
+    while (at < text.size()) {
+        std::size_t length = decodeAt(text, at, codePoint);
+        std::size_t stored = length;
+        if (length == 0) {
+            stored = length = 1;  // a stray byte stays one byte
+        } else if (encoding == TextEncoding::Cp932 && length > 1) {
+            bool halfWidthKana = codePoint >= 0xFF61 && codePoint <= 0xFF9F;
+            stored = halfWidthKana || codePoint == 0xFFFD ? 1 : 2;
+        }
+        if (used + stored > maxBytes) break;
+        used += stored;
+        at += length;
+    }
+    return std::string(text.substr(0, at));
+}
+
+}  // namespace pelto::platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pelto::platform {
+
+// Mouse buttons as bits, so the set of held buttons is one number, the same
+// bits as a button's `Response` mask.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// Key codes: the game's classic numbers (Escape is 27, Enter 13, Space 32),
+// letters as upper-case ASCII, digits as ASCII.
+namespace Key {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Control = 17;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int F1 = 112;  // F2..F12 follow
+}  // namespace Key
+
+// One piece of input, in the pixels of the 800x600 client area whatever the
+// window's real size.
+struct InputEvent {
+    enum class Kind {
+        MouseMove,  // also sent with (-1, -1) when the pointer leaves the window
+        MouseDown,
+        MouseUp,
+        KeyDown,
+        KeyUp,
+        Text,   // typed characters, UTF-8
+        Close,  // the window's close button
+    };
+    Kind kind = Kind::MouseMove;
+    int x = 0;
+    int y = 0;
+    int button = 0;  // MouseDown, MouseUp: one of the button bits
+    bool doubleClick = false;
+    int key = 0;
+    std::string text;
+};
+
+// Where input comes from: the SDL window, or a test's script.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // The next pending event, without waiting.
+    virtual std::optional<InputEvent> pollEvent() = 0;
+    // Returns when an event is pending or after timeoutMs, whichever is first.
+    virtual void waitForEvent(int timeoutMs) = 0;
+};
+
+}  // namespace pelto::platform

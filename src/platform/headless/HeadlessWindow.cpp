@@ -1,0 +1,84 @@
+#include "platform/headless/HeadlessWindow.h"
+
+#include "platform/Png.h"
+
+#include <stdexcept>
+
+namespace pelto::platform {
+
+namespace {
+
+InputEvent event(InputEvent::Kind kind, int x = 0, int y = 0, int button = 0, bool doubleClick = false) {
+    InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    e.doubleClick = doubleClick;
+    return e;
+}
+
+InputEvent keyEvent(InputEvent::Kind kind, int key) {
+    InputEvent e = event(kind);
+    e.key = key;
+    return e;
+}
+
+}  // namespace
+
+HeadlessWindow::HeadlessWindow() : frame_(800, 600) {}
+
+void HeadlessWindow::mouseMove(int x, int y) { push(event(InputEvent::Kind::MouseMove, x, y)); }
+
+void HeadlessWindow::mouseDown(int x, int y, int button, bool doubleClick) {
+    push(event(InputEvent::Kind::MouseDown, x, y, button, doubleClick));
+}
+
+void HeadlessWindow::mouseUp(int x, int y, int button) { push(event(InputEvent::Kind::MouseUp, x, y, button)); }
+
+void HeadlessWindow::click(int x, int y, int button) {
+    mouseDown(x, y, button);
+    mouseUp(x, y, button);
+}
+
+void HeadlessWindow::leaveWindow() { mouseMove(-1, -1); }
+
+void HeadlessWindow::keyDown(int key) { push(keyEvent(InputEvent::Kind::KeyDown, key)); }
+
+void HeadlessWindow::keyUp(int key) { push(keyEvent(InputEvent::Kind::KeyUp, key)); }
+
+void HeadlessWindow::typeText(std::string text) {
+    InputEvent e = event(InputEvent::Kind::Text);
+    e.text = std::move(text);
+    push(e);
+}
+
+void HeadlessWindow::pressCloseButton() { push(event(InputEvent::Kind::Close)); }
+
+bool HeadlessWindow::savePng(const std::string& path) const { return writePng(frame_, path); }
+
+void HeadlessWindow::present(const Surface& frame) {
+    frame_ = frame;
+    ++presents_;
+}
+
+bool HeadlessWindow::setFullscreen(bool on) {
+    if (on && !fullscreenWorks_) return false;
+    fullscreen_ = on;
+    return true;
+}
+
+std::optional<InputEvent> HeadlessWindow::pollEvent() {
+    if (queue_.empty()) return std::nullopt;
+    InputEvent e = std::move(queue_.front());
+    queue_.pop_front();
+    return e;
+}
+
+void HeadlessWindow::waitForEvent(int /*timeoutMs*/) {
+    if (!queue_.empty()) return;
+    if (!idleHandler_) throw std::logic_error("the screen waits for input, but the test queued none");
+    idleHandler_();
+}
+
+}  // namespace pelto::platform

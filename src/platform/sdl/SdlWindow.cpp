@@ -1,0 +1,229 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace pelto::platform {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+int keyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return Key::F1 + (key - SDLK_F1);
+    switch (key) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_END: return Key::End;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_UP: return Key::Up;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_DELETE: return Key::Delete;
+        default: return 0;
+    }
+}
+
+int buttonBit(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return kLeftButton;
+        case SDL_BUTTON_RIGHT: return kRightButton;
+        case SDL_BUTTON_MIDDLE: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+SDL_SystemCursor systemCursor(Cursor cursor) {
+    switch (cursor) {
+        case Cursor::Hand: return SDL_SYSTEM_CURSOR_HAND;
+        case Cursor::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case Cursor::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+        case Cursor::ArrowWait: return SDL_SYSTEM_CURSOR_WAITARROW;
+        case Cursor::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case Cursor::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case Cursor::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+        case Cursor::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+        case Cursor::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case Cursor::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+        case Cursor::No: return SDL_SYSTEM_CURSOR_NO;
+        default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+InputEvent makeEvent(InputEvent::Kind kind, int x = 0, int y = 0, int button = 0, bool doubleClick = false) {
+    InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    e.doubleClick = doubleClick;
+    return e;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A click that activates the window also counts, as the game expects.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                               kHeight * scale, SDL_WINDOW_BORDERLESS);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) {
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
+                                     kHeight);
+    }
+    if (!texture_) {
+        std::string error = SDL_GetError();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no window can be opened: " + error);
+    }
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    SDL_SetWindowHitTest(window_, [](SDL_Window* w, const SDL_Point* p, void* self) {
+        return static_cast<SDL_HitTestResult>(hitTest(w, p, self));
+    }, this);
+    present(lastFrame_);
+}
+
+SdlWindow::~SdlWindow() {
+    for (SDL_Cursor* c : cursors_) {
+        if (c) SDL_FreeCursor(c);
+    }
+    if (captured_) SDL_CaptureMouse(SDL_FALSE);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlWindow::hitTest(SDL_Window*, const void* area, void* self) {
+    auto* me = static_cast<SdlWindow*>(self);
+    const auto* p = static_cast<const SDL_Point*>(area);
+    if (!me->dragTest_) return SDL_HITTEST_NORMAL;
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(me->renderer_, p->x, p->y, &x, &y);
+    return me->dragTest_(static_cast<int>(x), static_cast<int>(y)) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+void SdlWindow::present(const Surface& frame) {
+    if (&frame != &lastFrame_) lastFrame_ = frame;
+    SDL_UpdateTexture(texture_, nullptr, lastFrame_.pixels().data(), kWidth * 4);
+    showTexture();
+}
+
+void SdlWindow::showTexture() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::setCursor(Cursor cursor) {
+    auto index = static_cast<std::size_t>(cursor);
+    if (index >= cursors_.size()) return;
+    if (!cursors_[index]) cursors_[index] = SDL_CreateSystemCursor(systemCursor(cursor));
+    if (cursors_[index]) SDL_SetCursor(cursors_[index]);
+}
+
+void SdlWindow::captureMouse(bool on) {
+    captured_ = on;
+    SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+}
+
+bool SdlWindow::setFullscreen(bool on) {
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+Rect SdlWindow::desktopBounds() {
+    SDL_Rect r{0, 0, kWidth, kHeight};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_GetDisplayBounds(display < 0 ? 0 : display, &r);
+    return rectAt(r.x, r.y, r.w, r.h);
+}
+
+void SdlWindow::place(const Rect& outer) {
+    SDL_SetWindowSize(window_, outer.width(), outer.height());
+    SDL_SetWindowPosition(window_, outer.left, outer.top);
+    showTexture();
+}
+
+void SdlWindow::setTopMost(bool on) { SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE); }
+
+std::optional<InputEvent> SdlWindow::pollEvent() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return makeEvent(InputEvent::Kind::Close);
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: return makeEvent(InputEvent::Kind::Close);
+                    case SDL_WINDOWEVENT_LEAVE:
+                        if (!captured_) return makeEvent(InputEvent::Kind::MouseMove, -1, -1);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: showTexture(); break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                present(lastFrame_);
+                break;
+            case SDL_MOUSEMOTION:
+                return makeEvent(InputEvent::Kind::MouseMove, e.motion.x, e.motion.y);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int bit = buttonBit(e.button.button);
+                if (bit == 0) break;
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                return makeEvent(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, e.button.x,
+                                  e.button.y, bit, down && e.button.clicks >= 2);
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                int key = keyCode(e.key.keysym.sym);
+                if (key == 0) break;
+                InputEvent k;
+                k.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                k.key = key;
+                return k;
+            }
+            case SDL_TEXTINPUT: {
+                InputEvent t;
+                t.kind = InputEvent::Kind::Text;
+                t.text = e.text.text;
+                return t;
+            }
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+void SdlWindow::waitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+}  // namespace pelto::platform

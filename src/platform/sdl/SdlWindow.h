@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Input.h"
+#include "platform/Window.h"
+
+#include <array>
+#include <functional>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+namespace pelto::platform {
+
+// The game's real window: borderless, centred, titled "ペルト". Each frame
+// is uploaded to one streaming texture and shown scaled by a whole factor
+// (nearest pixel) and letterboxed, so the 800x600 picture stays sharp in a
+// larger window or on the full screen. Mouse positions come back in 800x600
+// pixels whatever the window's size.
+class SdlWindow final : public Window, public InputSource {
+public:
+    // Opens the window at 800x600 times `scale`. Throws std::runtime_error
+    // when SDL cannot open a window (no display).
+    explicit SdlWindow(int scale = 1);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void present(const Surface& frame) override;
+    void setCursor(Cursor cursor) override;
+    void captureMouse(bool on) override;
+    void setDragTest(std::function<bool(int, int)> test) override { dragTest_ = std::move(test); }
+    bool setFullscreen(bool on) override;
+    Rect desktopBounds() override;
+    void place(const Rect& outer) override;
+    void setTopMost(bool on) override;
+
+    std::optional<InputEvent> pollEvent() override;
+    void waitForEvent(int timeoutMs) override;
+
+private:
+    static int hitTest(SDL_Window* window, const void* area, void* self);
+    void showTexture();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    Surface lastFrame_;
+    bool captured_ = false;
+    std::function<bool(int, int)> dragTest_;
+    std::array<SDL_Cursor*, 13> cursors_{};
+};
+
+}  // namespace pelto::platform

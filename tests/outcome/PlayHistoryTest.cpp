@@ -1,0 +1,159 @@
+#include "outcome/PlayHistory.h"
+
+#include "OutcomeFixture.h"
+#include "core/Ini.h"
+#include "platform/Encoding.h"
+#include "support/TempFolder.h"
+
+namespace pelto::outcome::testing {
+namespace {
+
+class PlayHistoryTest : public OutcomeFixture {
+protected:
+    void SetUp() override {
+        OutcomeFixture::SetUp();
+        clock_ = platform::VirtualClock{platform::LocalDateTime{2004, 5, 6, 7, 8, 9}};
+        core::ClassState& c = core::state().Class;
+        c.ClassName = "さくら組";
+        c.Score = 12345;
+        c.Level = 9;
+        c.Days = 5;
+        core::state().LogPath = (folder_.path() / "Pelto-Log").string() + "/";
+    }
+
+    std::string listText() const { return platform::decodeText(folder_.read("Pelto-Log/LogList.ini")).text; }
+    std::string data(const std::string& section, const char* key) const {
+        return core::ReadIni(LogDataFile(), section, key);
+    }
+
+    pelto::testing::TempFolder folder_;
+};
+
+TEST_F(PlayHistoryTest, RecordsTheListLineAndTheWholeState) {
+    student(2).Name = "ハナコ";
+    student(2).LastWord = "くやしい";
+
+    EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09");
+
+    EXPECT_EQ(core::state().Class.GraduationDay, "2004年05月06日 07時08分09秒");
+    // The list is CP932 with CR LF, like every file of the game.
+    EXPECT_EQ(folder_.read("Pelto-Log/LogList.ini"),
+              *platform::utf8ToCp932("0012345,09,さくら組,2004/05/06 07:08:09\r\n"));
+    EXPECT_EQ(data("2004/05/06 07:08:09DATA", "スコア"), "12345");
+    EXPECT_EQ(data("2004/05/06 07:08:09DATA", "卒業日"), "2004年05月06日 07時08分09秒");
+    EXPECT_EQ(data("2004/05/06 07:08:09Number3", "名前"), "ハナコ");
+    EXPECT_EQ(data("2004/05/06 07:08:09Number3", "最後の一言"), "くやしい");
+}
+
+TEST_F(PlayHistoryTest, ACommaInTheClassNameKeepsFourFields) {
+    core::state().Class.ClassName = "1年,2組";
+    std::string stamp = SaveLog();
+
+    std::vector<std::string> lines = ReadLogList(LogListFile());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "0012345,09,1年，2組,2004/05/06 07:08:09");
+    LogEntry entry = SplitLogLine(lines[0]);
+    EXPECT_EQ(entry.stamp, stamp);
+    // The data file keeps the exact name.
+    EXPECT_EQ(data(entry.stamp + "DATA", "クラス"), "1年,2組");
+}
+
+TEST_F(PlayHistoryTest, GamesInTheSameSecondKeepTheirOwnData) {
+    EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09");
+    core::state().Class.Score = 700;
+    core::state().Class.Level = 1;
+    EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09 (2)");
+    core::state().Class.Score = 5;
+    EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09 (3)");
+    clock_.advance(1);
+    EXPECT_EQ(SaveLog(), "2004/05/06 07:08:10");
+
+    EXPECT_EQ(data("2004/05/06 07:08:09DATA", "スコア"), "12345");
+    EXPECT_EQ(data("2004/05/06 07:08:09 (2)DATA", "スコア"), "700");
+    EXPECT_EQ(data("2004/05/06 07:08:09 (3)DATA", "スコア"), "5");
+    EXPECT_EQ(ReadLogList(LogListFile()),
+              (std::vector<std::string>{"0012345,09,さくら組,2004/05/06 07:08:09",
+                                        "0000700,01,さくら組,2004/05/06 07:08:09 (2)",
+                                        "0000005,01,さくら組,2004/05/06 07:08:09 (3)",
+                                        "0000005,01,さくら組,2004/05/06 07:08:10"}));
+}
+
+TEST_F(PlayHistoryTest, AppendsToAListInItsOwnEncodingAndEnding) {
+    // A list a player saved as UTF-8 without a final line break stays UTF-8.
+    std::filesystem::create_directories(folder_.path() / "Pelto-Log");
+    folder_.write("Pelto-Log/LogList.ini", "0000900,01,ゆり組,2003/01/02 03:04:05");
+    SaveLog();
+    EXPECT_EQ(folder_.read("Pelto-Log/LogList.ini"),
+              "0000900,01,ゆり組,2003/01/02 03:04:05\r\n0012345,09,さくら組,2004/05/06 07:08:09\r\n");
+}
+
+TEST_F(PlayHistoryTest, AFailedWriteIsReportedAndLosesNothing) {
+    // The history folder cannot be made: a file stands in its place.
+    folder_.write("Pelto-Log", "not a folder");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveLog(), "");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(folder_.read("Pelto-Log"), "not a folder");
+}
+
+TEST_F(PlayHistoryTest, NoHistoryFolderWritesNothing) {
+    core::state().LogPath.clear();
+    EXPECT_EQ(SaveLog(), "");
+    EXPECT_EQ(core::state().Class.GraduationDay, "2004年05月06日 07時08分09秒");
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST(ReadLogList, SkipsBlankLinesAndMissingFiles) {
+    pelto::testing::TempFolder folder;
+    EXPECT_TRUE(ReadLogList(folder.file("LogList.ini")).empty());
+    folder.write("LogList.ini", *platform::utf8ToCp932("0000100,01,A組,2004/01/01 00:00:00\r\n\r\n"
+                                                        "0000200,01,B組,2004/01/01 00:00:01\n"));
+    EXPECT_EQ(ReadLogList(folder.file("LogList.ini")),
+              (std::vector<std::string>{"0000100,01,A組,2004/01/01 00:00:00", "0000200,01,B組,2004/01/01 00:00:01"}));
+}
+
+TEST(SplitLogLine, AlwaysGivesFourFields) {
+    struct Case { const char* line; const char* score; const char* level; const char* name; const char* stamp; };
+    for (Case c : {Case{"0012345,09,さくら組,2004/05/06 07:08:09", "0012345", "09", "さくら組", "2004/05/06 07:08:09"},
+                   {"0012345,09", "0012345", "09", "", ""},
+                   {"0012345,09,さくら組", "0012345", "09", "さくら組", ""},
+                   {"", "", "", "", ""},
+                   // An older line with a comma in the class name.
+                   {"0000500,01,1年,2組,2004/05/06 07:08:09", "0000500", "01", "1年,2組", "2004/05/06 07:08:09"}}) {
+        LogEntry e = SplitLogLine(c.line);
+        EXPECT_EQ(e.score, c.score) << c.line;
+        EXPECT_EQ(e.level, c.level) << c.line;
+        EXPECT_EQ(e.className, c.name) << c.line;
+        EXPECT_EQ(e.stamp, c.stamp) << c.line;
+    }
+}
+
+TEST(Ranking, BestScoreFirstThenLevelNameAndTime) {
+    std::vector<std::string> lines = {
+        "0000900,01,A組,2004/01/01 00:00:00",
+        "0012000,10,A組,2004/01/02 00:00:00",
+        "0005000,04,A組,2004/01/03 00:00:00",
+        "0003000,03,A組,2004/01/04 00:00:00",
+        "0003000,02,B組,2004/01/05 00:00:00",
+        "0003000,03,B組,2004/01/01 00:00:00",
+        "0003000,03,B組,2004/01/06 00:00:00",
+    };
+    EXPECT_EQ(RankingRows(lines), (std::vector<std::string>{
+                                      "順位|クラス名|日付|得点|レベル",
+                                      "1|A組|2004/01/02 00:00:00|0012000|10",
+                                      "2|A組|2004/01/03 00:00:00|0005000|04",
+                                      "3|B組|2004/01/06 00:00:00|0003000|03",
+                                      "4|B組|2004/01/01 00:00:00|0003000|03",
+                                      "5|A組|2004/01/04 00:00:00|0003000|03",
+                                      "6|B組|2004/01/05 00:00:00|0003000|02",
+                                      "7|A組|2004/01/01 00:00:00|0000900|01",
+                                  }));
+}
+
+TEST(Ranking, IgnoresLetterCase) {
+    EXPECT_EQ(RankLogLines({"0001000,02,abc,x", "0001000,02,ABD,x", "0001000,02,abe,x"}),
+              (std::vector<std::string>{"0001000,02,abe,x", "0001000,02,ABD,x", "0001000,02,abc,x"}));
+}
+
+}  // namespace
+}  // namespace pelto::outcome::testing

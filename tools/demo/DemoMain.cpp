@@ -1,0 +1,36 @@
+// pelto-demo: opens the real window with the platform demo screen, for a
+// person to look at. Escape, the close button or "終　　了" end it.
+
+#include "DemoScreen.h"
+
+#include "core/Exit.h"
+#include "core/GameState.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/sdl/SdlWindow.h"
+#include "widgets/Tooltip.h"
+
+#include <exception>
+#include <iostream>
+
+int main() {
+    using namespace pelto;
+    try {
+        // The game's settings file beside the program gives the window scale.
+        core::state().SettingsFile = platform::AppFolder() + "Pelto.ini";
+        platform::SdlWindow window(platform::windowScale());
+        platform::Screen screen(window, window);
+        screen.setTooltipRenderer(widgets::renderTooltip);
+        demo::DemoScreen demo(screen);
+        demo.onToggleDisplay = [&window] { platform::ToggleDisplay(window); };
+        try {
+            while (!demo.quitRequested()) screen.pumpWait();
+        } catch (const core::ExitRequested&) {
+        }
+        if (core::state().Settings.FullScreen) platform::RestoreDisplay(window);
+    } catch (const std::exception& e) {
+        std::cerr << "pelto-demo: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

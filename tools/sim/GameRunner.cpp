@@ -1,0 +1,83 @@
+#include "GameRunner.h"
+
+#include "core/DayCycle.h"
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "editor/ClassFile.h"
+
+#include <unistd.h>
+
+namespace pelto::sim {
+namespace {
+
+// A fixed start so that stamps and clock-seeded draws (the random class)
+// replay identically.
+constexpr platform::LocalDateTime kStart{2026, 4, 6, 9, 0, 0, 0.0};
+
+std::filesystem::path makeProgramFolder() {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pelto-sim-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+GameRunner::GameRunner(Player& player, std::optional<std::filesystem::path> historyFolder)
+    : clock_(kStart), useClock_(clock_), view_(player), useView_(view_), programFolder_(makeProgramFolder()) {
+    clock_.setRecording(false);
+    core::resetState();
+    core::GameState& s = core::state();
+    s.AppPath = programFolder_.string() + "/";
+    s.SettingsFile = s.AppPath + "Pelto.ini";
+    s.LogPath = historyFolder ? historyFolder->string() + "/" : std::string();
+}
+
+GameRunner::~GameRunner() {
+    std::error_code ignored;
+    std::filesystem::remove_all(programFolder_, ignored);
+}
+
+bool GameRunner::load(const std::filesystem::path& classFile, std::string& problem) {
+    if (!std::filesystem::is_regular_file(classFile)) {
+        problem = classFile.string() + ": no such class file";
+        return false;
+    }
+    editor::ClassLoadResult result = editor::GetClassData(classFile.string(), "");
+    if (!result.ok) {
+        problem = result.message();
+        return false;
+    }
+    className_ = core::state().Class.ClassName;
+    core::state().ClassFile = classFile.filename().string();
+    return true;
+}
+
+std::string GameRunner::check(const std::filesystem::path& classFile) {
+    std::string problem;
+    load(classFile, problem);
+    return problem;
+}
+
+GameRecord GameRunner::play(const std::filesystem::path& classFile) {
+    view_.newGame();
+    std::string problem;
+    GameRecord record;
+    if (!load(classFile, problem)) return record;
+    core::Main00StartUp();
+    record.reachedExam = view_.reachedFinal();
+    if (!record.reachedExam) return record;
+    const core::GameState& s = core::state();
+    record.score = s.Class.Score.toDouble();
+    record.level = s.Class.Level;
+    record.values = view_.finalValues();
+    for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+        const core::Student& student = s.Students[i];
+        int k = student.Koukou.empty() ? -1 : core::readWholeNumber(student.Koukou);
+        record.school[i] = k >= 0 && k < core::kSchoolCount ? k : -1;
+        record.passed[i] = student.Goukaku == 1;
+    }
+    return record;
+}
+
+}  // namespace pelto::sim

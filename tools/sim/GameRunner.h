@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Players.h"
+#include "SimView.h"
+#include "Summary.h"
+
+#include "platform/Clock.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace pelto::sim {
+
+// Plays whole games of one class file with no window, no sound and no
+// waiting: the game runs on a virtual clock, in a program folder of its own
+// (so the player's settings, classes and history are never touched), and
+// records no play history unless a history folder is given.
+class GameRunner {
+public:
+    GameRunner(Player& player, std::optional<std::filesystem::path> historyFolder);
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+
+    // Reads the class once to check it; the empty text when it can be
+    // played, else one line naming the file and what is wrong.
+    std::string check(const std::filesystem::path& classFile);
+    // Plays one game of the class from its difficulty choice to its end.
+    GameRecord play(const std::filesystem::path& classFile);
+    const std::string& className() const { return className_; }
+
+private:
+    bool load(const std::filesystem::path& classFile, std::string& problem);
+
+    platform::VirtualClock clock_;
+    platform::ClockOverride useClock_;
+    SimView view_;
+    core::ViewOverride useView_;
+    std::filesystem::path programFolder_;
+    std::string className_;
+};
+
+}  // namespace pelto::sim

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Plan.h"
+
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace pelto::sim {
+
+// Whoever answers the game's questions in the simulator: a strategy or a
+// teaching plan. Menus are identified by their titles and choice texts, the
+// way a player reads them.
+class Player {
+public:
+    virtual ~Player() = default;
+    virtual void newGame() {}
+    // The chosen index, or -1 to cancel (only where cancelling is allowed).
+    virtual int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) = 0;
+    virtual int student(const std::string& title) = 0;
+    virtual std::string command() = 0;
+};
+
+// The difficulty menu asks with the class name as its title; every career
+// choice menu ends in "の進学校は?".
+bool isDifficultyMenu(const std::vector<std::string>& choices);
+bool isCareerMenu(const std::string& title);
+
+// Finds the choice a plan word names: the choice itself, its short form
+// before "(" ("個人" for "個人(10)"), a school index on the school menu, or
+// the number of sheets on the sheet menu. -1 when nothing fits.
+int matchAnswer(const std::string& word, const std::string& title, const std::vector<std::string>& choices);
+
+// Picks activities and answers at random, never leaving the game. It has a
+// generator of its own so that its choices do not shift the game's draws.
+class RandomPlayer : public Player {
+public:
+    RandomPlayer(unsigned seed, int difficulty) : random_(seed), difficulty_(difficulty) {}
+    int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) override;
+    int student(const std::string& title) override;
+    std::string command() override;
+
+private:
+    int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    std::mt19937 random_;
+    int difficulty_;
+};
+
+// Plays a checked teaching plan.
+class PlanPlayer : public Player {
+public:
+    explicit PlanPlayer(Plan plan) : plan_(std::move(plan)) {}
+    void newGame() override;
+    int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) override;
+    int student(const std::string& title) override;
+    std::string command() override;
+
+private:
+    std::string nextAnswer(const std::string& question);
+
+    Plan plan_;
+    int day_ = -1;
+    std::size_t nextActivity_ = 0;
+    int careerStudent_ = 0;
+    std::deque<std::string> answers_;
+};
+
+// A sensible hand-written teacher: it first makes the class keen, then keeps
+// it learning with handouts and short breaks, and sends each student to the
+// best school his values can reach.
+class TeacherPlayer : public Player {
+public:
+    explicit TeacherPlayer(int difficulty) : difficulty_(difficulty) {}
+    void newGame() override;
+    int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) override;
+    int student(const std::string& title) override;
+    std::string command() override;
+
+private:
+    int difficulty_;
+    int careerStudent_ = 0;
+    int handouts_ = 0;
+    std::deque<std::string> answers_;
+};
+
+}  // namespace pelto::sim

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Players.h"
+
+#include "core/Fixed.h"
+#include "core/GameState.h"
+#include "core/View.h"
+
+#include <array>
+
+namespace pelto::sim {
+
+// The students' values as the final screen finds them: after the last
+// school day (exam day and ending change no value).
+struct FinalValues {
+    core::Fixed IQ, Attitude, Motivation;
+};
+
+// A view with no screen: nothing is drawn, the questions go to a player, and
+// the final screen only notes that the game reached its end.
+class SimView : public core::GameView {
+public:
+    explicit SimView(Player& player) : player_(player) {}
+
+    void newGame();
+    bool reachedFinal() const { return reachedFinal_; }
+    const std::array<FinalValues, core::kStudentCount>& finalValues() const { return finalValues_; }
+
+    void WriteMessageScroll(const std::string&, int, bool, bool) override {}
+    void WriteMessageScrollKoma(const std::string&, int, bool, bool) override {}
+    void WriteKochoMessage(const std::string&, bool) override {}
+    void WriteStatusLeft(int) override {}
+    void WriteStatusRight(int) override {}
+    void ShowScoreBoard() override {}
+    void DrawScoreCount(std::string_view, int, int, core::Fixed) override {}
+    int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override;
+    void Push(int, const std::string&) override {}
+    int ChooseStudent(const std::string& wkTitle) override { return player_.student(wkTitle); }
+    std::string WaitCommand() override;
+    void ShowActivityBar(bool) override {}
+    void Main07Final() override;
+    void ShowStartScreen(const std::vector<std::string>&) override {}
+    void HideClassList() override {}
+    void StartClassroomAnimation() override {}
+    void HideScoreBoard(bool) override {}
+    // Nothing in a simulated game opens the editor, the history or the
+    // screen switch; the random teacher stays away from those menus.
+    void OpenEditor(const std::string&) override {}
+    void ShowHistory() override {}
+    bool ToggleDisplay() override { return false; }
+    bool PlayWave(int, const std::string&, int) override { return true; }
+    void PlayMusic(const std::string&, int) override {}
+    void StopMusic() override {}
+
+protected:
+    void drawStudent(int, const std::string&) override {}
+    void drawScore() override {}
+
+private:
+    Player& player_;
+    bool reachedFinal_ = false;
+    std::array<FinalValues, core::kStudentCount> finalValues_{};
+};
+
+}  // namespace pelto::sim

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "SimView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace pelto::sim {
+
+// What one game left behind, read from the state when it ended.
+struct GameRecord {
+    bool reachedExam = false;
+    double score = 0;
+    int level = 0;
+    std::array<int, core::kStudentCount> school{};  // -1 when the student had none
+    std::array<bool, core::kStudentCount> passed{};
+    std::array<FinalValues, core::kStudentCount> values{};
+};
+
+// The figures of many games of one class. Scores, levels and pass rates
+// count only the games that reached the exam day; a failed morning ends a
+// game unrecorded and counts only as a morning failure.
+class ClassSummary {
+public:
+    ClassSummary(std::string className, std::string file) : className_(std::move(className)), file_(std::move(file)) {}
+
+    void add(const GameRecord& game);
+
+    // Human-readable block; with per-student figures when a plan was played.
+    std::string text(bool perStudent) const;
+    // One JSON object on one line.
+    std::string json(bool perStudent) const;
+
+private:
+    struct Stat {
+        double mean = 0, sd = 0;
+    };
+    struct StudentFigures {
+        Stat values[3];  // IQ, Attitude, Motivation
+        double passRate = 0;
+    };
+    // Everything both outputs print, counted once.
+    struct Figures {
+        Stat score, level;
+        double medianScore = 0;
+        std::array<int, 17> levels{};
+        std::array<int, core::kSchoolCount> sent{}, passed{};
+        std::array<StudentFigures, core::kStudentCount> students{};
+    };
+    static Stat stat(const std::vector<double>& values);
+    Figures figures() const;
+
+    std::string className_;
+    std::string file_;
+    int games_ = 0;
+    std::vector<GameRecord> finished_;  // the games that reached the exam day
+};
+
+}  // namespace pelto::sim

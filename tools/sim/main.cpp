@@ -1,0 +1,142 @@
+// pelto-sim: plays whole games of Pelto's classes without a window and prints
+// how they went, for class designers and for our own tests.
+//
+//   pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]
+//             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]
+
+#include "GameRunner.h"
+#include "Plan.h"
+#include "Players.h"
+#include "Summary.h"
+
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pelto;
+
+constexpr int kUsageError = 2;
+constexpr int kInputError = 3;
+
+struct Options {
+    std::vector<fs::path> classes;
+    int games = 100;
+    unsigned seed = 1;
+    int difficulty = 0;
+    std::string strategy = "random";
+    std::optional<fs::path> planFile;
+    std::optional<fs::path> history;
+    bool json = false;
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+    std::cerr << "pelto-sim: " << problem << "\n"
+              << "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
+              << "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n";
+    std::exit(kUsageError);
+}
+
+int wholeNumber(const std::string& text, const std::string& option, int low, int high) {
+    try {
+        std::size_t used = 0;
+        long value = std::stol(text, &used);
+        if (used == text.size() && value >= low && value <= high) return static_cast<int>(value);
+    } catch (const std::exception&) {
+    }
+    usage(option + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--class") o.classes.emplace_back(value());
+        else if (arg == "--games") o.games = wholeNumber(value(), arg, 1, 100'000'000);
+        else if (arg == "--seed") o.seed = static_cast<unsigned>(wholeNumber(value(), arg, 0, 2'147'483'647));
+        else if (arg == "--difficulty") o.difficulty = wholeNumber(value(), arg, 0, 2);
+        else if (arg == "--strategy") {
+            o.strategy = value();
+            if (o.strategy != "random" && o.strategy != "teacher") usage("unknown strategy " + o.strategy);
+        } else if (arg == "--plan") o.planFile = value();
+        else if (arg == "--history") o.history = value();
+        else if (arg == "--json") o.json = true;
+        else usage("unknown option " + arg);
+    }
+    return o;
+}
+
+// The shipped classes: every class file in the class folder beside this
+// program, in the order of the class list.
+std::vector<fs::path> shippedClasses() {
+    fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "Pelto-Dat";
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".ini") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::unique_ptr<sim::Player> makePlayer(const Options& o, const std::optional<sim::Plan>& plan) {
+    if (plan) return std::make_unique<sim::PlanPlayer>(*plan);
+    if (o.strategy == "teacher") return std::make_unique<sim::TeacherPlayer>(o.difficulty);
+    return std::make_unique<sim::RandomPlayer>(o.seed, o.difficulty);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o = parse(argc, argv);
+    std::optional<sim::Plan> plan;
+    if (o.planFile) {
+        std::ifstream in(*o.planFile, std::ios::binary);
+        if (!in) {
+            std::cerr << "pelto-sim: " << o.planFile->string() << ": cannot read the plan\n";
+            return kInputError;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        sim::PlanError error;
+        plan = sim::parsePlan(text.str(), o.planFile->string(), error);
+        if (!plan) {
+            std::cerr << "pelto-sim: " << error.message() << "\n";
+            return kInputError;
+        }
+    }
+    if (o.classes.empty()) o.classes = shippedClasses();
+    if (o.classes.empty()) {
+        std::cerr << "pelto-sim: no class files found (give one with --class)\n";
+        return kInputError;
+    }
+
+    int status = 0;
+    for (const fs::path& file : o.classes) {
+        std::unique_ptr<sim::Player> player = makePlayer(o, plan);
+        sim::GameRunner runner(*player, o.history);
+        if (std::string problem = runner.check(file); !problem.empty()) {
+            std::cerr << "pelto-sim: " << problem << "\n";
+            status = kInputError;
+            continue;
+        }
+        sim::ClassSummary summary(runner.className(), file.filename().string());
+        platform::seedRandom(o.seed);
+        for (int g = 0; g < o.games; ++g) summary.add(runner.play(file));
+        std::cout << (o.json ? summary.json(plan.has_value()) + "\n" : summary.text(plan.has_value()));
+        std::cout.flush();
+    }
+    return status;
+}
