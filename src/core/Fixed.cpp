@@ -10,14 +10,17 @@ namespace {
 using Wide = __int128;
 
 // numerator / denominator rounded to the nearest integer, halves to even.
-std::int64_t divideHalfEven(Wide numerator, Wide denominator) {
+// A template so that the everyday values of the game take plain 64-bit
+// division; only huge ones need the 128-bit library routine.
+template <typename Int>
+std::int64_t divideHalfEven(Int numerator, Int denominator) {
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
     }
-    Wide quotient = numerator / denominator;
-    Wide remainder = numerator % denominator;
-    Wide twice = 2 * (remainder < 0 ? -remainder : remainder);
+    Int quotient = numerator / denominator;
+    Int remainder = numerator % denominator;
+    Int twice = 2 * (remainder < 0 ? -remainder : remainder);
     if (twice > denominator || (twice == denominator && quotient % 2 != 0)) {
         quotient += remainder < 0 ? -1 : 1;
     }
@@ -29,6 +32,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 Fixed Fixed::fromFloat(float value) {
+    // Fast path for the common case: below 64 a float is precise to better
+    // than half a ten-thousandth, so when the nearest four-decimal number
+    // converts back to this very float, it is the float's shortest decimal
+    // form and the slow text route would give the same.
+    if (std::fabs(value) < 64.0f) {
+        double units = std::nearbyint(static_cast<double>(value) * kScale);
+        if (static_cast<float>(units / kScale) == value) return fromUnits(static_cast<std::int64_t>(units));
+    }
     char text[64];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     if (ec != std::errc{}) return Fixed{};
@@ -36,6 +47,10 @@ Fixed Fixed::fromFloat(float value) {
 }
 
 Fixed Fixed::fromDouble(double value) {
+    // Whole numbers (most percentages of the rules) need no text route.
+    if (std::fabs(value) < 1e14 && value == std::trunc(value)) {
+        return fromUnits(static_cast<std::int64_t>(value) * kScale);
+    }
     char text[400];
     auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     if (ec != std::errc{}) return Fixed{};
@@ -90,7 +105,7 @@ std::optional<Fixed> Fixed::parse(std::string_view text) {
 }
 
 int Fixed::roundToInt() const {
-    return static_cast<int>(divideHalfEven(units_, kScale));
+    return static_cast<int>(divideHalfEven<std::int64_t>(units_, kScale));
 }
 
 std::string Fixed::toString() const {
@@ -105,13 +120,24 @@ std::string Fixed::toString() const {
     return units_ < 0 ? '-' + text : text;
 }
 
+// Values whose product with another such value or with kScale fits in 64 bits.
+constexpr std::int64_t kNarrow = std::int64_t{1} << 31;
+
 Fixed& Fixed::operator*=(Fixed o) {
-    units_ = divideHalfEven(Wide{units_} * o.units_, kScale);
+    bool narrow = units_ > -kNarrow && units_ < kNarrow && o.units_ > -kNarrow && o.units_ < kNarrow;
+    units_ = narrow ? divideHalfEven<std::int64_t>(units_ * o.units_, kScale)
+                    : divideHalfEven<Wide>(Wide{units_} * o.units_, kScale);
     return *this;
 }
 
 Fixed& Fixed::operator/=(Fixed o) {
-    units_ = o.units_ == 0 ? 0 : divideHalfEven(Wide{units_} * kScale, o.units_);
+    if (o.units_ == 0) {
+        units_ = 0;
+    } else if (units_ > -kNarrow && units_ < kNarrow) {
+        units_ = divideHalfEven<std::int64_t>(units_ * kScale, o.units_);
+    } else {
+        units_ = divideHalfEven<Wide>(Wide{units_} * kScale, o.units_);
+    }
     return *this;
 }
 

@@ -7,11 +7,8 @@
 namespace pelto::platform {
 namespace {
 
-Clock*& installedClock() {
-    static RealClock real;
-    static Clock* current = &real;
-    return current;
-}
+RealClock realClock;
+Clock* current = &realClock;
 
 LocalDateTime fromSecondsOfDay(LocalDateTime date, double seconds) {
     // Days roll over by calendar arithmetic of the C library (normalising
@@ -84,12 +81,10 @@ void VirtualClock::advance(double seconds) {
     now_ += static_cast<std::int64_t>(seconds * kTicksPerSecond + 0.5);
 }
 
-Clock& clock() { return *installedClock(); }
+Clock& clock() { return *current; }
 
-ClockOverride::ClockOverride(Clock& replacement) : previous_(installedClock()) {
-    installedClock() = &replacement;
-}
+ClockOverride::ClockOverride(Clock& replacement) : previous_(current) { current = &replacement; }
 
-ClockOverride::~ClockOverride() { installedClock() = previous_; }
+ClockOverride::~ClockOverride() { current = previous_; }
 
 }  // namespace pelto::platform

@@ -3,6 +3,7 @@
 #include "core/Fixed.h"
 #include "platform/Clock.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -10,15 +11,24 @@
 namespace pelto::platform {
 namespace {
 
-std::mt19937& generator() {
-    static std::mt19937 engine(0);
-    return engine;
+// Plain globals rather than function statics: every rule of the game draws
+// from here, and the simulator plays thousands of games a second.
+std::mt19937 engine(0);
+ScriptedDraws* script = nullptr;
+
+// 1 / q for a chance of p %, q = 100 / p taken to four decimals.
+double chanceLimit(double percent) {
+    core::Fixed q = core::Fixed{100} / core::Fixed::fromDouble(percent);
+    return 1.0 / q.toDouble();
 }
 
-ScriptedDraws*& activeScript() {
-    static ScriptedDraws* script = nullptr;
-    return script;
-}
+// The rules use whole percentages almost always; their limits are reckoned
+// once.
+const std::array<double, 100> kWholePercentLimits = [] {
+    std::array<double, 100> limits{};
+    for (int p = 1; p < 100; ++p) limits[static_cast<std::size_t>(p)] = chanceLimit(p);
+    return limits;
+}();
 
 }  // namespace
 
@@ -26,17 +36,17 @@ void seedRandom(double seed) {
     // Fold all 64 bits of the value so that fractional seeds (seconds since
     // midnight / 3) give different sequences too.
     std::uint64_t bits = std::bit_cast<std::uint64_t>(seed == 0.0 ? 0.0 : seed);
-    generator().seed(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
+    engine.seed(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
 }
 
 float nextRandom() {
-    if (ScriptedDraws* script = activeScript(); script && script->next_ < script->draws_.size()) {
+    if (script && script->next_ < script->draws_.size()) {
         return script->draws_[script->next_++];
     }
     // 24 random bits make every float of [0, 1) in steps of 2^-24 equally
     // likely; unlike std::uniform_real_distribution this is the same on
     // every standard library.
-    return static_cast<float>(generator()() >> 8) * 0x1.0p-24f;
+    return static_cast<float>(engine() >> 8) * 0x1.0p-24f;
 }
 
 void seedRandomFromClock() { seedRandom(clock().localTime().secondsSinceMidnight / 3.0); }
@@ -62,15 +72,14 @@ bool Chance(double percent) {
     float r = nextRandom();
     if (percent >= 100) return true;
     if (percent <= 0) return false;
-    core::Fixed q = core::Fixed{100} / core::Fixed::fromDouble(percent);
-    return r < 1.0 / q.toDouble();
+    bool whole = percent == std::trunc(percent);
+    return r < (whole ? kWholePercentLimits[static_cast<std::size_t>(percent)] : chanceLimit(percent));
 }
 
-ScriptedDraws::ScriptedDraws(std::vector<float> draws)
-    : draws_(std::move(draws)), outer_(activeScript()) {
-    activeScript() = this;
+ScriptedDraws::ScriptedDraws(std::vector<float> draws) : draws_(std::move(draws)), outer_(script) {
+    script = this;
 }
 
-ScriptedDraws::~ScriptedDraws() { activeScript() = outer_; }
+ScriptedDraws::~ScriptedDraws() { script = outer_; }
 
 }  // namespace pelto::platform

@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
-#include <cmath>
 #include <optional>
 
 namespace pelto::platform {
@@ -23,9 +22,11 @@ void WaitSeconds(core::Fixed seconds) {
     }
     if (waitMark) start = *waitMark;
     // The wait ends once the elapsed time, taken to four decimals, reaches
-    // the asked length: that is half a ten-thousandth before it.
-    double lengthTicks = (seconds.toDouble() - 0.00005) * static_cast<double>(c.ticksPerSecond());
-    c.sleepUntil(start + static_cast<std::int64_t>(std::ceil(lengthTicks)));
+    // the asked length: that is half a ten-thousandth before it. In whole
+    // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
+    std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
+    std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * core::Fixed::kScale - 1) / (2 * core::Fixed::kScale);
+    c.sleepUntil(start + lengthTicks);
     waitMark.reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 namespace pelto::core {
 namespace {
 
@@ -52,6 +54,30 @@ TEST(Fixed, KeepsTheDecimalsASingleShows) {
     EXPECT_EQ(Fixed::fromFloat(-0.03f), F("-0.03"));
     EXPECT_EQ(Fixed::fromFloat(1.23456f), F("1.2346"));
     EXPECT_EQ(Fixed::fromDouble(100.0 / 3.0), F("33.3333"));
+}
+
+// fromFloat takes a shortcut for small values; it must agree with reading
+// the float's shortest decimal text, which is what "keeps the decimals a
+// single shows" means.
+TEST(Fixed, FloatShortcutAgreesWithTheDecimalText) {
+    auto viaText = [](float value) {
+        char text[64];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        return Fixed::parse(std::string_view(text, static_cast<std::size_t>(end - text))).value();
+    };
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        bits = bits * 1664525u + 1013904223u;  // a fixed walk over many float patterns
+        float scaled = static_cast<float>(static_cast<int>(bits % 2000001) - 1000000) / 7919.0f;
+        for (float value : {scaled, static_cast<float>(i % 20001 - 10000) / 100.0f, scaled * 1e-3f}) {
+            ASSERT_EQ(Fixed::fromFloat(value), viaText(value)) << value;
+        }
+    }
+    for (float value : {63.99999f, 64.0f, 1000.37f, 12345.67f, -0.00005f, 0.00015f}) {
+        EXPECT_EQ(Fixed::fromFloat(value), viaText(value)) << value;
+    }
+    EXPECT_EQ(Fixed::fromDouble(30), Fixed{30});
+    EXPECT_EQ(Fixed::fromDouble(-7), Fixed{-7});
 }
 
 TEST(Fixed, ParsesStrictDecimalText) {

@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/Numbers.h"
 #include "editor/ClassFile.h"
+#include "platform/Text.h"
 
 #include <unistd.h>
 
@@ -48,8 +49,13 @@ bool GameRunner::load(const std::filesystem::path& classFile, std::string& probl
         problem = result.message();
         return false;
     }
-    className_ = core::state().Class.ClassName;
-    core::state().ClassFile = classFile.filename().string();
+    core::GameState& s = core::state();
+    className_ = s.Class.ClassName;
+    s.ClassFile = classFile.filename().string();
+    loadedFile_ = classFile;
+    randomClass_ = platform::equalsIgnoreCase(className_, "ランダム");
+    loadedClass_ = s.Class;
+    loadedStudents_ = s.Students;
     return true;
 }
 
@@ -63,7 +69,12 @@ GameRecord GameRunner::play(const std::filesystem::path& classFile) {
     view_.newGame();
     std::string problem;
     GameRecord record;
-    if (!load(classFile, problem)) return record;
+    if (classFile == loadedFile_ && !randomClass_) {
+        core::state().Class = loadedClass_;
+        core::state().Students = loadedStudents_;
+    } else if (!load(classFile, problem)) {
+        return record;
+    }
     core::Main00StartUp();
     record.reachedExam = view_.reachedFinal();
     if (!record.reachedExam) return record;

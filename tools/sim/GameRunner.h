@@ -39,6 +39,13 @@ private:
     core::ViewOverride useView_;
     std::filesystem::path programFolder_;
     std::string className_;
+    // The class as the loader left it, so that a game of a fixed class
+    // starts from memory instead of reading the file again. A random class
+    // is read anew for every game: each reading draws new students.
+    std::filesystem::path loadedFile_;
+    bool randomClass_ = false;
+    core::ClassState loadedClass_;
+    std::array<core::Student, core::kStudentCount> loadedStudents_;
 };
 
 }  // namespace pelto::sim
