@@ -8,7 +8,6 @@ namespace pelto::platform {
 namespace {
 
 RealClock realClock;
-Clock* current = &realClock;
 
 LocalDateTime fromSecondsOfDay(LocalDateTime date, double seconds) {
     // Days roll over by calendar arithmetic of the C library (normalising
@@ -38,8 +37,6 @@ std::int64_t RealClock::ticks() {
         .count();
 }
 
-std::int64_t RealClock::ticksPerSecond() { return 1'000'000'000; }
-
 void RealClock::sleepUntil(std::int64_t tick) {
     constexpr std::int64_t kSpinNanoseconds = 1'000'000;
     std::int64_t remaining = tick - ticks();
@@ -62,7 +59,7 @@ LocalDateTime RealClock::localTime() {
                          t.tm_hour * 3600.0 + t.tm_min * 60.0 + t.tm_sec + fraction};
 }
 
-VirtualClock::VirtualClock(LocalDateTime start) : start_(start) {
+VirtualClock::VirtualClock(LocalDateTime start) : Clock(kTicksPerSecond), start_(start) {
     start_.secondsSinceMidnight = start.hour * 3600.0 + start.minute * 60.0 + start.second;
 }
 
@@ -81,10 +78,10 @@ void VirtualClock::advance(double seconds) {
     now_ += static_cast<std::int64_t>(seconds * kTicksPerSecond + 0.5);
 }
 
-Clock& clock() { return *current; }
+Clock* installedClock = &realClock;
 
-ClockOverride::ClockOverride(Clock& replacement) : previous_(current) { current = &replacement; }
+ClockOverride::ClockOverride(Clock& replacement) : previous_(installedClock) { installedClock = &replacement; }
 
-ClockOverride::~ClockOverride() { current = previous_; }
+ClockOverride::~ClockOverride() { installedClock = previous_; }
 
 }  // namespace pelto::platform

@@ -22,12 +22,16 @@ struct LocalDateTime {
 // a virtual clock and never sleep.
 class Clock {
 public:
+    explicit Clock(std::int64_t ticksPerSecond) : ticksPerSecond_(ticksPerSecond) {}
     virtual ~Clock() = default;
     virtual std::int64_t ticks() = 0;
-    virtual std::int64_t ticksPerSecond() = 0;
+    std::int64_t ticksPerSecond() const { return ticksPerSecond_; }
     // Returns once ticks() has reached `tick`.
     virtual void sleepUntil(std::int64_t tick) = 0;
     virtual LocalDateTime localTime() = 0;
+
+private:
+    std::int64_t ticksPerSecond_;
 };
 
 // The operating system's monotonic clock and local time. It sleeps for most
@@ -35,8 +39,8 @@ public:
 // does not burn a core yet a 0.03 s face frame stays precise.
 class RealClock final : public Clock {
 public:
+    RealClock() : Clock(1'000'000'000) {}
     std::int64_t ticks() override;
-    std::int64_t ticksPerSecond() override;
     void sleepUntil(std::int64_t tick) override;
     LocalDateTime localTime() override;
 };
@@ -50,7 +54,6 @@ public:
     explicit VirtualClock(LocalDateTime start = {});
 
     std::int64_t ticks() override { return now_; }
-    std::int64_t ticksPerSecond() override { return kTicksPerSecond; }
     void sleepUntil(std::int64_t tick) override;
     LocalDateTime localTime() override;
 
@@ -71,7 +74,9 @@ private:
 };
 
 // The clock the whole program uses; a real clock unless one is installed.
-Clock& clock();
+// Inline: the waits of the score count-up ask for it thousands of times.
+extern Clock* installedClock;
+inline Clock& clock() { return *installedClock; }
 
 // Installs a clock for as long as this object lives (tests, the simulator).
 class ClockOverride {

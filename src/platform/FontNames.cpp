@@ -27,6 +27,20 @@ constexpr std::array<Substitute, 6> kSubstitutes = {{
     {"Times New Roman", "Liberation Serif"},
 }};
 
+// Our own fontconfig configuration, loaded on first use and released at
+// exit, apart from the library's default one that other code may hold.
+FcConfig* fontconfig() {
+    struct Session {
+        Session() : config(FcInitLoadConfigAndFonts()) {}
+        ~Session() {
+            if (config) FcConfigDestroy(config);
+        }
+        FcConfig* config;
+    };
+    static Session session;
+    return session.config;
+}
+
 }  // namespace
 
 std::string_view substituteFamily(std::string_view screenName) {
@@ -37,16 +51,17 @@ std::string_view substituteFamily(std::string_view screenName) {
 }
 
 FontFile findFontFile(std::string_view family, bool bold) {
-    if (!FcInit()) return {};
+    FcConfig* config = fontconfig();
+    if (!config) return {};
     std::string name(family);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return {};
 

@@ -4,12 +4,13 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
-#include <optional>
 
 namespace pelto::platform {
 namespace {
 
-std::optional<std::int64_t> waitMark;  // a tick of the clock
+// A tick of the clock, valid while hasWaitMark.
+std::int64_t waitMark = 0;
+bool hasWaitMark = false;
 
 }  // namespace
 
@@ -18,16 +19,17 @@ void WaitSeconds(core::Fixed seconds) {
     std::int64_t start = c.ticks();
     if (seconds == 0) {
         waitMark = start;
+        hasWaitMark = true;
         return;
     }
-    if (waitMark) start = *waitMark;
+    if (hasWaitMark) start = waitMark;
     // The wait ends once the elapsed time, taken to four decimals, reaches
     // the asked length: that is half a ten-thousandth before it. In whole
     // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
     std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
     std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * core::Fixed::kScale - 1) / (2 * core::Fixed::kScale);
     c.sleepUntil(start + lengthTicks);
-    waitMark.reset();
+    hasWaitMark = false;
 }
 
 void Pause(float seconds) {
@@ -39,6 +41,6 @@ void Pause(float seconds) {
     WaitSeconds(core::Fixed::fromFloat(seconds) + core::Fixed::fromUnits(stretchHundredths * 100));
 }
 
-void clearWaitMark() { waitMark.reset(); }
+void clearWaitMark() { hasWaitMark = false; }
 
 }  // namespace pelto::platform

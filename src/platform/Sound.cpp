@@ -1,0 +1,47 @@
+#include "platform/Sound.h"
+
+#include "platform/Text.h"
+
+#include <initializer_list>
+
+namespace pelto::platform {
+
+namespace {
+
+std::string withoutAny(std::string_view text, std::initializer_list<std::string_view> marks) {
+    std::string out;
+    for (const std::string& ch : splitCharacters(text)) {
+        bool drop = false;
+        for (std::string_view mark : marks) drop = drop || ch == mark;
+        if (!drop) out += ch;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string soundFilePath(std::string_view folder, std::string_view file,
+                          std::string_view extension) {
+    std::string name(file);
+    bool hasExtension = name.size() >= extension.size() &&
+                        equalsIgnoreCase(std::string_view(name).substr(name.size() -
+                                                                       extension.size()),
+                                         extension);
+    if (!hasExtension) name += extension;
+    if (name.find_first_of("\\/") != std::string::npos) return name;
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + name;
+}
+
+std::string studentVoiceFile(std::string_view shownText) {
+    // Only the half-width "!" and the full-width "？" are dropped: a
+    // full-width "！" stays in the name, and the recordings are named so.
+    return withoutAny(shownText, {";", "。", "、", "!", "？"}) + ".wav";
+}
+
+std::string kochoVoiceFile(std::string_view line) {
+    return withoutAny(line, {"!", "?"}) + ".wav";
+}
+
+}  // namespace pelto::platform

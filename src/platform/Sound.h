@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelto::platform {
+
+// The game's sound effects, voices and music. All calls come from the game's
+// one thread; sounds play on their own and nobody waits for them. Without an
+// audio device every call is harmless and the game runs silent.
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    // Opens the device with slots 0..highestSlot; bare file names are looked
+    // up in folder. False when there is no device: PlayWave then always
+    // returns false.
+    virtual bool InitSound(const std::string& folder, int highestSlot) = 0;
+    // Starts file on a slot, cutting off what the slot played; the same file
+    // again restarts it. pitch is added to the recording's sample rate (a
+    // student's voice offset, -9000..0). False, and the slot's sound goes on,
+    // when the file is missing or unreadable; false for a slot outside the
+    // table.
+    virtual bool PlayWave(int slot, const std::string& file, int pitch) = 0;
+    virtual void ReleaseSound() = 0;
+
+    virtual void InitMusic(const std::string& folder) = 0;
+    // Stops the current piece and plays file, 1 + repeats times. A missing or
+    // unreadable file changes nothing.
+    virtual void PlayMusic(const std::string& file, int repeats) = 0;
+    virtual void StopMusic() = 0;
+    virtual void ReleaseMusic() = 0;
+};
+
+// The file a sound call names: extension (".wav", ".mid") appended unless
+// the name already ends in it (letter case ignored); a name without a folder
+// ("\" or "/") is taken from folder.
+std::string soundFilePath(std::string_view folder, std::string_view file,
+                          std::string_view extension);
+
+// The recording a student's phrase is spoken from: the phrase as shown (after
+// its attitude variant) without ";", "。", "、", "!" and "？", plus ".wav".
+std::string studentVoiceFile(std::string_view shownText);
+// The principal's: his line without "!" and "?", plus ".wav".
+std::string kochoVoiceFile(std::string_view line);
+
+}  // namespace pelto::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelto::platform {
+
+// The format the mixer plays in, as Mix_QuerySpec reports it.
+struct DeviceFormat {
+    int freq = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
+// Recordings converted to the device format at a pitch, kept for reuse. The
+// mixer has no per-channel playback rate, so a pitched voice is made by
+// treating the recording as if it had been sampled at (rate + pitch) and
+// resampling that to the device rate: a negative pitch gives a longer, lower
+// sound. A long game meets many (file, pitch) pairs, so only the `capacity`
+// most recently used chunks are kept.
+class PitchedChunks {
+public:
+    PitchedChunks(DeviceFormat device, std::size_t capacity);
+    ~PitchedChunks();
+    PitchedChunks(const PitchedChunks&) = delete;
+    PitchedChunks& operator=(const PitchedChunks&) = delete;
+
+    // The chunk of the WAV file at path played at pitch; nullptr when the
+    // file cannot be read or converted. Valid until capacity more distinct
+    // chunks have been asked for.
+    Mix_Chunk* get(const std::string& path, int pitch);
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::string path;
+        int pitch = 0;
+        Mix_Chunk* chunk = nullptr;
+        // Mix_QuickLoad_RAW does not own its samples: freed after the chunk.
+        Uint8* samples = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+
+    Entry* find(const std::string& path, int pitch);
+    void evictOne();
+    static void release(Entry& entry);
+
+    DeviceFormat device_;
+    std::size_t capacity_;
+    std::uint64_t useCounter_ = 0;
+    std::vector<Entry> entries_;
+};
+
+// The rate a recording of sourceRate Hz is played at with a pitch offset. A
+// rate a sound card cannot take (below 100 Hz or above 200 kHz) is ignored
+// and the recording plays at its own rate.
+int pitchedRate(int sourceRate, int pitch);
+
+}  // namespace pelto::platform

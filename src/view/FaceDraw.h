@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/GameState.h"
+#include "platform/Surface.h"
+
+#include <array>
+#include <string>
+
+namespace pelto::view {
+
+// The eight part kinds of a face, in the order of their pictures.
+inline constexpr int kFacePartCount = 8;
+inline constexpr std::array<const char*, kFacePartCount> kFacePartNames = {
+    "輪郭", "髪", "眉", "鼻", "目", "口", "眼鏡", "ETC"};
+
+// Picture number 0..7 of a part name, -1 for any other name.
+int PartIndex(const std::string& part);
+// The face's type number for a part name, -1 for any other name.
+int GetPartType(const core::FaceParts& face, const std::string& part);
+
+// Reads the eight part pictures "<folder>/<part name>.bmp". A missing or
+// unreadable file leaves that part empty (its drawing is skipped) and says so
+// on standard error. Returns how many pictures were read.
+int loadFacePictures(const std::string& folder);
+// Replaces one part picture (the editor's tests and tools draw their own).
+void setFacePicture(int index, platform::Surface picture);
+const platform::Surface& facePicture(int index);
+
+// Composes `face` with its top-left at (x, y), pure black transparent: the
+// whole face when `wkParts` is "", else only the named part. Pose rows outside
+// 0..3 are clamped and the clamped value is kept in `face`. A part whose cell
+// lies outside its picture is skipped, with one line on standard error per
+// part kind. `scale` is accepted for the callers' sake; parts are always
+// drawn at full size.
+void DrawFace(platform::Surface& target, int x, int y, core::FaceParts& face, double scale = 1.0,
+              const std::string& wkParts = "");
+
+}  // namespace pelto::view

@@ -1,0 +1,56 @@
+#include "platform/Sound.h"
+#include "platform/headless/HeadlessSound.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace pelto::platform {
+namespace {
+
+TEST(SoundFilePath, AddsExtensionAndFolderOnlyWhenMissing) {
+    struct Case {
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"SE-Kane.wav", "/g/Pelto-Wav/SE-Kane.wav"},
+        {"SE-Kane", "/g/Pelto-Wav/SE-Kane.wav"},
+        {"SE-KANE.WAV", "/g/Pelto-Wav/SE-KANE.WAV"},
+        {"そうか", "/g/Pelto-Wav/そうか.wav"},
+        {"/elsewhere/x.wav", "/elsewhere/x.wav"},
+        {"wav", "/g/Pelto-Wav/wav.wav"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(soundFilePath("/g/Pelto-Wav/", c.file, ".wav"), c.expected) << c.file;
+    }
+    EXPECT_EQ(soundFilePath("/g/Pelto-Mid", "Mid-Bgm", ".mid"), "/g/Pelto-Mid/Mid-Bgm.mid");
+}
+
+TEST(VoiceFiles, DropOnlyTheMarksTheSpeakerDoesNotSay) {
+    EXPECT_EQ(studentVoiceFile("受かったと;思います?"), "受かったと思います?.wav");
+    EXPECT_EQ(studentVoiceFile("はい。わかりました、先生!"), "はいわかりました先生.wav");
+    EXPECT_EQ(studentVoiceFile("もう終わり？"), "もう終わり.wav");
+    // The full-width "！" is not one of the dropped marks.
+    EXPECT_EQ(studentVoiceFile("くそったれ！"), "くそったれ！.wav");
+    EXPECT_EQ(kochoVoiceFile("君は、どのクラスを教えたいかね?"), "君は、どのクラスを教えたいかね.wav");
+    EXPECT_EQ(kochoVoiceFile("塾長が倒れた!"), "塾長が倒れた.wav");
+}
+
+TEST(HeadlessSound, KeepsTheSlotAndFileRules) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "pelto-headless-sound";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "SE-Kane.wav") << "x";
+    HeadlessSound sound;
+    ASSERT_TRUE(sound.InitSound(folder.string(), 30));
+    EXPECT_TRUE(sound.PlayWave(30, "se-kane", -100));
+    EXPECT_FALSE(sound.PlayWave(31, "SE-Kane.wav", 0));
+    EXPECT_FALSE(sound.PlayWave(1, "missing.wav", 0));
+    ASSERT_EQ(sound.log().size(), 1u);
+    EXPECT_EQ(sound.log()[0], "wave 30 " + (folder / "se-kane.wav").string() + " -100");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace pelto::platform
