@@ -61,12 +61,13 @@ public:
     // Shows the score board (lower left) and the right score panel, which
     // covers the day status, on top.
     virtual void ShowScoreBoard() = 0;
-    // One step of the counting, both surfaces repainted: the board shows the
-    // label with `count` zero-padded to `digits` and "点" (an empty label
-    // leaves the board as it is), the right panel shows `total`. Called once
-    // per point, so it must stay cheap; the texts are ScoreBoardText and
-    // ScoreTotalText of outcome/Scoring.h.
-    virtual void DrawScoreCount(std::string_view label, int digits, int count, Fixed total) = 0;
+    // The counting display of ScorePlus: the board counts `points` up from
+    // 0 under `label` (zero-padded to `digits`; an empty label leaves the
+    // board as it is) while the right panel's total climbs from `from`, one
+    // point per step. A view with a screen shows every step at the pace of
+    // outcome::CountUpScore, which does the steps and the waits; a view with
+    // no screen has nothing to show and may return at once.
+    virtual void CountScore(std::string_view label, int digits, Fixed from, int points) = 0;
 
     // --- Menus and prompts ---
 

@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 #include "platform/Wait.h"
 
+#include <algorithm>
+
 namespace pelto::outcome {
 namespace {
 
@@ -74,26 +76,30 @@ std::string ScoreTotalText(core::Fixed total) {
     return text + "点";
 }
 
+void CountUpScore(std::string_view label, int digits, core::Fixed from, int points, const ScoreStep& draw) {
+    // The board starts from 0 points, so a count of nothing still shows its
+    // label ("合格ボーナス0000000点" before the first result).
+    draw(label, digits, 0, from);
+    core::Fixed total = from;
+    for (int count = 1; count <= points; ++count) {
+        total += 1;
+        draw(label, digits, count, total);
+        platform::WaitSeconds(countingWait(points - count));
+    }
+    draw({}, 0, 0, total);
+}
+
 void ScorePlus(int iPlus, const std::string& wkMsg) {
     core::GameView& view = core::view();
     core::Fixed& score = core::state().Class.Score;
     const BoardLabel* board = boardLabelFor(wkMsg);
-    std::string_view label = board ? board->label : std::string_view{};
-    int digits = board ? board->digits : 0;
+    int points = std::max(iPlus, 0);
 
     view.ShowScoreBoard();
-    // The board starts from 0 points, so a count of nothing still shows its
-    // label ("合格ボーナス0000000点" before the first result).
-    view.DrawScoreCount(label, digits, 0, score);
-    // One point per step: this loop runs thousands of times a game, so a
-    // step is only the addition, one view call and one wait.
-    for (int count = 1; iPlus > 0; ++count) {
-        score += 1;
-        --iPlus;
-        view.DrawScoreCount(label, digits, count, score);
-        platform::WaitSeconds(countingWait(iPlus));
-    }
-    view.DrawScoreCount({}, 0, 0, score);
+    // Nothing else runs while the board counts, so adding the points in one
+    // go is the same as adding them one by one as the board shows them.
+    view.CountScore(board ? board->label : std::string_view{}, board ? board->digits : 0, score, points);
+    score += points;
 }
 
 }  // namespace pelto::outcome

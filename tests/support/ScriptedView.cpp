@@ -148,14 +148,18 @@ void ScriptedView::HideScoreBoard(bool withPanel) {
 
 void ScriptedView::ShowScoreBoard() { log_.push_back("show score board"); }
 
-void ScriptedView::DrawScoreCount(std::string_view label, int digits, int count, core::Fixed total) {
-    if (!label.empty()) {
-        boardLabel_ = label;
-        boardDigits_ = digits;
-        boardCount_ = count;
-    }
-    scoreTotal_ = total;
-    ++scoreSteps_;
+// Counts the way the screen does, so tests see every step and every wait.
+void ScriptedView::CountScore(std::string_view label, int digits, core::Fixed from, int points) {
+    outcome::CountUpScore(label, digits, from, points,
+                          [this](std::string_view stepLabel, int stepDigits, int count, core::Fixed total) {
+                              if (!stepLabel.empty()) {
+                                  boardLabel_ = stepLabel;
+                                  boardDigits_ = stepDigits;
+                                  boardCount_ = count;
+                              }
+                              scoreTotal_ = total;
+                              ++scoreSteps_;
+                          });
 }
 
 std::string ScriptedView::boardText() const {

@@ -72,7 +72,7 @@ public:
     void StartClassroomAnimation() override;
     void HideScoreBoard(bool withPanel) override;
     void ShowScoreBoard() override;
-    void DrawScoreCount(std::string_view label, int digits, int count, core::Fixed total) override;
+    void CountScore(std::string_view label, int digits, core::Fixed from, int points) override;
     void OpenEditor(const std::string& classFile) override;
     void ShowHistory() override;
     bool ToggleDisplay() override;

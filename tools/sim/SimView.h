@@ -32,7 +32,9 @@ public:
     void WriteStatusLeft(int) override {}
     void WriteStatusRight(int) override {}
     void ShowScoreBoard() override {}
-    void DrawScoreCount(std::string_view, int, int, core::Fixed) override {}
+    // Nothing to show, so the count-up is skipped; the points are added all
+    // the same.
+    void CountScore(std::string_view, int, core::Fixed, int) override {}
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override;
     void Push(int, const std::string&) override {}
     int ChooseStudent(const std::string& wkTitle) override { return player_.student(wkTitle); }
