@@ -37,7 +37,25 @@ std::string foldCase(std::string_view text) {
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && foldCase(a) == foldCase(b);
+    // Folding keeps every character's length, so the texts can be compared
+    // position by position without building folded copies.
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x < 0x80 && y < 0x80) {
+            if ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z') return false;
+            continue;
+        }
+        // Differing non-ASCII bytes can only match as the two forms of a
+        // full-width letter; compare whole characters from their start.
+        std::size_t start = i;
+        while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
+        std::size_t length = start + 3 <= a.size() ? 3 : a.size() - start;
+        if (foldCase(a.substr(start, length)) != foldCase(b.substr(start, length))) return false;
+        i = start + length - 1;
+    }
+    return true;
 }
 
 bool matchesPattern(std::string_view text, std::string_view pattern) {

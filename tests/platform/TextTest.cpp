@@ -13,6 +13,10 @@ TEST(Text, ComparesIgnoringAsciiAndFullWidthCase) {
     EXPECT_FALSE(equalsIgnoreCase("ETC", "ＥＴＣ"));  // width is not case
     EXPECT_FALSE(equalsIgnoreCase("ア", "あ"));
     EXPECT_FALSE(equalsIgnoreCase("Number1", "Number10"));
+    EXPECT_TRUE(equalsIgnoreCase("ａＢｃＺ知", "ＡｂＣｚ知"));
+    EXPECT_FALSE(equalsIgnoreCase("@[", "`{"));  // not letters, though a bit apart
+    EXPECT_FALSE(equalsIgnoreCase("ＡＢ", "ＡＣ"));
+    EXPECT_FALSE(equalsIgnoreCase("éa", "Éa"));  // only ASCII and full-width Latin fold
 }
 
 TEST(Text, MatchesStarPatternsOverTheWholeText) {
