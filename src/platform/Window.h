@@ -4,6 +4,7 @@
 #include "platform/Surface.h"
 
 #include <functional>
+#include <string>
 
 namespace pelto::platform {
 
@@ -48,6 +49,12 @@ public:
     // Moves and sizes the window (outer size; the window has no frame).
     virtual void place(const Rect& outer) = 0;
     virtual void setTopMost(bool on) = 0;
+
+    // Where typed text is being edited (client pixels): an input method
+    // places its candidate window beside it.
+    virtual void setTextInputRect(const Rect& /*area*/) {}
+    // The text on the system clipboard, "" when there is none.
+    virtual std::string clipboardText() { return {}; }
 };
 
 }  // namespace pelto::platform

@@ -1,6 +1,5 @@
 #include "view/FaceDraw.h"
 
-#include "platform/Blit.h"
 #include "view/Bmp.h"
 
 #include <algorithm>
@@ -45,7 +44,15 @@ void drawCell(platform::Surface& target, int part, const platform::Rect& from, i
         reportOnce(part, picture.empty() ? "no picture" : "picture too small for a requested cell");
         return;
     }
-    platform::DrawTransparent(target, picture, from, x, y, 0);
+    // A plain keyed row copy: a face is ten of these per lip frame.
+    platform::Rect to = platform::rectAt(x, y, from.width(), from.height());
+    target.forEachSpan(to, [&](int ty, int left, int right) {
+        const platform::Color* src = picture.row(from.top + ty - y) + (from.left - x);
+        platform::Color* dst = target.row(ty);
+        for (int tx = left; tx < right; ++tx) {
+            if (src[tx] != platform::kBlack) dst[tx] = src[tx];
+        }
+    });
 }
 
 // Eyes and brows: the left half of a cell row at (x - spread, y), the right

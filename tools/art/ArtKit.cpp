@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace pelto::art {
 
@@ -11,6 +13,56 @@ double channel(Color c, int shift) { return ((c >> shift) & 0xFF) / 255.0; }
 
 // Japanese text: IPA Gothic is installed with the game's fonts.
 constexpr const char* kFontFamily = "IPAPGothic";
+
+// Where thin strokes meet at a sharp angle, a few pixels between them can
+// stay less than half covered and would turn transparent inside a shape.
+// Enclosed black specks of up to kPinhole pixels take the colour of a drawn
+// neighbour; larger openings (a lens) are drawn on purpose and stay.
+constexpr std::size_t kPinhole = 16;
+
+void fillPinholes(platform::Surface& s) {
+    const int w = s.width();
+    const int h = s.height();
+    std::vector<int> component(static_cast<std::size_t>(w * h), -1);
+    std::vector<std::pair<int, int>> members;
+    int next = 0;
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (s.pixel(x0, y0) != platform::kBlack || component[static_cast<std::size_t>(y0 * w + x0)] >= 0) continue;
+            // Gather one black component, noting whether it reaches the edge.
+            members.clear();
+            bool edge = false;
+            std::vector<std::pair<int, int>> todo{{x0, y0}};
+            component[static_cast<std::size_t>(y0 * w + x0)] = next;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                members.emplace_back(x, y);
+                edge = edge || x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    int nx = x + dx;
+                    int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    std::size_t i = static_cast<std::size_t>(ny * w + nx);
+                    if (component[i] >= 0 || s.pixel(nx, ny) != platform::kBlack) continue;
+                    component[i] = next;
+                    todo.emplace_back(nx, ny);
+                }
+            }
+            ++next;
+            if (edge || members.size() > kPinhole) continue;
+            for (auto [x, y] : members) {
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    platform::Color c = s.pixel(x + dx, y + dy);
+                    if (c != platform::kBlack) {
+                        s.setPixel(x, y, c);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -55,6 +107,7 @@ platform::Surface Canvas::keyed() const {
             dst[x] = c == platform::kBlack ? 0x010101 : c;
         }
     }
+    fillPinholes(out);
     return out;
 }
 

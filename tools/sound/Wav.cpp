@@ -1,10 +1,9 @@
 #include "Wav.h"
 
-#include "platform/Files.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 
 namespace pelto::sound {
@@ -46,8 +45,20 @@ std::string wavBytes(const Wave& wave) {
     return out;
 }
 
+bool writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    // Build outputs are remade whole on failure, so no atomic replacement
+    // (and no flush to disk per file, which would slow a build of hundreds).
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+        std::cerr << "cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool writeWav(const std::filesystem::path& path, const Wave& wave) {
-    return platform::writeFileAtomically(path, wavBytes(wave));
+    return writeBytes(path, wavBytes(wave));
 }
 
 std::optional<Wave> parseWav(std::string_view bytes) {
@@ -100,18 +111,22 @@ Levels measure(const Wave& wave) {
     return levels;
 }
 
-void finish(Wave& wave, float peak, double fadeSeconds) {
+void finish(Wave& wave, float peak, double fadeInSeconds, double fadeOutSeconds) {
     if (wave.samples.empty()) return;
     double mean = 0;
     for (float s : wave.samples) mean += s;
     mean /= static_cast<double>(wave.samples.size());
     for (float& s : wave.samples) s -= static_cast<float>(mean);
-    std::size_t fade = std::min(wave.samples.size() / 2,
-                                static_cast<std::size_t>(fadeSeconds * wave.rate) + 1);
-    for (std::size_t i = 0; i < fade; ++i) {
-        float gain = static_cast<float>(i) / static_cast<float>(fade);
-        wave.samples[i] *= gain;
-        wave.samples[wave.samples.size() - 1 - i] *= gain;
+    auto fadeLength = [&](double seconds) {
+        return std::min(wave.samples.size() / 2, static_cast<std::size_t>(seconds * wave.rate) + 1);
+    };
+    std::size_t fadeIn = fadeLength(fadeInSeconds);
+    std::size_t fadeOut = fadeLength(fadeOutSeconds);
+    for (std::size_t i = 0; i < fadeIn; ++i) {
+        wave.samples[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+    }
+    for (std::size_t i = 0; i < fadeOut; ++i) {
+        wave.samples[wave.samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fadeOut);
     }
     float highest = measure(wave).peak;
     if (highest > 0) {

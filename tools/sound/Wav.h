@@ -18,7 +18,9 @@ struct Wave {
 
 // 16-bit PCM WAV bytes; samples beyond -1..1 are clamped.
 std::string wavBytes(const Wave& wave);
-// Writes the file; false (with a line on standard error) when it cannot.
+// Writes bytes to a file; false (with a line on standard error) when it
+// cannot.
+bool writeBytes(const std::filesystem::path& path, std::string_view bytes);
 bool writeWav(const std::filesystem::path& path, const Wave& wave);
 // Reads 16-bit PCM WAV bytes (the first channel of a stereo file); nothing
 // when the bytes are not such a file.
@@ -34,9 +36,8 @@ struct Levels {
 };
 Levels measure(const Wave& wave);
 
-// Scales the wave so its peak is `peak`, removes its mean and fades its
-// first and last few milliseconds in and out, so it starts and ends without
-// a click.
-void finish(Wave& wave, float peak, double fadeSeconds = 0.005);
+// Removes the wave's mean, fades it in and out (linearly, so it starts and
+// ends at silence without a click) and scales it so its peak is `peak`.
+void finish(Wave& wave, float peak, double fadeInSeconds, double fadeOutSeconds);
 
 }  // namespace pelto::sound

@@ -58,6 +58,10 @@ public:
     Rect desktopBounds() override { return desktop_; }
     void place(const Rect& outer) override { placement_ = outer; }
     void setTopMost(bool on) override { topMost_ = on; }
+    void setTextInputRect(const Rect& area) override { textInputRect_ = area; }
+    std::string clipboardText() override { return clipboard_; }
+    const Rect& textInputRect() const { return textInputRect_; }
+    void setClipboard(std::string text) { clipboard_ = std::move(text); }
 
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(int timeoutMs) override;
@@ -76,6 +80,8 @@ private:
     bool topMost_ = false;
     Rect desktop_{0, 0, 1280, 1024};
     Rect placement_{};
+    Rect textInputRect_{};
+    std::string clipboard_;
     std::function<bool(int, int)> dragTest_;
 };
 

@@ -34,6 +34,7 @@ int keyCode(SDL_Keycode key) {
         case SDLK_UP: return Key::Up;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_DOWN: return Key::Down;
+        case SDLK_INSERT: return Key::Insert;
         case SDLK_DELETE: return Key::Delete;
         default: return 0;
     }
@@ -170,6 +171,24 @@ void SdlWindow::place(const Rect& outer) {
 }
 
 void SdlWindow::setTopMost(bool on) { SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE); }
+
+void SdlWindow::setTextInputRect(const Rect& area) {
+    // The renderer scales the 800x600 picture to the window: scale the
+    // edited area the same way so the candidate window sits at the text.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_Rect r{area.left * w / kWidth, area.top * h / kHeight, area.width() * w / kWidth,
+               area.height() * h / kHeight};
+    SDL_SetTextInputRect(&r);
+}
+
+std::string SdlWindow::clipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text != nullptr ? text : "";
+    SDL_free(text);
+    return result;
+}
 
 std::optional<InputEvent> SdlWindow::pollEvent() {
     SDL_Event e;

@@ -35,6 +35,8 @@ public:
     Rect desktopBounds() override;
     void place(const Rect& outer) override;
     void setTopMost(bool on) override;
+    void setTextInputRect(const Rect& area) override;
+    std::string clipboardText() override;
 
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(int timeoutMs) override;

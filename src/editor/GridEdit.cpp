@@ -1,0 +1,127 @@
+#include "core/Numbers.h"
+#include "editor/GridModel.h"
+#include "editor/GridRowText.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+// The grid's cell settings, its key search and what editing and dragging do
+// to the rows.
+
+namespace pelto::editor {
+
+const RowSetting& GridModel::rowSetting(int row) const {
+    return rowSettings_[static_cast<std::size_t>(rowExists(row) ? row : 0)];
+}
+
+RowSetting* GridModel::settingOf(int row, int column) {
+    if (!rowExists(row) || column < 0 || column >= kCellColumns) return nullptr;
+    return &rowSettings_[static_cast<std::size_t>(row)];
+}
+
+void GridModel::SetPropertyType(int dmNum, int dmCol, std::string_view dmType, std::vector<std::string> dmVar) {
+    if (RowSetting* s = settingOf(dmNum, dmCol)) {
+        s->ColType[static_cast<std::size_t>(dmCol)] = dmType;
+        s->Choices[static_cast<std::size_t>(dmCol)] = std::move(dmVar);
+    }
+}
+
+void GridModel::setColorCol(int dmNum, int dmCol, std::string_view text,
+                            std::array<std::uint32_t, kCellColumns> RowSetting::*field) {
+    RowSetting* s = settingOf(dmNum, dmCol);
+    if (s != nullptr && !text.empty()) (s->*field)[static_cast<std::size_t>(dmCol)] = colorFromText(text);
+}
+
+void GridModel::SetBackColorCol(int dmNum, int dmCol, std::string_view iBackColor) {
+    setColorCol(dmNum, dmCol, iBackColor, &RowSetting::BackCol);
+}
+void GridModel::SetForeColorCol(int dmNum, int dmCol, std::string_view iForeColor) {
+    setColorCol(dmNum, dmCol, iForeColor, &RowSetting::ForeCol);
+}
+void GridModel::SetBorderColorCol(int dmNum, int dmCol, std::string_view iBorderColor) {
+    setColorCol(dmNum, dmCol, iBorderColor, &RowSetting::BorderCol);
+}
+
+void GridModel::SetLimitData(int dmNum, std::string_view iMin, std::string_view iMax) {
+    RowSetting* s = settingOf(dmNum, 0);
+    if (s == nullptr) return;
+    if (iMin.empty() && iMax.empty()) {
+        s->LimitOn.clear();
+        return;
+    }
+    s->LimitOn = "-1";
+    s->LimitMin = iMin;
+    s->LimitMax = iMax;
+}
+
+void GridModel::SetLimitLength(int dmNum, int iLength) {
+    if (RowSetting* s = settingOf(dmNum, 0)) s->LimitLength = std::clamp(iLength, 0, 90);
+}
+
+int GridModel::GetKeyListIndex(std::string_view wkKey) const {
+    std::string key = withoutSpaces(wkKey);
+    std::erase(key, '|');
+    for (int r = 1; r <= rows_; ++r) {
+        std::vector<std::string> fields = splitFields(withoutSpaces(GetList(r)));
+        std::string rowKey = fields[0] + (fields.size() > 1 ? fields[1] : std::string{});
+        if (platform::equalsIgnoreCase(rowKey, key)) return r;
+    }
+    return 0;
+}
+
+std::string GridModel::GetKeyData(std::string_view wkKey, int wkGetCol) const {
+    int row = GetKeyListIndex(wkKey);
+    if (row == 0 || wkGetCol < 0) return {};
+    std::vector<std::string> fields = splitFields(withoutSpaces(GetList(row)));
+    return wkGetCol < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(wkGetCol)] : std::string{};
+}
+
+void GridModel::SetKeyData(std::string_view wkKey, int wkSetCol, std::string_view wkSetData) {
+    int row = GetKeyListIndex(wkKey);
+    if (row == 0 || wkSetCol < 0) return;
+    std::vector<std::string> fields = splitFields(withoutSpaces(GetList(row)));
+    if (wkSetCol >= static_cast<int>(fields.size())) fields.resize(static_cast<std::size_t>(wkSetCol) + 1);
+    fields[static_cast<std::size_t>(wkSetCol)] = wkSetData;
+    items_[static_cast<std::size_t>(row)] = joinFields(fields);
+    repaint();
+}
+
+std::string GridModel::commitCell(int row, int column, std::string text, bool textEditor) {
+    // The row may have gone (removed by a key) while the editor was open.
+    if (!rowExists(row) || column < 0) return text;
+    std::vector<std::string> fields = splitFields(GetList(row));
+    if (static_cast<int>(fields.size()) <= column) fields.resize(static_cast<std::size_t>(column) + 1);
+    const RowSetting& s = rowSettings_[static_cast<std::size_t>(row)];
+    if (textEditor && !s.LimitOn.empty()) {
+        // A number cell keeps a number: a text that is none counts as 0.
+        if (!isNumber(text)) text = "0";
+        double value = core::readNumber(text);
+        if (value < core::readNumber(s.LimitMin)) {
+            text = s.LimitMin;
+        } else if (value > core::readNumber(s.LimitMax)) {
+            text = s.LimitMax;
+        }
+    }
+    fields[static_cast<std::size_t>(column)] = text;
+    items_[static_cast<std::size_t>(row)] = joinFields(fields);
+    return text;
+}
+
+void GridModel::DropRow(int source, int targetLine) {
+    if (!rowExists(source)) return;
+    if (targetLine + startLine_ >= rows_) targetLine = rows_ - startLine_ + 1;
+    std::string text = items_[static_cast<std::size_t>(source)];
+    RowSetting settings = rowSettings_[static_cast<std::size_t>(source)];
+    listIndex_ = std::max(targetLine + startLine_, 1);
+    RemoveItem(source, false);
+    int row = listIndex_;
+    if (rows_ < listIndex_) {
+        row = AddItem(text, -1, false);
+    } else {
+        AddItem(text, listIndex_, false);
+    }
+    rowSettings_[static_cast<std::size_t>(row)] = std::move(settings);
+    repaint();
+}
+
+}  // namespace pelto::editor

@@ -1,0 +1,79 @@
+#include "view/ClassListPanel.h"
+
+#include "core/ClassList.h"
+#include "platform/Draw.h"
+#include "platform/Screen.h"
+
+namespace pelto::view {
+
+namespace {
+
+constexpr int kMenuStart = 0;
+constexpr int kMenuEdit = 1;
+// The keyboard's Up and Down select too; only the mouse opens the menu.
+constexpr int kKeyboardButton = 3;
+
+}  // namespace
+
+ClassListPanel::ClassListPanel() {
+    addChild(grid_);
+    // Rows stand for the files in list order: Insert and Delete would make a
+    // row start or edit another file than it shows.
+    grid_.setRowKeysEnabled(false);
+    grid_.LineSelect = [this](int button, int row) { rowSelected(button, row); };
+    menu_.setItems({"開始", "編集"});
+    menu_.Picked = [this](int index) { index == kMenuStart ? requestStart() : requestEdit(); };
+}
+
+void ClassListPanel::place(const platform::Rect& bounds) {
+    setBounds(bounds);
+    platform::fillRect(surface(), surface().bounds(), platform::kBlack);
+    grid_.place(platform::rectAt(8, 8, width() - 16, height() - 16));
+}
+
+void ClassListPanel::LoadClass() {
+    grid_.Clear(kWidths);
+    grid_.setFont("ＭＳ ゴシック", 20);
+    grid_.setBlockHeight(24);
+    const std::vector<core::ClassListEntry>& classes = core::LoadClass();
+    for (const core::ClassListEntry& entry : classes) {
+        grid_.MakeUCProp(entry.row, "LOCK", kBackColors, kForeColors, "");
+        if (!entry.read.ok) grid_.SetForeColorCol(grid_.ListCount(), 0, kBrokenNameColor);
+    }
+    grid_.bringToFront();
+    grid_.iRefresh();
+    setVisible(true);
+}
+
+void ClassListPanel::rowSelected(int button, int row) {
+    bool editable = core::SelectClassRow(row);
+    if (EditEnabled) EditEnabled(editable);
+    if (button == kKeyboardButton) return;
+    menu_.setItemEnabled(kMenuEdit, editable);
+    platform::Control& over = screen() != nullptr ? screen()->root() : *this;
+    const platform::Control& list = grid_.listSurface();
+    int x = list.screenX() + grid_.pressX() - over.screenX();
+    int y = list.screenY() + grid_.pressY() - over.screenY();
+    menu_.popup(over, x, y);
+}
+
+bool ClassListPanel::selectedPlayable() {
+    const core::ClassListEntry* entry = core::SelectedClass();
+    if (entry == nullptr) return false;
+    if (!entry->read.ok) {
+        if (ShowMessage) ShowMessage(entry->read.message());
+        return false;
+    }
+    return true;
+}
+
+void ClassListPanel::requestStart() {
+    if (selectedPlayable() && StartClass) StartClass();
+}
+
+void ClassListPanel::requestEdit() {
+    if (!core::SelectedClassEditable()) return;
+    if (selectedPlayable() && EditClass) EditClass();
+}
+
+}  // namespace pelto::view

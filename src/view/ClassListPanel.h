@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/PopupMenu.h"
+#include "widgets/UCProp.h"
+
+#include <functional>
+#include <string>
+
+namespace pelto::view {
+
+// The start screen's class list: one locked row per class file of the class
+// folder, the context menu "どうする" ("開始", "編集") at the mouse when a row
+// is chosen, and the checks before a class is started or edited. A class
+// file the loader rejected keeps its row, its name in red, and cannot be
+// started or edited: the player is told why in the message scroller.
+class ClassListPanel : public platform::Control {
+public:
+    static constexpr const char* kWidths = "134K|64K|100|100|100|100|100|100";
+    static constexpr const char* kBackColors =
+        "&H303030/&H306060/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030";
+    static constexpr const char* kForeColors =
+        "&HEEFFEE/&HAABBBB/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA";
+    // The name of a class that cannot be played (#FF4040).
+    static constexpr const char* kBrokenNameColor = "&H4040FF";
+
+    ClassListPanel();
+
+    // The message scroller of the start screen.
+    std::function<void(const std::string&)> ShowMessage;
+    // Whether the start menu's "編　　集" may be used (only from row 8 on).
+    std::function<void(bool)> EditEnabled;
+    // A playable class was chosen to start or to edit; core::SelectedClass()
+    // names it.
+    std::function<void()> StartClass;
+    std::function<void()> EditClass;
+
+    // Places the panel; the grid fills it less 8 pixels on every side.
+    void place(const platform::Rect& bounds);
+    // Reads every class file into the list (the game state keeps the last).
+    void LoadClass();
+    // The start menu's "開　　始" and "編　　集" and the context menu's entries.
+    void requestStart();
+    void requestEdit();
+
+    widgets::UCProp& grid() { return grid_; }
+    widgets::PopupMenu& menu() { return menu_; }
+
+private:
+    void rowSelected(int button, int row);
+    // True when a row is selected and its class can be played; a broken
+    // class tells the player why in the message scroller.
+    bool selectedPlayable();
+
+    widgets::UCProp grid_;
+    widgets::PopupMenu menu_{"どうする"};
+};
+
+}  // namespace pelto::view

@@ -1,0 +1,63 @@
+#include "view/HistoryScreen.h"
+
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "editor/ClassFile.h"
+#include "editor/GridRowText.h"
+#include "outcome/PlayHistory.h"
+#include "platform/Draw.h"
+#include "platform/Files.h"
+
+namespace pelto::view {
+
+namespace {
+
+constexpr platform::Color kBackground = 0x101010;
+
+}  // namespace
+
+HistoryScreen::HistoryScreen() : Control(platform::rectAt(0, 0, 800, 600)) {
+    setVisible(false);
+    addChild(grid_);
+    addChild(close_);
+    // A row stands for a recorded game: Insert and Delete would make a double
+    // click open another game than the row shows.
+    grid_.setRowKeysEnabled(false);
+    grid_.DoubleClick = [this](int row) { openRecordedGame(row); };
+    close_.setBorderEffect(true);
+    close_.setCaption("閉じる");
+    close_.setBounds(platform::rectAt(672, 548, 120, 44));
+    close_.iRefresh();
+    close_.Click = [this] {
+        setVisible(false);
+        if (Closed) Closed();
+    };
+}
+
+bool HistoryScreen::LoadLogList() {
+    if (!platform::FileExists(outcome::LogListFile())) return false;
+    platform::fillRect(surface(), surface().bounds(), kBackground);
+    grid_.setFont("ＭＳ ゴシック", 24);
+    grid_.setBlockHeight(30);
+    grid_.place(platform::rectAt(8, 8, 784, 531));
+    grid_.Clear(kWidths);
+    for (const std::string& row : outcome::RankingRows(outcome::ReadLogList(outcome::LogListFile()))) {
+        grid_.MakeUCProp(row, "LOCK", kBackColors, kForeColors, "");
+    }
+    grid_.iRefresh();
+    setVisible(true);
+    bringToFront();
+    return true;
+}
+
+void HistoryScreen::openRecordedGame(int row) {
+    if (row <= 1 || row > grid_.ListCount()) return;
+    std::vector<std::string> fields = editor::splitFields(grid_.GetList(row));
+    fields.resize(5);
+    editor::GetClassData(outcome::LogDataFile(), fields[2]);
+    core::state().Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
+    core::state().Class.Level = core::readWholeNumber(fields[4]);
+    if (ShowFinalScreen) ShowFinalScreen();
+}
+
+}  // namespace pelto::view

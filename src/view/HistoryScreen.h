@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/UCProp.h"
+#include "widgets/UcButton.h"
+
+#include <functional>
+
+namespace pelto::view {
+
+// The play-history screen of the start menu's "履　　歴": the ranking of every
+// recorded game over the whole window, best score first. A double click on
+// a row reads that game's recorded state and opens its final evaluation
+// screen; "閉じる" goes back to the classroom.
+class HistoryScreen : public platform::Control {
+public:
+    static constexpr const char* kWidths = "64K|200|200|130K|64K|28K";
+    static constexpr const char* kBackColors = "&H303030/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030";
+    static constexpr const char* kForeColors = "&HEEFFEE/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA";
+
+    HistoryScreen();
+
+    // Draws the final evaluation screen of the game now in the state, with
+    // its first "閉じる" (back to this screen) shown and the second hidden.
+    // Wired by the classroom screen that owns the final screen.
+    std::function<void()> ShowFinalScreen;
+    // "閉じる": the main window stops the music and shows the classroom.
+    std::function<void()> Closed;
+
+    // Builds the ranking from the list file and shows the screen on top;
+    // false (and nothing shown) when no game has been recorded.
+    bool LoadLogList();
+    // Opens the recorded game of ranking row `row` (row 1 is the header).
+    void openRecordedGame(int row);
+
+    widgets::UCProp& grid() { return grid_; }
+    widgets::UcButton& closeButton() { return close_; }
+
+private:
+    widgets::UCProp grid_;
+    widgets::UcButton close_;
+};
+
+}  // namespace pelto::view

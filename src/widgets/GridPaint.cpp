@@ -1,0 +1,92 @@
+#include "widgets/GridPaint.h"
+
+#include "editor/GridRowText.h"
+#include "platform/Draw.h"
+#include "platform/Text.h"
+#include "platform/sdl/Font.h"
+
+namespace pelto::widgets {
+
+using platform::Rect;
+using platform::Surface;
+
+namespace {
+
+// Text is left out of columns this narrow (the 1-pixel spacer columns).
+constexpr int kTextMinColumn = 10;
+constexpr int kSelectionPen = 2;
+
+void drawCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
+    if (width <= 0) return;
+    Rect box = platform::rectAt(left, top, width, height);
+    platform::fillRect(list, box, s.BackCol[static_cast<std::size_t>(column)]);
+    platform::frameRect(list, box, s.BorderCol[static_cast<std::size_t>(column)]);
+}
+
+void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, platform::Font* font) {
+    std::vector<std::string> chars = platform::splitCharacters(grid.GetListALL(row));
+    if (chars.empty()) return;
+    const editor::RowSetting& s = grid.rowSetting(row);
+    const std::vector<int>& widths = grid.ColWidths();
+    int height = grid.BlockHeight();
+    int column = 0;
+    int left = 0;
+    drawCell(list, s, 0, 0, widths[0], top, height);
+    int x = 3;
+    for (std::size_t i = 0; i < chars.size();) {
+        editor::TagKind tag = editor::tagAt(chars, i);
+        if (tag == editor::TagKind::End) return;
+        if (tag == editor::TagKind::Skip) {
+            i += editor::kTagLength;
+            continue;
+        }
+        const std::string& c = chars[i++];
+        if (c == "|") {
+            left += widths[static_cast<std::size_t>(column)];
+            // Fields beyond the last column have nowhere to go.
+            if (++column > grid.Cols() || column >= editor::kCellColumns) return;
+            drawCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
+            x = left + 3;
+            continue;
+        }
+        if (font == nullptr) continue;
+        int advance = font->textWidth(c);
+        if (x + advance > list.width()) return;
+        if (widths[static_cast<std::size_t>(column)] > kTextMinColumn) {
+            platform::drawText(list, *font, c, x, top + 2, s.ForeCol[static_cast<std::size_t>(column)]);
+        }
+        x += advance;
+    }
+}
+
+void xorFrame(Surface& list, const Rect& frame) {
+    Rect area = frame.intersect(list.bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            bool edge = x < frame.left + kSelectionPen || x >= frame.right - kSelectionPen ||
+                        y < frame.top + kSelectionPen || y >= frame.bottom - kSelectionPen;
+            if (edge) list.setPixel(x, y, list.pixel(x, y) ^ kSelectionXor);
+        }
+    }
+}
+
+}  // namespace
+
+Rect selectionRect(const Surface& list, const editor::GridModel& grid) {
+    int top = (grid.ListIndex() - grid.StartLine()) * grid.BlockHeight() + 2;
+    return platform::rectAt(1, top, list.width(), grid.BlockHeight());
+}
+
+void paintGridRows(Surface& list, const editor::GridModel& grid, platform::Font* font) {
+    platform::fillRect(list, list.bounds(), platform::kBlack);
+    int line = 0;
+    for (int row = grid.StartLine(); row <= grid.ListCount(); ++row, ++line) {
+        int top = line * grid.BlockHeight();
+        if (top >= list.height() || line > grid.VisibleLines() + 1) break;
+        paintRow(list, grid, row, top, font);
+    }
+    bool selected = grid.ListCount() > 0 && grid.EnabledSelect && grid.ListIndex() >= grid.StartLine();
+    if (selected) xorFrame(list, selectionRect(list, grid));
+}
+
+}  // namespace pelto::widgets

@@ -1,0 +1,157 @@
+#include "widgets/UCProp.h"
+
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
+#include "platform/sdl/Font.h"
+#include "widgets/GridPaint.h"
+
+#include <algorithm>
+
+namespace pelto::widgets {
+
+using platform::rectAt;
+
+namespace {
+
+constexpr platform::Color kOuterFrame = 0x509EFF;
+constexpr platform::Color kInnerEdge = 0x005A80;
+constexpr platform::Color kInnerFill = 0x282828;
+
+}  // namespace
+
+UCProp::UCProp() {
+    addChild(list_);
+    addChild(scroll_);
+    list_.addChild(textEdit_);
+    list_.addChild(listEdit_);
+    list_.addChild(dragImage_);
+    textEdit_.setVisible(false);
+    listEdit_.setVisible(false);
+    dragImage_.setVisible(false);
+    scroll_.setVisible(false);
+    list_.setCursor(platform::Cursor::Hand);
+    setFont("ＭＳ ゴシック", 16);
+    scroll_.Change = [this](int value) {
+        hideEditors();
+        setStartLine(value);
+        iRefresh();
+    };
+    textEdit_.KeyPreview = [this](int key, bool down) {
+        return down ? handleKey(key, shiftHeld_ ? 1 : 0) : onKeyUp(key);
+    };
+    listEdit_.KeyPreview = textEdit_.KeyPreview;
+    // Picking an entry of the drop-down list counts as Enter.
+    listEdit_.Picked = [this] { commitEdit(); };
+    // Leaving the editor cancels the edit.
+    textEdit_.FocusLost = [this] { textEdit_.setVisible(false); };
+    clickTimer_.setInterval(kClickMs);
+    clickTimer_.setOnTick([this] { clickTimeUp(); });
+}
+
+void UCProp::setFont(const std::string& name, int pixels) {
+    font_ = platform::FontLibrary::get(name, pixels, false);
+    textEdit_.setFont(font_);
+    listEdit_.setFont(font_);
+}
+
+void UCProp::place(const platform::Rect& bounds) {
+    setBounds(bounds);
+    paintFrame();
+    scroll_.setBounds(rectAt(width() - kScrollWidth - 4, 5, kScrollWidth, height() - 8));
+    list_.setBounds(rectAt(4, 4, width() - 8, height() - 8));
+    setListSize(width() - 8, height() - 9);
+    GridWidthRate();
+    iRefresh();
+}
+
+void UCProp::paintFrame() {
+    platform::Surface& s = surface();
+    platform::fillRect(s, s.bounds(), kOuterFrame);
+    platform::Rect inner{2, 2, width() - 2, height() - 2};
+    platform::fillRect(s, inner, kInnerFill);
+    platform::frameRect(s, inner, kInnerEdge);
+}
+
+void UCProp::iRefresh() {
+    prepareRepaint();
+    bool scrolling = ListCount() > VisibleLines();
+    scroll_.setVisible(scrolling);
+    if (scrolling) {
+        scroll_.setPageStep(VisibleLines());
+        scroll_.setRange(1, ListCount() - VisibleLines() + 1);
+        scroll_.setValue(StartLine());
+    }
+    int listWidth = width() - 8 - (scrolling ? kScrollWidth + 4 : 0);
+    list_.setBounds(rectAt(4, 5, std::max(listWidth, 0), std::max(height() - 9, 0)));
+    paintGridRows(list_.surface(), *this, font_);
+    list_.refresh();
+}
+
+void UCProp::hideEditors() {
+    textEdit_.setVisible(false);
+    listEdit_.close();
+}
+
+void UCProp::raiseKeyDown(int key, int shift) {
+    int line = ListIndex();
+    if (KeyDown) KeyDown(line, key, shift);
+    if (line != ListIndex()) SetSelectLine(line);
+}
+
+void UCProp::UcKeyDown(int KeyCode, int Shift) { handleKey(KeyCode, Shift); }
+
+bool UCProp::onKeyDown(int key) { return handleKey(key, shiftHeld_ ? 1 : 0); }
+
+bool UCProp::onKeyUp(int key) {
+    if (key == platform::Key::Shift) shiftHeld_ = false;
+    if (key == platform::Key::Control) controlHeld_ = false;
+    return false;
+}
+
+bool UCProp::handleKey(int key, int shift) {
+    using platform::Key::Down;
+    using platform::Key::Up;
+    if (key == platform::Key::Shift) shiftHeld_ = true;
+    if (key == platform::Key::Control) controlHeld_ = true;
+    bool editing = editorShown();
+    if (editing && key == platform::Key::Enter) {
+        commitEdit();
+        return true;
+    }
+    if (editing && key == platform::Key::Escape) {
+        hideEditors();
+        list_.setFocus();
+        return true;
+    }
+    if (editing && controlHeld_ && key == 'V') {
+        GridTextEdit& box = textEdit_.visible() ? textEdit_ : listEdit_.box();
+        if (platform::Screen* s = screen()) box.insert(s->window().clipboardText());
+        return true;
+    }
+    if (key == platform::Key::Delete || key == platform::Key::Insert) {
+        if (editing || !EnabledEdit) return false;
+        if (rowKeys_ && ListIndex() != -1 && EnabledSelect) {
+            if (key == platform::Key::Delete) {
+                RemoveItem(ListIndex(), true);
+            } else {
+                AddItem("", ListIndex(), true);
+            }
+        }
+        raiseKeyDown(key, shift);
+        return true;
+    }
+    if ((key == Up || key == Down) && shift == 0) {
+        // Nothing to move to in an empty list; Down stops at the last row so
+        // LineSelect never names a row that does not exist.
+        if (editing || ListCount() == 0) return false;
+        int line = key == Up ? std::max(ListIndex() - 1, 1) : std::min(ListIndex() + 1, ListCount());
+        SetSelectLine(line);
+        if (LineSelect) LineSelect(3, ListIndex());
+        return true;
+    }
+    raiseKeyDown(key, shift);
+    return false;
+}
+
+}  // namespace pelto::widgets

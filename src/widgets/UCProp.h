@@ -1,0 +1,119 @@
+#pragma once
+
+#include "editor/GridModel.h"
+#include "platform/Control.h"
+#include "platform/Timer.h"
+#include "widgets/GridListEdit.h"
+#include "widgets/GridTextEdit.h"
+#include "widgets/UcScroll.h"
+
+#include <functional>
+#include <string>
+
+namespace pelto::platform {
+class Font;
+}
+
+namespace pelto::widgets {
+
+// The grid control: the rows of the model (editor::GridModel, whose
+// operations it offers directly) drawn in a blue double frame, a selection
+// frame moved by the mouse and the arrow keys, a scroll bar when the rows do
+// not fit, in-place editing of TEXT and LIST cells, Insert and Delete for rows and,
+// when switched on, dragging rows to a new place. Callers build it with
+// Clear, MakeUCProp per row and iRefresh, and listen to its events.
+class UCProp : public platform::Control, public editor::GridModel {
+public:
+    static constexpr int kScrollWidth = 20;
+    static constexpr int kClickMs = 300;
+
+    UCProp();
+
+    // --- Events, in the order the control declares them ---
+    std::function<void(int Button, int LineIndex)> LineSelect;
+    // LineIndex may be changed by the handler: the selection follows.
+    std::function<void(int& LineIndex, int KeyCode, int Shift)> KeyDown;
+    std::function<void(int LineIndex)> DoubleClick;
+    std::function<void(int LineIndex, const std::string& StrValue, const std::string& LeftStr)> ChangeProp;
+    std::function<void(int LineIndex)> ItemClick;
+
+    // Places the control and lays out its frames, list and scroll bar.
+    void place(const platform::Rect& bounds);
+    // The list's font by screen font name and pixel height.
+    void setFont(const std::string& name, int pixels);
+    platform::Font* font() const { return font_; }
+
+    void iRefresh();
+    // Starts editing the cell under the last press in the selected row.
+    // True when it raised DoubleClick instead (editing switched off).
+    bool TgtClick();
+    void UcKeyDown(int KeyCode, int Shift);
+    // Insert and Delete add and remove rows; lists whose rows stand for
+    // files switch them off (the keys still reach KeyDown).
+    void setRowKeysEnabled(bool on) { rowKeys_ = on; }
+
+    bool editorShown() const { return textEdit_.visible() || listEdit_.visible(); }
+    GridTextEdit& textEditor() { return textEdit_; }
+    GridListEdit& listEditor() { return listEdit_; }
+    platform::Control& listSurface() { return list_; }
+    UcScroll& scrollBar() { return scroll_; }
+    bool dragging() const { return dragSource_ > 0; }
+    // Where the last press on the list was, in the list surface's pixels.
+    int pressX() const { return pressX_; }
+    int pressY() const { return pressY_; }
+
+    bool onKeyDown(int key) override;
+    bool onKeyUp(int key) override;
+
+protected:
+    void repaint() override { iRefresh(); }
+
+private:
+    // The list surface inside the inner frame: it takes the mouse and keys.
+    class List : public platform::Control {
+    public:
+        explicit List(UCProp& grid) : grid_(grid) {}
+        bool focusable() const override { return true; }
+        void onMouseDown(const platform::MouseEvent& e) override { grid_.listDown(e); }
+        void onMouseMove(const platform::MouseEvent& e) override { grid_.listMove(e); }
+        void onMouseUp(const platform::MouseEvent& e) override { grid_.listUp(e); }
+        bool onKeyDown(int key) override { return grid_.onKeyDown(key); }
+        bool onKeyUp(int key) override { return grid_.onKeyUp(key); }
+
+    private:
+        UCProp& grid_;
+    };
+
+    void paintFrame();
+    void listDown(const platform::MouseEvent& e);
+    void listMove(const platform::MouseEvent& e);
+    void listUp(const platform::MouseEvent& e);
+    void clickTimeUp();
+    void startDrag();
+    void endDrag();
+    // Returns true when the key was used up (not to be typed into an editor).
+    bool handleKey(int key, int shift);
+    void commitEdit();
+    void hideEditors();
+    void raiseKeyDown(int key, int shift);
+
+    List list_{*this};
+    UcScroll scroll_;
+    GridTextEdit textEdit_;
+    GridListEdit listEdit_;
+    platform::Control dragImage_;
+    platform::Timer clickTimer_;
+    platform::Font* font_ = nullptr;
+    bool rowKeys_ = true;
+    bool shiftHeld_ = false;
+    bool controlHeld_ = false;
+    int pressX_ = 0;
+    int pressY_ = 0;
+    int pressButton_ = 0;
+    bool pressing_ = false;
+    int dragSource_ = -1;
+    int editRow_ = 0;
+    int editColumn_ = 0;
+};
+
+}  // namespace pelto::widgets

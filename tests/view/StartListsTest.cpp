@@ -1,0 +1,172 @@
+#include "view/ClassListPanel.h"
+#include "view/HistoryScreen.h"
+
+#include "core/ClassList.h"
+#include "core/GameState.h"
+#include "core/Ini.h"
+#include "platform/Clock.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace pelto::view {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped classes (seven built-in, three editable) plus one class whose
+// intelligence is not a number, in a program folder of the test's own.
+class StartListsTest : public ::testing::Test {
+protected:
+    StartListsTest() {
+        core::resetState();
+        core::state().AppPath = folder.path().string() + "/";
+        core::state().LogPath = core::state().AppPath + "Pelto-Log/";
+        fs::create_directories(folder.path() / "Pelto-Dat");
+        fs::create_directories(folder.path() / "Pelto-Log");
+        for (const auto& entry : fs::directory_iterator(fs::path(PELTO_SOURCE_DIR) / "data" / "classes")) {
+            fs::copy_file(entry.path(), folder.path() / "Pelto-Dat" / entry.path().filename());
+        }
+        std::string broken = folder.file("Pelto-Dat/11-broken.ini");
+        core::WriteIni(broken, "DATA", "クラス", "こわれ組");
+        core::WriteIni(broken, "DATA", "日数", "5");
+        for (int i = 1; i <= 6; ++i) {
+            std::string section = "Number" + std::to_string(i);
+            core::WriteIni(broken, section, "名前", "生徒" + std::to_string(i));
+            core::WriteIni(broken, section, "知能", i == 2 ? "かしこい" : "50");
+            core::WriteIni(broken, section, "態度", "50");
+            core::WriteIni(broken, section, "意欲", "50");
+        }
+        screen.setEscapeQuits(false);
+        screen.root().addChild(panel);
+        screen.root().addChild(history);
+        panel.place(platform::rectAt(20, 300, 760, 280));
+        panel.ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+        panel.StartClass = [this] { started.push_back(core::SelectedClass()->file); };
+        panel.EditClass = [this] { edited.push_back(core::SelectedClass()->file); };
+        panel.EditEnabled = [this](bool on) { editEnabled = on; };
+    }
+
+    // Clicks row `row` of the class list (rows are 24 pixels high).
+    void clickClassRow(int row) {
+        const platform::Control& list = panel.grid().listSurface();
+        window.click(list.screenX() + 20, list.screenY() + (row - 1) * 24 + 12);
+        screen.pump();
+    }
+    void pickMenuEntry(int index) {
+        const platform::Control& menu = panel.menu();
+        window.click(menu.screenX() + 10, menu.screenY() + 2 + index * widgets::PopupMenu::kItemHeight + 10);
+        screen.pump();
+    }
+
+    testing::TempFolder folder;
+    platform::VirtualClock clock{platform::LocalDateTime{2004, 5, 6, 7, 8, 9}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::Screen screen{window, window};
+    ClassListPanel panel;
+    HistoryScreen history;
+    std::vector<std::string> messages, started, edited;
+    bool editEnabled = false;
+};
+
+TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
+    panel.LoadClass();
+    ASSERT_EQ(panel.grid().ListCount(), 11);
+    EXPECT_EQ(panel.grid().GetList(11).substr(0, std::string("こわれ組|5日|生徒1|").size()), "こわれ組|5日|生徒1|");
+    EXPECT_EQ(panel.grid().rowSetting(11).ForeCol[0], 0xFF4040u);
+    EXPECT_EQ(panel.grid().rowSetting(10).ForeCol[0], 0xEEFFEEu);
+    EXPECT_EQ(panel.grid().rowSetting(10).BackCol[1], 0x606030u);
+    EXPECT_EQ(panel.grid().rowSetting(10).ColType[3], "LOCK");
+    screen.present();
+    window.savePng("class-list.png");
+
+    // A built-in class: the menu pops up with "編集" greyed; "開始" starts it.
+    clickClassRow(2);
+    ASSERT_TRUE(panel.menu().visible());
+    EXPECT_FALSE(panel.menu().itemEnabled(1));
+    EXPECT_FALSE(editEnabled);
+    pickMenuEntry(0);
+    EXPECT_FALSE(panel.menu().visible());
+    EXPECT_EQ(started, std::vector<std::string>{"02-wanpaku.ini"});
+
+    // The broken class can be chosen but neither started nor edited.
+    panel.grid().setStartLine(11);
+    panel.grid().iRefresh();
+    clickClassRow(11 - panel.grid().StartLine() + 1);
+    EXPECT_EQ(core::SelectedClass()->file, "11-broken.ini");
+    EXPECT_TRUE(editEnabled);
+    pickMenuEntry(1);
+    panel.requestStart();
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_TRUE(edited.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("11-broken.ini"), std::string::npos);
+    EXPECT_NE(messages[0].find("知能"), std::string::npos);
+}
+
+TEST_F(StartListsTest, ClassListKeepsItsRowsOnInsertAndDelete) {
+    panel.LoadClass();
+    clickClassRow(1);
+    pickMenuEntry(5);  // outside the menu: it just closes
+    panel.grid().UcKeyDown(platform::Key::Delete, 0);
+    panel.grid().UcKeyDown(platform::Key::Insert, 0);
+    EXPECT_EQ(panel.grid().ListCount(), 11);
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
+    EXPECT_FALSE(history.LoadLogList());
+    EXPECT_FALSE(history.visible());
+    std::ofstream(core::state().LogPath + "LogList.ini")
+        << "0000900,03,ひだまり組,2004/05/01 10:00:00\r\n"
+        << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
+        << "0005000,08,もみじ組,2004/05/03 10:00:00\r\n";
+    core::WriteIni(core::state().LogPath + "LogData.ini", "2004/05/02 10:00:00DATA", "クラス", "さくら組");
+    ASSERT_TRUE(history.LoadLogList());
+    EXPECT_TRUE(history.visible());
+    widgets::UCProp& grid = history.grid();
+    ASSERT_EQ(grid.ListCount(), 4);
+    EXPECT_EQ(grid.GetList(1), "順位|クラス名|日付|得点|レベル");
+    EXPECT_EQ(grid.GetList(2), "1|さくら組|2004/05/02 10:00:00|0012000|12");
+    EXPECT_EQ(grid.GetList(3), "2|もみじ組|2004/05/03 10:00:00|0005000|08");
+    EXPECT_EQ(grid.GetList(4), "3|ひだまり組|2004/05/01 10:00:00|0000900|03");
+    // The list is 776 pixels wide: 490 left for the two weighted columns.
+    EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 64, 28}));
+    screen.present();
+    window.savePng("history.png");
+
+    int finals = 0;
+    history.ShowFinalScreen = [&] { ++finals; };
+    const platform::Control& list = grid.listSurface();
+    for (int line : {0, 1}) {  // the header does nothing; row 2 opens its game
+        int x = list.screenX() + 100;
+        int y = list.screenY() + line * 30 + 15;
+        window.click(x, y);
+        window.mouseDown(x, y, platform::kLeftButton, true);
+        window.mouseUp(x, y);
+        screen.pump();
+    }
+    EXPECT_EQ(finals, 1);
+    EXPECT_EQ(core::state().Class.ClassName, "さくら組");
+    EXPECT_EQ(core::state().Class.Score, core::Fixed(12000));
+    EXPECT_EQ(core::state().Class.Level, 12);
+
+    bool closed = false;
+    history.Closed = [&] { closed = true; };
+    const platform::Control& button = history.closeButton();
+    window.click(button.screenX() + 10, button.screenY() + 10);
+    screen.pump();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(history.visible());
+}
+
+}  // namespace
+}  // namespace pelto::view

@@ -1,0 +1,107 @@
+#include "VoiceLines.h"
+
+#include "core/DayCycle.h"
+#include "core/GameState.h"
+#include "lessons/Reactions.h"
+#include "outcome/ExamDay.h"
+#include "outcome/Schools.h"
+
+#include <algorithm>
+#include <set>
+
+namespace pelto::sound {
+
+namespace {
+
+// Keeps the first occurrence of each line.
+class LineList {
+public:
+    void add(const std::string& line) {
+        if (!line.empty() && seen_.insert(line).second) lines_.push_back(line);
+    }
+    void add(const char* line) {
+        if (line != nullptr) add(std::string(line));
+    }
+    std::vector<std::string> take() { return std::move(lines_); }
+
+private:
+    std::set<std::string> seen_;
+    std::vector<std::string> lines_;
+};
+
+// Values far beyond what any student's value reaches, and any score, so
+// every band of the tables is met.
+constexpr int kSweepLow = -2000;
+constexpr int kSweepHigh = 2000;
+constexpr int kScoreSweep = 100000;
+
+}  // namespace
+
+const std::vector<std::string>& studentLinesOutsideTables() {
+    static const std::vector<std::string> lines = {
+        // Lessons, tests, interviews, reading.
+        "はい", "天は人の上に", "おじいさんは", "よしっ!", "あらっ", "関係ねぇ", "厭味か", "嫌味か?",
+        "ははは",
+        // Day end and the lost game.
+        "さようなら", "くたばれ", "むかつく", "頭きた", "長いよ", "もう終わり？", "本当", "ショック!",
+        "おはようございます",
+        // Exam results.
+        "落ちた", "くそったれ！", "畜生！", "畜生", "受かりました", "合格だ", "受かった",
+        "って言いたかった", "うううか", "受かるわけねぇだろ", "受かったと思います?",
+        // Epilogue.
+        "こんな学校行きたくなかった", "高校には行かない", "ありがとうございました", "いいねぇ",
+        "また教えてください", "本当に", "別れがつらいです", "くそったれ！！",
+        // The class editor's audition of a voice.
+        "面白い",
+    };
+    return lines;
+}
+
+const std::vector<std::string>& kochoLinesOutsideTables() {
+    static const std::vector<std::string> lines = {
+        "君は、どのクラスを教えたいかね?", "難易度を選択するのじゃ", "宜しく頼むよ", "おはよう",
+        "責任は取ってもらうよ", "今日はみんなの進路を決めるんじゃ", "ここまでご苦労じゃった",
+        "君なら大丈夫じゃろう", "そろそろ連絡が入るじゃろう", "パーフェクトじゃ",
+    };
+    return lines;
+}
+
+std::vector<std::string> studentLines() {
+    LineList list;
+    lessons::BuildPhraseGroups();
+    lessons::BuildExpressionTable();
+    for (const auto& group : lessons::PhraseGroups()) {
+        for (const std::string& variant : group) list.add(variant);
+    }
+    // A phrase outside every group is shown as it is (its line breaks gone,
+    // which the voice's name drops anyway).
+    for (const lessons::Expression& e : lessons::ExpressionTable()) {
+        for (const std::string& phrase : e.Phrases) list.add(lessons::PhraseVariant(phrase, 100));
+    }
+    for (int v = kSweepLow; v <= kSweepHigh; ++v) {
+        if (const char* greeting = core::StudentArrival(core::Fixed(v)).greeting) list.add(greeting);
+    }
+    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+        outcome::MakeSchoolTable(difficulty);
+        for (const std::string& school : core::SchoolNames) {
+            for (int iq = kSweepLow; iq <= kSweepHigh; ++iq) {
+                list.add(outcome::SinroAnswer(school, core::Fixed(iq)));
+            }
+        }
+    }
+    for (const std::string& line : studentLinesOutsideTables()) list.add(line);
+    return list.take();
+}
+
+std::vector<std::string> kochoLines(const std::vector<std::string>& classNames) {
+    LineList list;
+    for (const std::string& name : classNames) list.add(name + "か。");
+    for (int score = -kScoreSweep; score <= kScoreSweep; ++score) {
+        list.add(core::KochoDayVerdict(score).line);
+        list.add(outcome::LevelOf(core::Fixed(score)).verdict);
+    }
+    for (const std::string& line : kochoLinesOutsideTables()) list.add(line);
+    return list.take();
+}
+
+}  // namespace pelto::sound
