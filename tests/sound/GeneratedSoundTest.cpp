@@ -1,4 +1,5 @@
 #include "Effects.h"
+#include "Espeak.h"
 #include "Pieces.h"
 #include "Synth.h"
 #include "Voice.h"
@@ -156,6 +157,36 @@ TEST(GeneratedVoices, FollowTheirTextAndSpeaker) {
     };
     EXPECT_GT(secondFormantHighOverLow(babble("いいいい", Speaker::Student)),
               30 * secondFormantHighOverLow(babble("おおおお", Speaker::Student)));
+}
+
+// Needs the espeak-ng program; without it the build falls back to babble.
+TEST(SpokenVoices, AreCleanAndTheirSpeakersDiffer) {
+    if (!espeakAvailable()) GTEST_SKIP() << "espeak-ng is not installed";
+    std::optional<Wave> student = speakKana("ありがとーございました", Speaker::Student);
+    std::optional<Wave> kocho = speakKana("ありがとーございました", Speaker::Kocho);
+    std::optional<Wave> shortLine = speakKana("はい", Speaker::Student);
+    ASSERT_TRUE(student && kocho && shortLine);
+    expectClean(*student, "student", 0.61f);
+    expectClean(*kocho, "kocho", 0.66f);
+    expectClean(*shortLine, "はい", 0.61f);
+    EXPECT_GT(student->seconds(), 2 * shortLine->seconds());
+    // The principal speaks lower and slower.
+    EXPECT_GT(kocho->seconds(), student->seconds());
+    EXPECT_LT(pitchHz(*kocho, kocho->samples.size() / 3, 2000),
+              0.8 * pitchHz(*student, student->samples.size() / 3, 2000));
+    // Only kana reach the engine: no kanji (it would say their English
+    // description), no option, nothing a shell would read.
+    EXPECT_FALSE(speakKana("本", Speaker::Student));
+    EXPECT_FALSE(speakKana("--help", Speaker::Student));
+    EXPECT_FALSE(speakKana("はい; touch x", Speaker::Student));
+    // Running several at once gives each job its own line, in order.
+    std::vector<std::optional<Wave>> all =
+        speakAll({{"はい", Speaker::Student}, {"本", Speaker::Student}, {"ありがとーございました", Speaker::Kocho}});
+    ASSERT_EQ(all.size(), 3u);
+    ASSERT_TRUE(all[0] && all[2]);
+    EXPECT_FALSE(all[1]);
+    EXPECT_EQ(wavBytes(*all[0]), wavBytes(*shortLine));
+    EXPECT_EQ(wavBytes(*all[2]), wavBytes(*kocho));
 }
 
 TEST(GeneratedPieces, AreStandardMidiFilesWithHarmony) {

@@ -1,9 +1,13 @@
-// pelto-make-sounds WAV_FOLDER MID_FOLDER [CLASS_FILE...]
+// pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS [CLASS_FILE...]
 // Writes the game's sound effects and voices into WAV_FOLDER and its music
-// into MID_FOLDER, all made from code. The class files give the class names
-// the principal greets. The same build always writes the same bytes.
+// into MID_FOLDER, all made from code. The voices are spoken by espeak-ng
+// from the kana in READINGS; where espeak-ng is not installed, or a line
+// (a class name added later) has no reading, our own babble voice says it.
+// The class files give the class names the principal greets.
 #include "Effects.h"
+#include "Espeak.h"
 #include "Pieces.h"
+#include "Readings.h"
 #include "Voice.h"
 #include "VoiceLines.h"
 #include "Wav.h"
@@ -13,19 +17,56 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 using namespace pelto;
 
+namespace {
+
+struct Line {
+    std::string text;
+    sound::Speaker speaker;
+};
+
+// Every recording by its file name. Where a student's line and the
+// principal's share a name, the principal's own voice is kept.
+std::map<std::string, Line> recordings(const std::vector<std::string>& classNames) {
+    std::map<std::string, Line> lines;
+    for (const std::string& line : sound::studentLines()) {
+        lines.emplace(platform::studentVoiceFile(line), Line{line, sound::Speaker::Student});
+    }
+    for (const std::string& line : sound::kochoLines(classNames)) {
+        lines.insert_or_assign(platform::kochoVoiceFile(line), Line{line, sound::Speaker::Kocho});
+    }
+    return lines;
+}
+
+// The kana espeak-ng says for a recording: its reading, or the line itself
+// when it is kana already; empty when only the babble voice can say it.
+std::string kanaFor(const sound::Readings& readings, const std::string& file, const std::string& line) {
+    auto reading = readings.find(sound::recordingName(file));
+    if (reading != readings.end()) return reading->second;
+    return sound::isPlainKana(line) ? line : std::string();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: pelto-make-sounds WAV_FOLDER MID_FOLDER [CLASS_FILE...]\n";
+    if (argc < 4) {
+        std::cerr << "usage: pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS [CLASS_FILE...]\n";
         return 2;
     }
+    std::string readingsError;
+    std::optional<sound::Readings> readings = sound::readReadings(argv[3], readingsError);
+    if (!readings) {
+        std::cerr << "pelto-make-sounds: " << readingsError << "\n";
+        return 1;
+    }
     std::vector<std::string> classNames;
-    for (int i = 3; i < argc; ++i) classNames.push_back(core::IniFile(argv[i]).get("DATA", "クラス"));
+    for (int i = 4; i < argc; ++i) classNames.push_back(core::IniFile(argv[i]).get("DATA", "クラス"));
     const fs::path wavFolder = argv[1];
     const fs::path midFolder = argv[2];
     std::error_code error;
@@ -35,25 +76,33 @@ int main(int argc, char** argv) {
     for (const sound::NamedWave& effect : sound::makeEffects()) {
         ok &= sound::writeWav(wavFolder / effect.file, effect.wave);
     }
-    int voices = 0;
-    for (const std::string& line : sound::studentLines()) {
-        sound::Wave wave = sound::babble(line, sound::Speaker::Student);
-        if (wave.samples.empty()) continue;
-        ok &= sound::writeWav(wavFolder / platform::studentVoiceFile(line), wave);
-        ++voices;
+    const std::map<std::string, Line> lines = recordings(classNames);
+    const bool espeak = sound::espeakAvailable();
+    if (!espeak) std::cerr << "pelto-make-sounds: espeak-ng not found, voices made by babble\n";
+    std::vector<sound::SpeechJob> jobs;
+    for (const auto& [file, line] : lines) {
+        jobs.push_back({espeak ? kanaFor(*readings, file, line.text) : std::string(), line.speaker});
     }
-    // Written last: where a student's line and the principal's share a
-    // recording's name, the principal's own voice is kept.
-    for (const std::string& line : sound::kochoLines(classNames)) {
-        sound::Wave wave = sound::babble(line, sound::Speaker::Kocho);
-        if (wave.samples.empty()) continue;
-        ok &= sound::writeWav(wavFolder / platform::kochoVoiceFile(line), wave);
+    std::vector<std::optional<sound::Wave>> spoken = sound::speakAll(jobs);
+    int voices = 0;
+    int babbled = 0;
+    std::size_t index = 0;
+    for (const auto& [file, line] : lines) {
+        std::optional<sound::Wave>& wave = spoken[index++];
+        if (!wave) {
+            if (espeak) std::cerr << "pelto-make-sounds: \"" << line.text << "\" has no reading, babbled\n";
+            wave = sound::babble(line.text, line.speaker);
+            ++babbled;
+        }
+        if (wave->samples.empty()) continue;
+        ok &= sound::writeWav(wavFolder / file, *wave);
         ++voices;
     }
     for (const sound::NamedPiece& piece : sound::makePieces()) {
         ok &= sound::writeBytes(midFolder / piece.file, sound::midiBytes(piece.piece));
     }
     if (!ok) return 1;
-    std::cout << "pelto-make-sounds: 5 effects, " << voices << " voices, 3 pieces\n";
+    std::cout << "pelto-make-sounds: 5 effects, " << voices << " voices (" << babbled
+              << " babbled), 3 pieces\n";
     return 0;
 }

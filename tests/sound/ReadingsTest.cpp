@@ -1,0 +1,93 @@
+#include "Readings.h"
+#include "VoiceLines.h"
+
+#include "core/Ini.h"
+#include "platform/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace pelto::sound {
+namespace {
+
+namespace fs = std::filesystem;
+
+Readings shippedReadings() {
+    std::string error;
+    std::optional<Readings> readings =
+        readReadings(fs::path(PELTO_SOURCE_DIR) / "tools/sound/Readings.tsv", error);
+    EXPECT_TRUE(readings) << error;
+    return readings.value_or(Readings{});
+}
+
+std::vector<std::string> shippedClassNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(PELTO_SOURCE_DIR) / "data/classes")) {
+        if (entry.path().extension() == ".ini") {
+            names.push_back(core::IniFile(entry.path().string()).get("DATA", "クラス"));
+        }
+    }
+    return names;
+}
+
+// A line added to the game's tables without a reading would be babbled
+// instead of spoken; a row whose name no line has is a misspelt name.
+TEST(VoiceReadings, CoverEveryLineTheGameCanSayAndNothingElse) {
+    const Readings readings = shippedReadings();
+    std::vector<std::string> classNames = shippedClassNames();
+    ASSERT_FALSE(classNames.empty());
+    std::set<std::string> recordings;
+    for (const std::string& line : studentLines()) {
+        recordings.insert(recordingName(platform::studentVoiceFile(line)));
+    }
+    for (const std::string& line : kochoLines(classNames)) {
+        recordings.insert(recordingName(platform::kochoVoiceFile(line)));
+    }
+    EXPECT_TRUE(recordings.count("面白い"));  // the editor's audition
+    for (const std::string& name : recordings) {
+        EXPECT_TRUE(readings.count(name)) << "no reading for " << name;
+    }
+    for (const auto& [name, reading] : readings) {
+        EXPECT_TRUE(recordings.count(name)) << "nothing says " << name;
+    }
+    // Spot checks of what the engine cannot guess: kanji spelt out, the
+    // particle は said as わ.
+    EXPECT_EQ(readings.at("面白い"), "おもしろい");
+    EXPECT_EQ(readings.at("おじいさんは"), "おじいさんわ");
+}
+
+TEST(VoiceReadings, ParseRowsAndRefuseWhatIsNotPlainKana) {
+    std::string error;
+    std::optional<Readings> good =
+        parseReadings("# comment\n\n面白い\tおもしろい\r\nカチーン\tカチーン\n君は、\tきみわ、\n", error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(*good, (Readings{{"面白い", "おもしろい"}, {"カチーン", "カチーン"}, {"君は、", "きみわ、"}}));
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"はい はい\n", "line 1: expected a name"},              // no tab
+        {"\tはい\n", "line 1: expected a name"},                  // no name
+        {"はい\tはい\n# x\nはい\tはい\n", "line 3: \"はい\" is already read"},
+        {"本\t本\n", "line 1: the reading must be kana only"},    // kanji
+        {"a\t--help\n", "line 1: the reading must be kana only"}, // an option
+        {"a\tはい; rm -rf ~\n", "line 1: the reading must be kana only"},
+        {"a\t\n", "line 1: the reading must be kana only"},       // nothing to say
+        {"a\t、。\n", "line 1: the reading must be kana only"},
+        {"a\t\xE3\x81\n", "line 1: the reading must be kana only"},  // broken UTF-8
+    };
+    for (const Bad& row : bad) {
+        error.clear();
+        EXPECT_FALSE(parseReadings(row.text, error)) << row.text;
+        EXPECT_NE(error.find(row.message), std::string::npos) << error;
+    }
+    EXPECT_FALSE(readReadings("/nonexistent/Readings.tsv", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pelto::sound
