@@ -11,8 +11,6 @@
 namespace pelto::core {
 namespace {
 
-Fixed milliseconds(int ms) { return Fixed::fromUnits(std::int64_t{ms} * Fixed::kScale / 1000); }
-
 // How a student takes the end of the day. Every line that holds applies in
 // this order: the attitude losses add up and the last line's words are said.
 // A day that ran over angers the unwilling; a keen student is sorry it is
@@ -62,12 +60,12 @@ KochoVerdict KochoDayVerdict(int d) {
 void Main02DayEnd() {
     GameState& g = state();
     ClassState& c = g.Class;
-    platform::WaitSeconds(milliseconds(640));
+    platform::WaitMilliseconds(640);
     view().MessageClearSet();
 
     view().PlayMusic("Mid-Dayend.mid");
     view().WriteMessageScroll("一日が終わりました");
-    platform::WaitSeconds(milliseconds(250));
+    platform::WaitMilliseconds(250);
 
     for (int i = 0; i < kStudentCount; ++i) {
         Student& s = g.Students[static_cast<std::size_t>(i)];
@@ -90,7 +88,7 @@ void Main02DayEnd() {
     view().WriteKochoMessage(verdict.line);
     c.KochoMood += verdict.moodChange;
 
-    platform::WaitSeconds(milliseconds(980));
+    platform::WaitMilliseconds(980);
     view().HideScoreBoard();
 }
 

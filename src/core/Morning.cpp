@@ -115,7 +115,7 @@ std::string Main02Morning() {
         t += kStepMinutes;
         view().WriteScore();
         if ((count >= kStudentCount && g.KochoPresent) || t >= kMorningFails) break;
-        platform::WaitSeconds(Fixed::fromUnits(std::max(80, 80 + 10 * t) * Fixed::kScale / 1000));
+        platform::WaitMilliseconds(std::max(80, 80 + 10 * t));
         if (t == 0) ringBell();
         if (t > 0) {
             view().PlayWave(2, "SE-SWITCH.wav");

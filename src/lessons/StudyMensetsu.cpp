@@ -77,7 +77,7 @@ int StudyMensetsu() {
                                                         "色々と相談にのる"});
     if (talk < 0) return 0;  // the student keeps "はい"
     view.WriteMessageScroll("");
-    platform::WaitSeconds(core::Fixed::fromUnits(5000));
+    platform::WaitMilliseconds(500);
 
     Pupil p(student);
     interview(p, static_cast<Talk>(talk));

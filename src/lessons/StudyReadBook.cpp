@@ -117,7 +117,7 @@ void runStudentReads(int r) {
     Pupil reader(core::state().Students[r]);
     reader.say("はい"); reader.M += R(2, 5); reader.A += R(2, 8); reader.I += R(2, 8);
     view.WriteStudent(r);
-    platform::WaitSeconds(core::Fixed::fromUnits(6800));
+    platform::WaitMilliseconds(680);
     reader.say("おじいさんは");  // the first words of the story
     view.WriteStudent(r);
     for (int i = 0; i < core::kStudentCount; ++i) {

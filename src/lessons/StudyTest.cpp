@@ -59,7 +59,7 @@ int testOneStudent() {
     Pupil p(student);
     warmUp(p);
     view.WriteStudent(s);
-    platform::WaitSeconds(core::Fixed::fromUnits(5000));
+    platform::WaitMilliseconds(500);
     student.TestScore = outcome::KoukouTest(k, s);
     p.I += 3;
     reactToScore(p, student.TestScore, k);
@@ -78,9 +78,9 @@ int testWholeClass(int k) {
         warmUp(p);
         view.WriteStudent(i);
     }
-    platform::WaitSeconds(core::Fixed::fromUnits(12000));
+    platform::WaitMilliseconds(1200);
     view.WriteMessageScroll("40分後・・・");
-    platform::WaitSeconds(core::Fixed::fromUnits(12000));
+    platform::WaitMilliseconds(1200);
     for (int i = 0; i < core::kStudentCount; ++i) {
         core::Student& student = core::state().Students[i];
         Pupil p(student);

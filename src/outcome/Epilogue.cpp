@@ -144,7 +144,7 @@ void Main06Epirogue() {
     view.Push(1);
     view.PlayMusic("Mid-Aoge.mid");
     for (int i = 0; i < core::kStudentCount; ++i) {
-        platform::WaitSeconds(Fixed::fromUnits(300));  // 30 ms
+        platform::WaitMilliseconds(30);
         EpilogueAnswer(i);
         view.WriteStudent(i, "");
         platform::Pause(0.05f);

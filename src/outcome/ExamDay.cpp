@@ -18,8 +18,6 @@ using platform::Chance;
 
 core::Student& student(int f) { return core::state().Students.at(static_cast<std::size_t>(f)); }
 
-Fixed milliseconds(int ms) { return Fixed::fromUnits(std::int64_t{ms} * Fixed::kScale / 1000); }
-
 // "A, then B": the student says A, and after a moment B.
 void sayThen(int f, const char* first, const char* then) {
     student(f).Msg = first;
@@ -75,7 +73,7 @@ void examOneStudent(int i) {
     platform::Pause(0.05f);
     st.Present = true;
     view.WriteMessageScroll("（" + st.Name + "が帰って来た）");
-    platform::WaitSeconds(milliseconds(300));
+    platform::WaitMilliseconds(300);
     view.WriteStudent(i, "");
 
     view.WriteMessageScroll("お前は" + school.Name + "だったな！");
@@ -183,17 +181,17 @@ void Main04DatLastShiken() {
     view.WriteKochoMessage("ここまでご苦労じゃった");
     view.Push(1);
     view.WriteMessageScroll("「いえ、結果がでてからですよ。」");
-    platform::WaitSeconds(milliseconds(200));
+    platform::WaitMilliseconds(200);
     view.WriteKochoMessage("君なら大丈夫じゃろう");
     view.Push(1);
     view.WriteMessageScroll("「はははは・・・・。」");
-    platform::WaitSeconds(milliseconds(200));
+    platform::WaitMilliseconds(200);
     view.WriteKochoMessage("そろそろ連絡が入るじゃろう");
     view.WriteMessageScroll("「はい」");
     view.Push(1);
 
     ScorePlus(0, "合格");
-    platform::WaitSeconds(milliseconds(250));
+    platform::WaitMilliseconds(250);
     view.PlayMusic("Mid-Bgm.mid");
 
     for (int i = 0; i < core::kStudentCount; ++i) examOneStudent(i);
@@ -270,7 +268,7 @@ void Main05Ending() {
     view.Push(1);
     view.WriteMessageScroll("ゲームはここで終了です。");
     view.WriteMessageScroll("貴方の教師のセンスは・・・。");
-    platform::WaitSeconds(milliseconds(100));
+    platform::WaitMilliseconds(100);
     const std::vector<std::string>& lines = EvaluationLines(result.level);
     for (std::size_t n = 0; n < kEvaluationWaits; ++n) {
         if (n < lines.size()) view.WriteMessageScroll(lines[n]);

@@ -53,6 +53,17 @@ struct InputEvent {
     bool doubleClick = false;
     int key = 0;
     std::string text;
+
+    // A mouse or plain event, as both windows build them.
+    static InputEvent at(Kind kind, int x = 0, int y = 0, int button = 0, bool doubleClick = false) {
+        InputEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.button = button;
+        e.doubleClick = doubleClick;
+        return e;
+    }
 };
 
 // Where input comes from: the SDL window, or a test's script.

@@ -32,6 +32,8 @@ void WaitSeconds(core::Fixed seconds) {
     hasWaitMark = false;
 }
 
+void WaitMilliseconds(int ms) { WaitSeconds(core::Fixed::fromUnits(std::int64_t{ms} * core::Fixed::kScale / 1000)); }
+
 void Pause(float seconds) {
     if (seconds == 0.05f) {
         float speed = core::state().DisplaySpeed;

@@ -10,6 +10,10 @@ namespace pelto::platform {
 // frame time. Nothing is pumped while waiting: clicks are handled afterwards.
 void WaitSeconds(core::Fixed seconds);
 
+// WaitSeconds for a length the rules give in milliseconds (the bell's steps,
+// the pauses of the exam day and the lessons).
+void WaitMilliseconds(int ms);
+
 // The classroom's pacing pause: between `seconds` and twice that, in steps
 // of 0.01 s. The standard pause 0.05 is replaced by the display-speed pause
 // (0.1 s fast, 0.3 s medium, 0.9 s slow).

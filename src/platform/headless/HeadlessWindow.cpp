@@ -8,18 +8,8 @@ namespace pelto::platform {
 
 namespace {
 
-InputEvent event(InputEvent::Kind kind, int x = 0, int y = 0, int button = 0, bool doubleClick = false) {
-    InputEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.button = button;
-    e.doubleClick = doubleClick;
-    return e;
-}
-
 InputEvent keyEvent(InputEvent::Kind kind, int key) {
-    InputEvent e = event(kind);
+    InputEvent e = InputEvent::at(kind);
     e.key = key;
     return e;
 }
@@ -28,13 +18,13 @@ InputEvent keyEvent(InputEvent::Kind kind, int key) {
 
 HeadlessWindow::HeadlessWindow() : frame_(800, 600) {}
 
-void HeadlessWindow::mouseMove(int x, int y) { push(event(InputEvent::Kind::MouseMove, x, y)); }
+void HeadlessWindow::mouseMove(int x, int y) { push(InputEvent::at(InputEvent::Kind::MouseMove, x, y)); }
 
 void HeadlessWindow::mouseDown(int x, int y, int button, bool doubleClick) {
-    push(event(InputEvent::Kind::MouseDown, x, y, button, doubleClick));
+    push(InputEvent::at(InputEvent::Kind::MouseDown, x, y, button, doubleClick));
 }
 
-void HeadlessWindow::mouseUp(int x, int y, int button) { push(event(InputEvent::Kind::MouseUp, x, y, button)); }
+void HeadlessWindow::mouseUp(int x, int y, int button) { push(InputEvent::at(InputEvent::Kind::MouseUp, x, y, button)); }
 
 void HeadlessWindow::click(int x, int y, int button) {
     mouseDown(x, y, button);
@@ -48,12 +38,12 @@ void HeadlessWindow::keyDown(int key) { push(keyEvent(InputEvent::Kind::KeyDown,
 void HeadlessWindow::keyUp(int key) { push(keyEvent(InputEvent::Kind::KeyUp, key)); }
 
 void HeadlessWindow::typeText(std::string text) {
-    InputEvent e = event(InputEvent::Kind::Text);
+    InputEvent e = InputEvent::at(InputEvent::Kind::Text);
     e.text = std::move(text);
     push(e);
 }
 
-void HeadlessWindow::pressCloseButton() { push(event(InputEvent::Kind::Close)); }
+void HeadlessWindow::pressCloseButton() { push(InputEvent::at(InputEvent::Kind::Close)); }
 
 bool HeadlessWindow::savePng(const std::string& path) const { return writePng(frame_, path); }
 

@@ -66,16 +66,6 @@ SDL_SystemCursor systemCursor(Cursor cursor) {
     }
 }
 
-InputEvent makeEvent(InputEvent::Kind kind, int x = 0, int y = 0, int button = 0, bool doubleClick = false) {
-    InputEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.button = button;
-    e.doubleClick = doubleClick;
-    return e;
-}
-
 }  // namespace
 
 SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
@@ -195,12 +185,12 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                return makeEvent(InputEvent::Kind::Close);
+                return InputEvent::at(InputEvent::Kind::Close);
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: return makeEvent(InputEvent::Kind::Close);
+                    case SDL_WINDOWEVENT_CLOSE: return InputEvent::at(InputEvent::Kind::Close);
                     case SDL_WINDOWEVENT_LEAVE:
-                        if (!captured_) return makeEvent(InputEvent::Kind::MouseMove, -1, -1);
+                        if (!captured_) return InputEvent::at(InputEvent::Kind::MouseMove, -1, -1);
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED: showTexture(); break;
@@ -212,13 +202,13 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
                 present(lastFrame_);
                 break;
             case SDL_MOUSEMOTION:
-                return makeEvent(InputEvent::Kind::MouseMove, e.motion.x, e.motion.y);
+                return InputEvent::at(InputEvent::Kind::MouseMove, e.motion.x, e.motion.y);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int bit = buttonBit(e.button.button);
                 if (bit == 0) break;
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                return makeEvent(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, e.button.x,
+                return InputEvent::at(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, e.button.x,
                                   e.button.y, bit, down && e.button.clicks >= 2);
             }
             case SDL_KEYDOWN:
