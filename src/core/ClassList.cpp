@@ -30,6 +30,8 @@ const std::vector<ClassListEntry>& LoadClass() {
     return classes;
 }
 
+const std::vector<ClassListEntry>& LoadedClasses() { return classes; }
+
 bool SelectClassRow(int row) {
     selectedRow = row >= 1 && row <= static_cast<int>(classes.size()) ? row : 0;
     return SelectedClassEditable();

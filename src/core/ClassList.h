@@ -19,6 +19,8 @@ struct ClassListEntry {
 // shows what could be read. Afterwards the game state holds the last class
 // read, and no row is selected.
 const std::vector<ClassListEntry>& LoadClass();
+// The list as LoadClass last read it.
+const std::vector<ClassListEntry>& LoadedClasses();
 
 // The player selected row `row` of the class list (counted from 1). True
 // when that class may be edited: the first seven classes are the game's own

@@ -60,6 +60,7 @@ KochoVerdict KochoDayVerdict(int d) {
 void Main02DayEnd() {
     GameState& g = state();
     ClassState& c = g.Class;
+    view().HideSubMenu();
     platform::WaitMilliseconds(640);
     view().MessageClearSet();
 

@@ -82,6 +82,9 @@ public:
     // activity; returns state().SelectedCommand, which is then non-empty.
     virtual std::string WaitCommand() = 0;
     virtual void ShowActivityBar(bool shown) = 0;
+    // Puts away the sub-menu of the last question (it otherwise stays up,
+    // showing what was chosen) and lets the screen catch up.
+    virtual void HideSubMenu() = 0;
 
     // --- Screens ---
 

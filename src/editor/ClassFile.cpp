@@ -204,6 +204,20 @@ StudentValue GetStudentData(int index, std::string_view key) {
     return {};
 }
 
+core::Fixed* abilityValue(core::Student& student, std::string_view key) {
+    for (const AbilityKey& ability : kAbilityKeys) {
+        if (equalsIgnoreCase(key, ability.key)) return &(student.*ability.field);
+    }
+    return nullptr;
+}
+
+int* faceValue(core::FaceParts& face, std::string_view key) {
+    for (const FaceKey& entry : kFaceKeys) {
+        if (equalsIgnoreCase(key, entry.key)) return &(face.*entry.field);
+    }
+    return nullptr;
+}
+
 std::string studentValueText(const StudentValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     if (const auto* fixed = std::get_if<Fixed>(&value)) return fixed->toString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Fixed.h"
+#include "core/GameState.h"
 
 #include <filesystem>
 #include <string>
@@ -55,5 +56,11 @@ StudentValue GetStudentData(int index, std::string_view key);
 // The value as the grids and the files show it: "35.5", "-3", the text
 // itself, or empty.
 std::string studentValueText(const StudentValue& value);
+
+// The field a student key names, for the editor's edits: one of the three
+// abilities ("知能", "態度", "意欲") or one of the 18 face values (part types
+// and offsets). nullptr for any other key; keys match ignoring letter case.
+core::Fixed* abilityValue(core::Student& student, std::string_view key);
+int* faceValue(core::FaceParts& face, std::string_view key);
 
 }  // namespace pelto::editor

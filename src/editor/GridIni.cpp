@@ -17,10 +17,14 @@ std::string trimmed(std::string_view text) { return std::string(platform::trimBl
 
 }  // namespace
 
-void GridModel::SaveIni(std::string_view wkFileName) {
+bool GridModel::SaveIni(std::string_view wkFileName) {
     if (!wkFileName.empty()) iniFileName_ = wkFileName;
-    if (iniFileName_.empty()) return;
+    if (iniFileName_.empty()) return true;
     core::IniFile file(iniFileName_);
+    return !writeRows(file) || file.save();
+}
+
+bool GridModel::writeRows(core::IniFile& file) const {
     bool changed = false;
     for (int r = 1; r <= rows_; ++r) {
         std::vector<std::string> fields = splitFields(GetList(r));
@@ -32,7 +36,7 @@ void GridModel::SaveIni(std::string_view wkFileName) {
         if (fields.size() < 4 || fields[0].empty() || fields[1].empty()) continue;
         changed = file.set(fields[0], fields[1], fields[3]) || changed;
     }
-    if (changed) file.save();
+    return changed;
 }
 
 void GridModel::LoadIni(std::string_view wkFileName) {

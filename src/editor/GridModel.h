@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace pelto::core {
+class IniFile;
+}
+
 namespace pelto::editor {
 
 // Per-cell settings exist for columns 0..9; callers keep Cols at 9 or below.
@@ -91,7 +95,12 @@ public:
     // --- Files: row fields 0 and 1 name the INI section and key ---
     const std::string& IniFileName() const { return iniFileName_; }
     void setIniFileName(std::string name) { iniFileName_ = std::move(name); }
-    void SaveIni(std::string_view wkFileName = {});
+    // False when the file could not be written (it then stays as it was).
+    bool SaveIni(std::string_view wkFileName = {});
+    // Puts every row's value into an open document without saving it, so a
+    // screen with several grids saves them all at once; true when a value
+    // changed.
+    bool writeRows(core::IniFile& file) const;
     void LoadIni(std::string_view wkFileName = {});
 
     // --- Switches ---

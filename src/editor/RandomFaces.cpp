@@ -56,7 +56,9 @@ std::array<std::string, core::kStudentCount> PickRandomNames() {
     return picked;
 }
 
-core::FaceParts MakeRandomFace() {
+core::FaceParts MakeRandomFace() { return randomFace(20); }
+
+core::FaceParts randomFace(int extraItemHigh) {
     using platform::RandomRange;
     core::FaceParts face;
     face.Rinkaku = RandomRange(0, 63);
@@ -65,9 +67,9 @@ core::FaceParts MakeRandomFace() {
     face.Hana = RandomRange(0, 63);
     face.Kuchi = RandomRange(0, 63);
     face.Me = RandomRange(0, 63);
-    // Glasses about once in 121 faces, an extra item once in 21.
+    // Glasses about once in 121 faces.
     if (RandomRange(0, 120) == 2) face.Megane = RandomRange(0, 30);
-    if (RandomRange(0, 20) == 2) face.Etc = RandomRange(0, 30);
+    if (RandomRange(0, extraItemHigh) == 2) face.Etc = RandomRange(0, 30);
     face.HanaY = RandomRange(0, 6) - 3;
     face.KuchiY = RandomRange(0, 6) - 3;
     face.MeY = RandomRange(0, 6) - 3;

@@ -20,6 +20,10 @@ std::array<std::string, core::kStudentCount> PickRandomNames();
 // nose, mouth, eyes and brows shifted by -3..3 and spaced by 0..3. Poses,
 // other offsets and the frame time stay 0.
 core::FaceParts MakeRandomFace();
+// The same face with the extra item's odds given: it comes when
+// RandomRange(0, extraItemHigh) draws 2. Random classes use 20, the editor's
+// random-face panel 190.
+core::FaceParts randomFace(int extraItemHigh);
 
 // Reseeds the generator from the clock, unless the clock still shows the time
 // of the last reseed: reseeding with the same time would restart the same

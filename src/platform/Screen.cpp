@@ -79,16 +79,26 @@ Screen::~Screen() {
 }
 
 const Surface& Screen::compose() {
-    const Rect all = frame_.bounds();
-    composeSurface(frame_, root_.surface(), 0, 0, all);
-    composeChildren(frame_, root_, 0, 0, all);
-    if (tooltipShown()) composeSurface(frame_, tooltip_, tooltipX_, tooltipY_, all);
+    composeArea(frame_.bounds());
     return frame_;
+}
+
+void Screen::composeArea(const Rect& area) {
+    composeSurface(frame_, root_.surface(), 0, 0, area);
+    composeChildren(frame_, root_, 0, 0, area);
+    if (tooltipShown()) composeSurface(frame_, tooltip_, tooltipX_, tooltipY_, area);
 }
 
 void Screen::present() {
     presentPending_ = false;
     window_.present(compose());
+}
+
+void Screen::presentArea(const Rect& area) {
+    const Rect clip = area.intersect(frame_.bounds());
+    if (clip.empty()) return;
+    composeArea(clip);
+    window_.present(frame_);
 }
 
 void Screen::pump() {

@@ -35,6 +35,9 @@ public:
     const Surface& compose();
     // Composes and shows the frame now.
     void present();
+    // Composes only `area` anew and shows the frame now: the step-by-step
+    // animations redraw one control many times inside one call.
+    void presentArea(const Rect& area);
     // Shows the frame at the end of the current pump.
     void requestPresent() { presentPending_ = true; }
 
@@ -70,6 +73,7 @@ public:
     void forget(const Control& control);
 
 private:
+    void composeArea(const Rect& area);
     void dispatchMouse(const InputEvent& event);
     void dispatchKey(const InputEvent& event);
     void updateHover(Control* under);

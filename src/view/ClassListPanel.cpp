@@ -31,11 +31,12 @@ void ClassListPanel::place(const platform::Rect& bounds) {
     grid_.place(platform::rectAt(8, 8, width() - 16, height() - 16));
 }
 
-void ClassListPanel::LoadClass() {
+void ClassListPanel::LoadClass() { showClasses(core::LoadClass()); }
+
+void ClassListPanel::showClasses(const std::vector<core::ClassListEntry>& classes) {
     grid_.Clear(kWidths);
     grid_.setFont("ＭＳ ゴシック", 20);
     grid_.setBlockHeight(24);
-    const std::vector<core::ClassListEntry>& classes = core::LoadClass();
     for (const core::ClassListEntry& entry : classes) {
         grid_.MakeUCProp(entry.row, "LOCK", kBackColors, kForeColors, "");
         if (!entry.read.ok) grid_.SetForeColorCol(grid_.ListCount(), 0, kBrokenNameColor);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/ClassList.h"
 #include "platform/Control.h"
 #include "widgets/PopupMenu.h"
 #include "widgets/UCProp.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pelto::view {
 
@@ -39,6 +41,8 @@ public:
     void place(const platform::Rect& bounds);
     // Reads every class file into the list (the game state keeps the last).
     void LoadClass();
+    // Shows the classes as they were read, one row each, and the panel.
+    void showClasses(const std::vector<core::ClassListEntry>& classes);
     // The start menu's "開　　始" and "編　　集" and the context menu's entries.
     void requestStart();
     void requestEdit();

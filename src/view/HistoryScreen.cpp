@@ -7,6 +7,7 @@
 #include "outcome/PlayHistory.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
+#include "view/ScreenButtons.h"
 
 namespace pelto::view {
 
@@ -16,7 +17,7 @@ constexpr platform::Color kBackground = 0x101010;
 
 }  // namespace
 
-HistoryScreen::HistoryScreen() : Control(platform::rectAt(0, 0, 800, 600)) {
+HistoryScreen::HistoryScreen(const platform::Surface& picBtnLR) : Control(platform::rectAt(0, 0, 800, 600)) {
     setVisible(false);
     addChild(grid_);
     addChild(close_);
@@ -24,10 +25,7 @@ HistoryScreen::HistoryScreen() : Control(platform::rectAt(0, 0, 800, 600)) {
     // click open another game than the row shows.
     grid_.setRowKeysEnabled(false);
     grid_.DoubleClick = [this](int row) { openRecordedGame(row); };
-    close_.setBorderEffect(true);
-    close_.setCaption("閉じる");
-    close_.setBounds(platform::rectAt(672, 548, 120, 44));
-    close_.iRefresh();
+    setUpPlainButton(close_, picBtnLR, "閉じる", 310, 552);
     close_.Click = [this] {
         setVisible(false);
         if (Closed) Closed();

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kBackColors = "&H303030/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030";
     static constexpr const char* kForeColors = "&HEEFFEE/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA";
 
-    HistoryScreen();
+    // picBtnLR: the picture of the plain "閉じる" button.
+    explicit HistoryScreen(const platform::Surface& picBtnLR);
 
     // Draws the final evaluation screen of the game now in the state, with
     // its first "閉じる" (back to this screen) shown and the second hidden.

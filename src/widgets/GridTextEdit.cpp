@@ -23,7 +23,13 @@ void GridTextEdit::setText(std::string text) {
     draw();
 }
 
+void GridTextEdit::selectAll(bool on) {
+    allSelected_ = on;
+    draw();
+}
+
 void GridTextEdit::insert(std::string_view typed) {
+    if (readOnly_) return;
     if (allSelected_) text_.clear();
     allSelected_ = false;
     std::vector<std::string> have = platform::splitCharacters(text_);
@@ -39,7 +45,7 @@ void GridTextEdit::insert(std::string_view typed) {
 
 bool GridTextEdit::onKeyDown(int key) {
     if (KeyPreview && KeyPreview(key, true)) return true;
-    if (key == platform::Key::Backspace) {
+    if (key == platform::Key::Backspace && !readOnly_) {
         if (allSelected_) {
             text_.clear();
         } else if (!text_.empty()) {

@@ -31,6 +31,11 @@ public:
     void setFont(platform::Font* font) { font_ = font; }
     // All of the text is selected after setText: typing replaces it.
     bool allSelected() const { return allSelected_; }
+    // Selects all of the text (typing replaces it), or none.
+    void selectAll(bool on = true);
+    // A read-only box shows its text but takes no typing (a list that only
+    // offers its choices).
+    void setReadOnly(bool on) { readOnly_ = on; }
     // Inserts text as if typed, cut at the length limit.
     void insert(std::string_view typed);
 
@@ -46,6 +51,7 @@ private:
     std::string text_;
     int maxLength_ = 20;
     bool allSelected_ = false;
+    bool readOnly_ = false;
     platform::Font* font_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include "platform/Timer.h"
 #include "widgets/GridListEdit.h"
 #include "widgets/GridTextEdit.h"
-#include "widgets/UcScroll.h"
+#include "widgets/ScrollBar.h"
 
 #include <functional>
 #include <string>
@@ -56,7 +56,7 @@ public:
     GridTextEdit& textEditor() { return textEdit_; }
     GridListEdit& listEditor() { return listEdit_; }
     platform::Control& listSurface() { return list_; }
-    UcScroll& scrollBar() { return scroll_; }
+    ScrollBar& scrollBar() { return scroll_; }
     bool dragging() const { return dragSource_ > 0; }
     // Where the last press on the list was, in the list surface's pixels.
     int pressX() const { return pressX_; }
@@ -98,7 +98,7 @@ private:
     void raiseKeyDown(int key, int shift);
 
     List list_{*this};
-    UcScroll scroll_;
+    ScrollBar scroll_;
     GridTextEdit textEdit_;
     GridListEdit listEdit_;
     platform::Control dragImage_;

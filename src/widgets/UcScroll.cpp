@@ -1,108 +1,231 @@
 #include "widgets/UcScroll.h"
 
-#include "platform/Draw.h"
+#include "platform/Wait.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace pelto::widgets {
-
-using platform::Color;
-using platform::rectAt;
-
 namespace {
 
-constexpr Color kTrack = 0x202838;
-constexpr Color kFace = 0x509EFF;
-constexpr Color kEdge = 0x005A80;
-constexpr Color kArrow = 0xE0FFFF;
+using platform::Color;
+using platform::Rect;
+using platform::Surface;
 
-// A small filled triangle pointing up or down inside `box`.
-void drawArrow(platform::Surface& s, const platform::Rect& box, bool up) {
-    int cx = (box.left + box.right) / 2;
-    int h = box.height() / 4;
-    int top = (box.top + box.bottom) / 2 - h / 2;
-    for (int i = 0; i < h; ++i) {
-        int half = up ? i : h - 1 - i;
-        platform::drawLine(s, cx - half, top + i, cx + half, top + i, kArrow);
+// Copies `from` of src to dst with its top-left at (x, y), whole rows at a
+// time; source pixels outside src are black. A scroll step copies the whole
+// frame twice, so this must stay a plain row copy.
+void copyRows(Surface& dst, int x, int y, const Surface& src, const Rect& from) {
+    const Rect to = platform::rectAt(x, y, from.width(), from.height()).intersect(dst.bounds());
+    if (to.empty()) return;
+    const int dx = from.left - x;  // source column = target column + dx
+    const int dy = from.top - y;
+    const int left = std::clamp(-dx, to.left, to.right);
+    const int right = std::clamp(src.width() - dx, left, to.right);
+    for (int ty = to.top; ty < to.bottom; ++ty) {
+        Color* out = dst.row(ty);
+        const int sy = ty + dy;
+        if (sy < 0 || sy >= src.height()) {
+            std::fill(out + to.left, out + to.right, platform::kBlack);
+            continue;
+        }
+        std::fill(out + to.left, out + left, platform::kBlack);
+        std::copy(src.row(sy) + left + dx, src.row(sy) + right + dx, out + left);
+        std::fill(out + right, out + to.right, platform::kBlack);
     }
 }
+
+void fillAll(Surface& s, Color c) { std::fill(s.row(0), s.row(0) + s.pixels().size(), c); }
 
 }  // namespace
 
-UcScroll::UcScroll() { setCursor(platform::Cursor::Arrow); }
+UcScroll::UcScroll() : back_(600, 400), vertical_(600, 32), horizontal_(32, 400) {}
 
-void UcScroll::setRange(int minimum, int maximum) {
-    min_ = minimum;
-    max_ = std::max(minimum, maximum);
-    value_ = std::clamp(value_, min_, max_);
-    draw();
+void UcScroll::syncSize() {
+    if (width() != seenWidth_ || height() != seenHeight_) SetBackSize(width(), height());
 }
 
-void UcScroll::setValue(int value) {
-    value_ = std::clamp(value, min_, max_);
-    draw();
+void UcScroll::setDirection(int Index) {
+    if (Index == 0 || Index == 1) direction_ = Index;
 }
 
-platform::Rect UcScroll::thumb() const {
-    int track = trackBottom() - trackTop();
-    int span = max_ - min_ + 1;
-    int length = std::max(width(), track / std::max(span, 1));
-    int room = std::max(track - length, 0);
-    int top = trackTop() + (span > 1 ? room * (value_ - min_) / (span - 1) : 0);
-    return rectAt(0, top, width(), length);
+void UcScroll::SetScrollSpeed(core::Fixed wkSpeed) { speed_ = wkSpeed; }
+
+void UcScroll::SetWaku(int iAmariW, int iAmariH) {
+    amariW_ = iAmariW;
+    amariH_ = iAmariH;
 }
 
-void UcScroll::change(int value) {
-    value = std::clamp(value, min_, max_);
-    if (value == value_) return;
-    value_ = value;
-    draw();
-    if (Change) Change(value_);
+void UcScroll::SetBackSize(int W, int H, int iBlockW) {
+    // Whatever size is asked for now stands until the frame is resized.
+    seenWidth_ = width();
+    seenHeight_ = height();
+    back_.resize(W, H, dummyColor_);
+    vertical_.resize(W, block_, backColor_[0]);
+    horizontal_.resize(block_, H, backColor_[1]);
+    if (iBlockW != -1) SetBlock(iBlockW);
 }
 
-void UcScroll::onMouseDown(const platform::MouseEvent& e) {
-    if (e.y < trackTop()) {
-        change(value_ - 1);
-    } else if (e.y >= trackBottom()) {
-        change(value_ + 1);
-    } else if (platform::Rect t = thumb(); e.y < t.top) {
-        change(value_ - page_);
-    } else if (e.y >= t.bottom) {
-        change(value_ + page_);
+void UcScroll::SetBlock(int iBlockW) {
+    block_ = iBlockW;
+    vertical_.resize(vertical_.width(), iBlockW, backColor_[0]);
+    horizontal_.resize(iBlockW, horizontal_.height(), backColor_[1]);
+}
+
+void UcScroll::SetReverse(bool wkReverse) { reverse_ = wkReverse; }
+
+platform::Surface& UcScroll::GetBackHdc(int Index) {
+    if (Index != 0 && Index != 1) {
+        throw std::invalid_argument("UcScroll::GetBackHdc: Index " + std::to_string(Index) +
+                                    " is neither 0 (vertical) nor 1 (horizontal)");
+    }
+    syncSize();
+    direction_ = Index;
+    return Index == 0 ? vertical_ : horizontal_;
+}
+
+void UcScroll::BackCls(int Index) {
+    setDirection(Index);
+    syncSize();
+    fillAll(direction_ == 0 ? vertical_ : horizontal_, backColor_[direction_]);
+}
+
+void UcScroll::SetBackColor(int Index, platform::Color iColor) {
+    setDirection(Index);
+    syncSize();
+    if (Index == 0 || Index == 1) {
+        backColor_[Index] = iColor;
+        fillAll(Index == 0 ? vertical_ : horizontal_, iColor);
+    }
+    dummyColor_ = iColor;
+    fillAll(back_, iColor);
+}
+
+void UcScroll::SetWakuColor(platform::Color iColor) {
+    wakuColor_ = iColor;
+    fillAll(surface(), iColor);
+}
+
+void UcScroll::SetBackClear() {
+    syncSize();
+    fillAll(surface(), wakuColor_);
+    fillAll(back_, dummyColor_);
+    fillAll(vertical_, backColor_[0]);
+    fillAll(horizontal_, backColor_[1]);
+    Refresh();
+}
+
+void UcScroll::addStep(int i) {
+    const int w = back_.width();
+    const int h = back_.height();
+    if (w <= 0 || h <= 0) return;
+    Color* pixels = back_.row(0);
+    if (direction_ == 0) {
+        // Whole rows are contiguous: the buffer moves by one row in one go.
+        const std::size_t rest = static_cast<std::size_t>(h - 1) * w * sizeof(Color);
+        const int target = reverse_ ? 0 : h - 1;
+        if (reverse_) {
+            std::memmove(back_.row(std::min(1, h - 1)), pixels, rest);
+        } else {
+            std::memmove(pixels, back_.row(std::min(1, h - 1)), rest);
+        }
+        const int from = reverse_ ? vertical_.height() - i : i;
+        Color* out = back_.row(target);
+        std::fill(out, out + w, backColor_[0]);
+        if (from >= 0 && from < vertical_.height()) {
+            std::copy_n(vertical_.row(from), std::min(w, vertical_.width()), out);
+        }
+        WriteWaku(0, reverse_ ? 0 : h - viewHeight());
     } else {
-        dragOffset_ = e.y - t.top;
-        captureMouse();
+        const int target = reverse_ ? 0 : w - 1;
+        const int from = reverse_ ? horizontal_.width() - i : i;
+        const bool inside = from >= 0 && from < horizontal_.width();
+        for (int y = 0; y < h; ++y) {
+            Color* row = back_.row(y);
+            if (reverse_) {
+                std::memmove(row + std::min(1, w - 1), row, static_cast<std::size_t>(w - 1) * sizeof(Color));
+            } else {
+                std::memmove(row, row + std::min(1, w - 1), static_cast<std::size_t>(w - 1) * sizeof(Color));
+            }
+            row[target] = inside && y < horizontal_.height() ? horizontal_.pixel(from, y) : backColor_[1];
+        }
+        WriteWaku(reverse_ ? 0 : w - viewWidth(), 0);
     }
 }
 
-void UcScroll::onMouseMove(const platform::MouseEvent& e) {
-    if (dragOffset_ < 0) return;
-    platform::Rect t = thumb();
-    int room = trackBottom() - trackTop() - t.height();
-    if (room <= 0) return;
-    int top = e.y - dragOffset_ - trackTop();
-    change(min_ + (top * (max_ - min_) + room / 2) / room);
-}
-
-void UcScroll::onMouseUp(const platform::MouseEvent&) {
-    if (dragOffset_ < 0) return;
-    dragOffset_ = -1;
-    releaseMouse();
-}
-
-void UcScroll::draw() {
-    platform::Surface& s = surface();
-    if (s.empty()) return;
-    platform::fillRect(s, s.bounds(), kTrack);
-    for (bool up : {true, false}) {
-        platform::Rect box = rectAt(0, up ? 0 : height() - width(), width(), width());
-        platform::fillRect(s, box, kEdge);
-        platform::frameRect(s, box, kFace);
-        drawArrow(s, box, up);
+void UcScroll::AddBlock(int Index, int iBlockW) {
+    setDirection(Index);
+    syncSize();
+    const int n = stepCount(iBlockW);
+    for (int i = 0; i <= n; ++i) {
+        SleepSuper(0);
+        addStep(i);
+        SleepSuper(speed_);
     }
-    platform::fillRect(s, thumb(), kFace);
-    platform::frameRect(s, thumb(), kEdge);
-    refresh();
+    fillAll(vertical_, backColor_[0]);
+    fillAll(horizontal_, backColor_[1]);
+}
+
+void UcScroll::BackCopy(int Index, int iBlockW) {
+    setDirection(Index);
+    syncSize();
+    const int n = stepCount(iBlockW);
+    const int w = viewWidth();
+    const int h = viewHeight();
+    Rect from;
+    int x = 0;
+    int y = 0;
+    if (direction_ == 0) {
+        from = platform::rectAt(amariW_, reverse_ ? amariH_ : height() - n - amariH_, w, n);
+        if (!reverse_) y = back_.height() - n;
+    } else {
+        from = platform::rectAt(reverse_ ? amariW_ : width() - n - amariW_, amariH_, n, h);
+        if (!reverse_) x = back_.width() - n;
+    }
+    copyRows(back_, x, y, surface(), from);
+}
+
+void UcScroll::ScrollBlock(int Muki, int iBlockW) {
+    syncSize();
+    const int n = stepCount(iBlockW);
+    const int maxX = std::max(0, back_.width() - viewWidth());
+    const int maxY = std::max(0, back_.height() - viewHeight());
+    for (int i = 0; i <= n; ++i) {
+        SleepSuper(0);
+        int x = viewX_;
+        int y = viewY_;
+        switch (Muki) {
+            case 0: y = std::clamp(y - 1, 0, maxY); break;
+            case 1: y = std::clamp(y + 1, 0, maxY); break;
+            case 2: x = std::clamp(x - 1, 0, maxX); break;
+            case 3: x = std::clamp(x + 1, 0, maxX); break;
+            default: break;
+        }
+        WriteWaku(x, y);
+        SleepSuper(speed_);
+    }
+}
+
+void UcScroll::WriteWaku(int x, int y) {
+    syncSize();
+    viewX_ = x;
+    viewY_ = y;
+    copyRows(surface(), amariW_, amariH_, back_, platform::rectAt(x, y, viewWidth(), viewHeight()));
+    Refresh();
+}
+
+// The wait mark of the program's waits is exactly this: a wait of 0 sets it,
+// the next wait counts from it.
+void UcScroll::SleepSuper(core::Fixed SleepTimer) { platform::WaitSeconds(SleepTimer); }
+
+void UcScroll::Refresh() {
+    if (Present) {
+        Present();
+    } else {
+        refresh();
+    }
 }
 
 }  // namespace pelto::widgets

@@ -1,45 +1,87 @@
 #pragma once
 
+#include "core/Fixed.h"
 #include "platform/Control.h"
+#include "platform/Surface.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace pelto::widgets {
 
-// A vertical scroll bar: an arrow box at each end and a thumb on the track
-// between them. The arrows step by one, a press on the track beside the
-// thumb steps by a page, and the thumb can be dragged. Every change of the
-// value is reported through Change.
+// A scroll area that slides prepared blocks into its frame pixel by pixel,
+// vertically or horizontally, from either side: the message window of the
+// classroom. Its own picture (the control's surface) is the frame; a back
+// buffer holds the scrolled content, and two block surfaces hold what
+// scrolls in next. Each one-pixel step lasts the scroll speed however long
+// its drawing took, and no input is handled while it scrolls.
 class UcScroll : public platform::Control {
 public:
     UcScroll();
 
-    std::function<void(int value)> Change;
+    // Shows the frame now (the steps of a scroll cannot wait for the event
+    // loop). Set by whoever places the component; without it the frame is
+    // only marked for the next present.
+    std::function<void()> Present;
 
-    void setRange(int minimum, int maximum);
-    int minimum() const { return min_; }
-    int maximum() const { return max_; }
-    int value() const { return value_; }
-    // Sets the value (held within the range) without reporting it.
-    void setValue(int value);
-    void setPageStep(int lines) { page_ = lines > 0 ? lines : 1; }
+    void SetScrollSpeed(core::Fixed wkSpeed);
+    void SetWaku(int iAmariW, int iAmariH);
+    void SetBackSize(int W, int H, int iBlockW = -1);
+    void SetBlock(int iBlockW);
+    void SetReverse(bool wkReverse);
+    platform::Surface& GetMainHdc() { return surface(); }
+    platform::Surface& GetDummyHdc() {
+        syncSize();
+        return back_;
+    }
+    platform::Surface& GetBackHdc(int Index);
+    void BackCls(int Index = -1);
+    void BackHdcCls(int Index = -1) { BackCls(Index); }
+    void SetBackColor(int Index, platform::Color iColor);
+    void SetWakuColor(platform::Color iColor);
+    void SetBackClear();
+    void AddBlock(int Index = -1, int iBlockW = -1);
+    void BackCopy(int Index = -1, int iBlockW = -1);
+    void ScrollBlock(int Muki, int iBlockW = -1);
+    void WriteWaku(int x, int y);
+    void SleepSuper(core::Fixed SleepTimer);
+    void Refresh();
 
-    void onMouseDown(const platform::MouseEvent& e) override;
-    void onMouseMove(const platform::MouseEvent& e) override;
-    void onMouseUp(const platform::MouseEvent& e) override;
+    int direction() const { return direction_; }
+    bool reverse() const { return reverse_; }
+    int blockSize() const { return block_; }
+    int viewX() const { return viewX_; }
+    int viewY() const { return viewY_; }
 
 private:
-    platform::Rect thumb() const;
-    int trackTop() const { return width(); }
-    int trackBottom() const { return height() - width(); }
-    void change(int value);
-    void draw();
+    // The back buffer follows the frame's size: a resize of the control is
+    // noticed before the next operation.
+    void syncSize();
+    // The part of the frame inside the margins, which shows the back buffer.
+    int viewWidth() const { return width() - 2 * amariW_; }
+    int viewHeight() const { return height() - 2 * amariH_; }
+    int stepCount(int iBlockW) const { return iBlockW == -1 ? block_ : iBlockW; }
+    void setDirection(int Index);
+    // One pixel of a block scrolled into the back buffer, then shown.
+    void addStep(int i);
 
-    int min_ = 1;
-    int max_ = 1;
-    int value_ = 1;
-    int page_ = 1;
-    int dragOffset_ = -1;  // pointer's distance from the thumb's top while dragging
+    platform::Surface back_;
+    platform::Surface vertical_;
+    platform::Surface horizontal_;
+    platform::Color backColor_[2] = {platform::kBlack, platform::kBlack};
+    platform::Color wakuColor_ = platform::kBlack;
+    platform::Color dummyColor_ = platform::kBlack;
+    int seenWidth_ = 0;
+    int seenHeight_ = 0;
+    int block_ = 32;
+    int direction_ = 0;
+    bool reverse_ = false;
+    core::Fixed speed_ = core::Fixed::fromUnits(40);
+    int amariW_ = 0;
+    int amariH_ = 0;
+    int viewX_ = 0;
+    int viewY_ = 0;
 };
 
 }  // namespace pelto::widgets

@@ -66,6 +66,7 @@ public:
     int ChooseStudent(const std::string& wkTitle) override;
     std::string WaitCommand() override;
     void ShowActivityBar(bool shown) override;
+    void HideSubMenu() override {}
     void Main07Final() override;
     void ShowStartScreen(const std::vector<std::string>& classRows) override;
     void HideClassList() override;

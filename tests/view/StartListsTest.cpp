@@ -72,7 +72,8 @@ protected:
     platform::HeadlessWindow window;
     platform::Screen screen{window, window};
     ClassListPanel panel;
-    HistoryScreen history;
+    platform::Surface closePicture{180, 96, 0x606060};
+    HistoryScreen history{closePicture};
     std::vector<std::string> messages, started, edited;
     bool editEnabled = false;
 };

@@ -67,6 +67,11 @@ platform::Surface evaluationScreen() {
     stroke(cr, 0xB88A3A, 4);
     roundRect(cr, 14, 14, 772, 572, 6);
     stroke(cr, 0xD8B060, 1.5);
+    // Plates over the frame for the graduation date and the class name,
+    // written centred in x 28..388 and 428..806 at y 8..28.
+    roundRect(cr, 28, 5, 360, 26, 6);
+    roundRect(cr, 446, 5, 342, 26, 6);
+    fillShaded(cr, 0xFFF4D8, 5, 31, 1.2);
     for (int i = 0; i < 6; ++i) {
         double x0 = (i % 2) * 408 + 40;
         double y0 = (i / 2) * 176 + 39;
@@ -74,14 +79,16 @@ platform::Surface evaluationScreen() {
         fillShaded(cr, kCream, y0 - 5, y0 + 157, 1.2);
         cairo_rectangle(cr, x0, y0, 120, 112);
         fillInk(cr, 0xDCE8D0, 1.0);
+        // The value rows start right of the pass stamp (x0 + 120..216); the
+        // values are written right-aligned up to x0 + 306.
         for (int r = 0; r < 3; ++r) {
-            cairo_move_to(cr, x0 + 176, y0 + 36 + 20 * r);
+            cairo_move_to(cr, x0 + 220, y0 + 36 + 20 * r);
             cairo_line_to(cr, x0 + 306, y0 + 36 + 20 * r);
         }
         stroke(cr, 0xC8B890, 1.0);
-        text(cr, "知能", x0 + 180, y0 + 33, 12, 0x8A6A3A);
-        text(cr, "態度", x0 + 180, y0 + 53, 12, 0x8A6A3A);
-        text(cr, "意欲", x0 + 180, y0 + 73, 12, 0x8A6A3A);
+        text(cr, "知能", x0 + 222, y0 + 33, 12, 0x8A6A3A);
+        text(cr, "態度", x0 + 222, y0 + 53, 12, 0x8A6A3A);
+        text(cr, "意欲", x0 + 222, y0 + 73, 12, 0x8A6A3A);
     }
     // The "Level:" and "Score:" line is written at y 555 from x 60.
     roundRect(cr, 40, 551, 300, 34, 6);

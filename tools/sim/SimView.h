@@ -40,6 +40,7 @@ public:
     int ChooseStudent(const std::string& wkTitle) override { return player_.student(wkTitle); }
     std::string WaitCommand() override;
     void ShowActivityBar(bool) override {}
+    void HideSubMenu() override {}
     void Main07Final() override;
     void ShowStartScreen(const std::vector<std::string>&) override {}
     void HideClassList() override {}

@@ -50,6 +50,7 @@ bool HeadlessWindow::savePng(const std::string& path) const { return writePng(fr
 void HeadlessWindow::present(const Surface& frame) {
     frame_ = frame;
     ++presents_;
+    if (presentHandler_) presentHandler_(frame_);
 }
 
 bool HeadlessWindow::setFullscreen(bool on) {

@@ -34,6 +34,9 @@ public:
     // some or let virtual time pass. Without one, such a wait throws
     // std::logic_error instead of hanging the test.
     void setIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
+    // Called with every frame as it is presented (a tool saving the frames
+    // of an animation).
+    void setPresentHandler(std::function<void(const Surface&)> handler) { presentHandler_ = std::move(handler); }
 
     const Surface& frame() const { return frame_; }
     int presentCount() const { return presents_; }
@@ -71,6 +74,7 @@ private:
 
     std::deque<InputEvent> queue_;
     std::function<void()> idleHandler_;
+    std::function<void(const Surface&)> presentHandler_;
     Surface frame_;
     int presents_ = 0;
     Cursor cursor_ = Cursor::Arrow;

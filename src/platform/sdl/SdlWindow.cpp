@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -71,6 +72,14 @@ SDL_SystemCursor systemCursor(Cursor cursor) {
 SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+    }
+    // With no desktop SDL falls back to drawing into memory, where nobody
+    // would ever see the game: that counts as no display unless someone
+    // asked for such a driver on purpose.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display to show a window on");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // A click that activates the window also counts, as the game expects.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/View.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
+#include "view/MainWindow.h"
+#include "view/PictureStore.h"
+
+#include <memory>
+#include <string>
+
+namespace pelto::app {
+
+// The game from its title to its orderly exit, on any window: the real one
+// of the program, the headless one of the tests and tools.
+class Program {
+public:
+    // The start: the title shown while the pictures load, the main window
+    // built, the settings read (or written the first time), sound and music
+    // started, the start screen up. sound may be nullptr (silent).
+    Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
+            const std::string& programFolder);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The start screen's loop until the player quits (Escape, the window's
+    // close button, "終　　了"), then the orderly exit: the display mode
+    // restored, sound and music released. Returns the exit code.
+    int run();
+    // The orderly exit alone.
+    void exitProgram();
+
+    platform::Screen& screen() { return screen_; }
+    view::MainWindow& mainWindow() { return *main_; }
+    const view::PictureStore& pictures() const { return pictures_; }
+
+private:
+    void showTitle(const std::string& programFolder);
+
+    platform::Window& window_;
+    platform::Sound* sound_;
+    platform::Screen screen_;
+    view::PictureStore pictures_;
+    std::unique_ptr<view::MainWindow> main_;
+    std::unique_ptr<core::ViewOverride> installed_;
+    bool released_ = false;
+};
+
+}  // namespace pelto::app

@@ -1,0 +1,55 @@
+// pelto: the game. One copy runs at a time; it opens its borderless window,
+// shows the title, then the start screen, and ends when the player quits.
+
+#include "app/Program.h"
+
+#include "core/Exit.h"
+#include "core/GameState.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/SingleInstance.h"
+#include "platform/sdl/SdlSound.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+int main() {
+    using namespace pelto;
+    const std::string folder = platform::AppFolder();
+    // A second copy ends at once, without a window or a message.
+    std::optional<platform::SingleInstance> only = platform::SingleInstance::acquire(folder + "Pelto.lock");
+    if (!only) return 0;
+
+    // Without a desktop session there is nothing to open a window on; say so
+    // before SDL tries every kind of display and prints its own complaints.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        std::cerr << "pelto: no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "start it in an X or Wayland session, or under xvfb-run\n";
+        return 2;
+    }
+    // The window's size comes from the settings file beside the program.
+    core::state().SettingsFile = folder + "Pelto.ini";
+    std::unique_ptr<platform::SdlWindow> window;
+    try {
+        window = std::make_unique<platform::SdlWindow>(platform::windowScale());
+    } catch (const std::exception& e) {
+        std::cerr << "pelto: no display can be opened (" << e.what()
+                  << "); start it in an X or Wayland session, or under xvfb-run\n";
+        return 2;
+    }
+    try {
+        platform::SdlSound sound;
+        app::Program program(*window, *window, &sound, folder);
+        return program.run();
+    } catch (const core::ExitRequested&) {
+        // Escape while the title was still up.
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "pelto: " << e.what() << "\n";
+        return 1;
+    }
+}

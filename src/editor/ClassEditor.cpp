@@ -1,0 +1,213 @@
+#include "editor/ClassEditor.h"
+
+#include "core/Ini.h"
+#include "editor/ClassFile.h"
+#include "editor/EditorRows.h"
+#include "editor/FaceStepping.h"
+#include "platform/Blit.h"
+#include "platform/Draw.h"
+#include "platform/Screen.h"
+#include "platform/sdl/Font.h"
+#include "view/FaceDraw.h"
+#include "view/ViewContext.h"
+
+namespace pelto::editor {
+
+using platform::rectAt;
+
+namespace {
+
+constexpr platform::Color kBack = 0x000000;
+constexpr platform::Color kLabelText = 0xEEEEEE;
+constexpr platform::Color kStatusText = 0xFF6060;
+constexpr const char* kWindowFont = "ＭＳ 明朝";
+constexpr int kWindowFontPixels = 16;  // 12 points
+constexpr int kClassNameLength = 20;
+constexpr int kMenuWidth = 55;
+constexpr int kMenuHeight = 18;
+constexpr int kResetConfirm = 0;
+
+platform::Font* windowFont() { return platform::FontLibrary::get(kWindowFont, kWindowFontPixels, false); }
+
+}  // namespace
+
+ClassEditor::ClassEditor(view::ViewContext& context)
+    : Control(rectAt(0, 0, 800, 600)), context_(context), picker_(context.pictures), random_(context.pictures) {
+    setVisible(false);
+    for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i));
+    layout();
+    for (auto& panel : panels_) wirePanel(*panel);
+    wirePicker();
+}
+
+ClassEditor::~ClassEditor() = default;
+
+void ClassEditor::layout() {
+    platform::fillRect(surface(), surface().bounds(), kBack);
+    addChild(topBar_);
+    topBar_.setBounds(rectAt(0, 0, 800, 24));
+    platform::copy(topBar_.surface(), 0, 0, context_.pictures["EditorTopBar"], rectAt(0, 0, 800, 24));
+    // The window has no frame: the top bar moves it.
+    topBar_.setDragsWindow(true);
+    for (int i = 0; i < 4; ++i) {
+        widgets::UcButton& button = menu_[static_cast<std::size_t>(i)];
+        addChild(button);
+        // The caption is part of the menu picture.
+        button.SetButton(&context_.pictures["EditorMenu"], "", 110 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight, 6,
+                         1, 0, false, width() - 220 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight);
+    }
+    menu_[0].Click = [this] { random_.open(); };
+    menu_[1].Click = [this] {
+        const widgets::UcButton& b = menu_[1];
+        resetMenu_.popup(*this, b.bounds().left, b.bounds().bottom);
+    };
+    menu_[2].Click = [this] { save(); };
+    menu_[3].Click = [this] { close(); };
+    resetMenu_.setItems({"保存した内容に戻す", "やめる"});
+    resetMenu_.Picked = [this](int index) {
+        if (index == kResetConfirm) reset();
+    };
+
+    addChild(className_);
+    className_.setBounds(rectAt(84, 27, 200, 19));
+    className_.setFont(windowFont());
+    className_.setMaxLength(kClassNameLength);
+    addChild(days_);
+    days_.setFont(windowFont());
+    days_.place(344, 27, 72);
+    for (int d = 4; d <= 7; ++d) days_.AddItem(std::to_string(d) + "日", d);
+    addChild(statusLabel_);
+    statusLabel_.setBounds(rectAt(428, 27, 364, 19));
+    drawStrip();
+
+    for (auto& panel : panels_) addChild(*panel);
+    addChild(picker_);
+    addChild(random_);
+    random_.LikeFace = [this]() -> const core::FaceParts* {
+        return currentStudent_ >= 0 ? &student(currentStudent_).Face : nullptr;
+    };
+}
+
+// The labels of the class fields and the message between the top bar and
+// the students.
+void ClassEditor::drawStrip() {
+    platform::Font* font = windowFont();
+    platform::Surface& s = statusLabel_.surface();
+    platform::fillRect(s, s.bounds(), kBack);
+    if (font == nullptr) return;
+    platform::drawText(surface(), *font, "クラス名", 8, 28, kLabelText);
+    platform::drawText(surface(), *font, "日数", 300, 28, kLabelText);
+    platform::drawText(s, *font, status_, 2, 1, kStatusText);
+    statusLabel_.refresh();
+}
+
+void ClassEditor::showStatus(const std::string& text) {
+    status_ = text;
+    drawStrip();
+}
+
+core::Student& ClassEditor::student(int index) { return core::state().Students[static_cast<std::size_t>(index)]; }
+
+bool ClassEditor::open(const std::string& classFile) {
+    ClassLoadResult read = GetClassData(classFile, "");
+    if (!read.ok) return false;
+    classFile_ = classFile;
+    setVisible(true);
+    bringToFront();
+    // Escape quits the game from the classroom only: here it cancels an edit.
+    context_.screen.setEscapeQuits(false);
+    startEditing();
+    return true;
+}
+
+// Every opening, and a reset, starts with no student selected and the face
+// tools put away.
+void ClassEditor::startEditing() {
+    currentStudent_ = -1;
+    picker_.setVisible(false);
+    random_.setVisible(false);
+    showStatus("");
+    for (auto& panel : panels_) {
+        panel->setPreviewBack(StudentPanel::kPreviewInitial);
+        panel->setPanelBack(StudentPanel::kPanelBack);
+        panel->showKey("");
+    }
+    InitFaceData(classFile_);
+}
+
+void ClassEditor::InitFaceData(const std::string& wkFile) {
+    for (auto& panel : panels_) panel->InitRows(wkFile);
+    className_.setText(core::state().Class.ClassName);
+    int chosen = -1;
+    for (int i = 0; i < days_.ListCount(); ++i) {
+        if (days_.ItemData(i) == core::state().Class.Days) chosen = i;
+    }
+    days_.setListIndex(chosen);
+}
+
+void ClassEditor::close() {
+    picker_.setVisible(false);
+    random_.setVisible(false);
+    resetMenu_.close();
+    setVisible(false);
+    context_.screen.setEscapeQuits(true);
+    if (Closed) Closed();
+}
+
+bool ClassEditor::save() {
+    core::IniFile file(classFile_);
+    for (auto& panel : panels_) panel->grid().writeRows(file);
+    bool ok = file.set("DATA", "クラス", className_.text());
+    // With a day count the list does not offer, the file keeps its own.
+    if (int chosen = days_.ListIndex(); chosen >= 0) {
+        ok = file.set("DATA", "日数", std::to_string(days_.ItemData(chosen))) && ok;
+    }
+    ok = file.save() && ok;
+    showStatus(ok ? "" : "保存できませんでした。編集した内容はそのまま残っています。");
+    return ok;
+}
+
+void ClassEditor::reset() {
+    // A file that no longer reads leaves the edits, and the faces shown, as
+    // they were.
+    const core::GameState kept = core::state();
+    if (!GetClassData(classFile_, "").ok) {
+        core::state() = kept;
+        showStatus("ファイルを読み直せませんでした。編集した内容はそのまま残っています。");
+        return;
+    }
+    startEditing();
+}
+
+int ClassEditor::previewAt(int x, int y) {
+    for (auto& panel : panels_) {
+        // The preview as far as its panel shows it.
+        platform::Control& p = panel->preview();
+        platform::Rect shown = rectAt(p.screenX(), p.screenY(), p.width(), p.height());
+        shown = shown.intersect(rectAt(panel->screenX(), panel->screenY(), panel->width(), panel->height()));
+        if (shown.contains(x, y)) return panel->index();
+    }
+    return -1;
+}
+
+void ClassEditor::RefreshFace(int index) { panels_[static_cast<std::size_t>(index)]->RefreshFace(); }
+
+void ClassEditor::WriteFaceParts(int index, const std::string& part) {
+    if (index < 0 || view::PartIndex(part) < 0) return;
+    picker_.WriteFaceParts(student(index).Face, part);
+}
+
+void ClassEditor::ApplyFace(int index) {
+    if (index < 0 || index >= core::kStudentCount) return;
+    core::FaceParts& face = student(index).Face;
+    face = draggedFace_;
+    RefreshFace(index);
+    widgets::UCProp& grid = panel(index).grid();
+    const std::string section = studentSection(index);
+    for (std::string_view key : kFaceRowKeys) {
+        grid.SetKeyData(section + std::string(key), 3, std::to_string(*faceValue(face, key)));
+    }
+    grid.iRefresh();
+}
+
+}  // namespace pelto::editor

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/GameState.h"
+#include "editor/FacePicker.h"
+#include "editor/RandomFacePanel.h"
+#include "editor/StudentPanel.h"
+#include "platform/Control.h"
+#include "widgets/DropDown.h"
+#include "widgets/PopupMenu.h"
+#include "widgets/TextBox.h"
+#include "widgets/UcButton.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace pelto::view {
+struct ViewContext;
+}
+
+namespace pelto::editor {
+
+// The class editor: an 800x600 screen laid over the classroom on the same
+// window. The six students side by side, each with a live face preview and
+// a grid of 24 values, the class name and the number of days above them,
+// the menu 顔リスト/リセット/保存/終了 on the top bar, and the face tools
+// (the part picker and the random-face panel) over the lower part.
+class ClassEditor : public platform::Control {
+public:
+    explicit ClassEditor(view::ViewContext& context);
+    ~ClassEditor() override;
+
+    // After "終了": the editor is hidden; the class list should be read anew.
+    std::function<void()> Closed;
+
+    // Reads the class file and shows the editor on it. False, with the
+    // editor left closed, when the class cannot be read.
+    bool open(const std::string& classFile);
+    bool isOpen() const { return visible(); }
+
+    // --- The editor's operations, by their game names ---
+    void InitFaceData(const std::string& wkFile);
+    void RefreshFace(int index);
+    void WriteFaceParts(int index, const std::string& part);
+    void ApplyFace(int index);
+    // Saves the grids and the class fields into the class file; false (and
+    // a message on the top bar, the edits kept) when it cannot be written.
+    bool save();
+    // Reloads the class from its file, dropping unsaved edits.
+    void reset();
+    void close();
+
+    int CurrentStudent() const { return currentStudent_; }
+    const std::string& ClassFileName() const { return classFile_; }
+    const core::FaceParts& DraggedFace() const { return draggedFace_; }
+    // The student whose preview holds a point of the client area, or -1.
+    int previewAt(int x, int y);
+
+    StudentPanel& panel(int i) { return *panels_[static_cast<std::size_t>(i)]; }
+    widgets::UcButton& menuButton(int i) { return menu_[static_cast<std::size_t>(i)]; }
+    widgets::TextBox& classNameBox() { return className_; }
+    widgets::DropDown& daysList() { return days_; }
+    FacePicker& picker() { return picker_; }
+    RandomFacePanel& randomFaces() { return random_; }
+    widgets::PopupMenu& resetMenu() { return resetMenu_; }
+    // The message on the top bar ("" when none).
+    const std::string& status() const { return status_; }
+
+private:
+    void layout();
+    void startEditing();
+    void wirePanel(StudentPanel& panel);
+    void wirePicker();
+    void selectStudent(int index, int line);
+    void itemClicked(int index, int line);
+    void keyPressed(int index, int line, int keyCode, int shift);
+    // An arrow key on a student's value (FacesChange) and its grid row.
+    void keyPressedOnStudent(int index, const std::string& part, int keyCode, bool moveOnly);
+    void doubleClicked(int index, int line);
+    void valueChanged(int index, int line, const std::string& value);
+    void previewClicked(int index);
+    void previewDoubleClicked(int index);
+    void showStatus(const std::string& text);
+    void drawStrip();
+    core::Student& student(int index);
+
+    view::ViewContext& context_;
+    platform::Control topBar_;
+    std::array<widgets::UcButton, 4> menu_;
+    widgets::TextBox className_;
+    widgets::DropDown days_;
+    platform::Control statusLabel_;
+    std::array<std::unique_ptr<StudentPanel>, core::kStudentCount> panels_;
+    FacePicker picker_;
+    RandomFacePanel random_;
+    widgets::PopupMenu resetMenu_{"リセット"};
+
+    int currentStudent_ = -1;
+    std::string classFile_;
+    core::FaceParts draggedFace_;
+    std::string status_;
+};
+
+}  // namespace pelto::editor

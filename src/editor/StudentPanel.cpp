@@ -1,0 +1,108 @@
+#include "editor/StudentPanel.h"
+
+#include "core/GameState.h"
+#include "editor/EditorRows.h"
+#include "editor/GridRowText.h"
+#include "platform/Blit.h"
+#include "platform/Draw.h"
+#include "platform/sdl/Font.h"
+#include "view/FaceDraw.h"
+
+namespace pelto::editor {
+
+namespace {
+
+using platform::rectAt;
+
+constexpr const char* kGridWidths = "1K|1K|48K|100";
+// Value cells black, label cells #303030; value text #EEEEEE.
+constexpr const char* kGridBackColors = "&H000000/&H303030/&H303030/&H000000";
+constexpr const char* kGridForeStart = "&HEEFFEE/&HEEFFEE/";
+constexpr const char* kGridForeEnd = "/&HEEEEEE";
+constexpr const char* kGridFont = "ＭＳ 明朝";
+constexpr int kGridFontPixels = 14;  // 11 points
+constexpr int kRowHeight = 17;
+constexpr int kKeyFontPixels = 16;   // 12 points
+constexpr platform::Color kKeyText = 0xFFFFFF;
+
+}  // namespace
+
+StudentPanel::StudentPanel(int index) : index_(index) {
+    setBounds(rectAt(133 * index + 1, 48, kWidth, kHeight));
+    platform::fillRect(surface(), surface().bounds(), kPanelBack);
+    addChild(preview_);
+    preview_.setBounds(rectAt(1, 1, kPreviewSize, kPreviewSize));
+    addChild(grid_);
+    grid_.place(rectAt(1, 130, 130, 417));
+    // The key label lies over the foot of the preview: the panel has no
+    // room below the grid, which fills it to the bottom of the window.
+    addChild(keyLabel_);
+    keyLabel_.setBounds(rectAt(1, kPreviewSize - kKeyFontPixels - 3, kWidth - 1, kKeyFontPixels + 2));
+    keyLabel_.setVisible(false);
+}
+
+void StudentPanel::InitRows(const std::string& wkFile) {
+    grid_.Clear(kGridWidths);
+    grid_.setFont(kGridFont, kGridFontPixels);
+    grid_.setBlockHeight(kRowHeight);
+    const std::string section = studentSection(index_);
+    for (const EditorRow& row : kEditorRows) {
+        std::string_view choices = row.key == "癖" ? kHabitChoices : std::string_view{};
+        std::string fore = std::string(kGridForeStart) + std::string(row.labelColor) + kGridForeEnd;
+        grid_.MakeUCProp(editorRowText(index_, row.key), choices, kGridBackColors, fore, "");
+        if (row.limited) {
+            int line = grid_.GetKeyListIndex(section + std::string(row.key));
+            grid_.SetLimitData(line, "0", "70");
+            grid_.SetLimitLength(line, 2);
+        }
+    }
+    grid_.setIniFileName(wkFile);
+    grid_.iRefresh();
+    RefreshFace();
+}
+
+void StudentPanel::RefreshFace() {
+    platform::fillRect(scratch_, scratch_.bounds(), previewBack_);
+    view::DrawFace(scratch_, 0, 0, core::state().Students[static_cast<std::size_t>(index_)].Face);
+    platform::stretchCopy(preview_.surface(), preview_.surface().bounds(), scratch_, scratch_.bounds());
+    preview_.refresh();
+}
+
+void StudentPanel::setPanelBack(platform::Color color) {
+    platform::fillRect(surface(), surface().bounds(), color);
+    refresh();
+}
+
+void StudentPanel::showKey(const std::string& text) {
+    keyText_ = text;
+    keyLabel_.setVisible(!text.empty());
+    platform::Surface& s = keyLabel_.surface();
+    platform::fillRect(s, s.bounds(), platform::kBlack);
+    if (platform::Font* font = platform::FontLibrary::get(kGridFont, kKeyFontPixels, false)) {
+        platform::drawText(s, *font, text, 3, 1, kKeyText);
+    }
+    keyLabel_.refresh();
+}
+
+std::string StudentPanel::rowField(int row, int field) const {
+    std::vector<std::string> fields = splitFields(grid_.GetList(row));
+    return field < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(field)] : std::string{};
+}
+
+void StudentPanel::Preview::onMouseDown(const platform::MouseEvent& e) {
+    if (e.doubleClick) {
+        pressed_ = false;
+        if (panel_.PreviewDoubleClick) panel_.PreviewDoubleClick();
+        return;
+    }
+    pressed_ = true;
+    if (panel_.PreviewPress) panel_.PreviewPress();
+}
+
+void StudentPanel::Preview::onMouseUp(const platform::MouseEvent& e) {
+    bool inside = e.x >= 0 && e.y >= 0 && e.x < width() && e.y < height();
+    if (pressed_ && inside && panel_.PreviewClick) panel_.PreviewClick();
+    pressed_ = false;
+}
+
+}  // namespace pelto::editor

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "widgets/UCProp.h"
+
+#include <functional>
+#include <string>
+
+namespace pelto::editor {
+
+// One student's column in the class editor: the face preview (the face drawn
+// at 64x64 and shown twice as large), the property grid of 24 rows, and the
+// key label naming the row or section last touched.
+class StudentPanel : public platform::Control {
+public:
+    static constexpr int kWidth = 129;
+    static constexpr int kHeight = 550;
+    static constexpr int kPreviewSize = 130;
+    // The preview before any student is selected, of the selected student,
+    // and of the others.
+    static constexpr platform::Color kPreviewInitial = 0x004000;
+    static constexpr platform::Color kPreviewSelected = 0x14C8C8;
+    static constexpr platform::Color kPreviewOther = 0x145014;
+    // The panel behind them: red for the student whose row was pressed.
+    static constexpr platform::Color kPanelBack = 0x000000;
+    static constexpr platform::Color kPanelPressed = 0xFF0000;
+
+    explicit StudentPanel(int index);
+
+    // The preview's mouse: a press, a click (press and release on it) and a
+    // double click.
+    std::function<void()> PreviewPress;
+    std::function<void()> PreviewClick;
+    std::function<void()> PreviewDoubleClick;
+
+    int index() const { return index_; }
+    widgets::UCProp& grid() { return grid_; }
+    platform::Control& preview() { return preview_; }
+
+    // Rebuilds the grid from the student's current values; the rows are
+    // saved into wkFile.
+    void InitRows(const std::string& wkFile);
+    // Redraws the preview from the student's face on its background colour.
+    void RefreshFace();
+    void setPreviewBack(platform::Color color) { previewBack_ = color; }
+    platform::Color previewBack() const { return previewBack_; }
+    void setPanelBack(platform::Color color);
+    // Shows a text in the key label; "" hides it.
+    void showKey(const std::string& text);
+    const std::string& keyShown() const { return keyText_; }
+    // A field of a grid row: 0 the section, 1 the key.
+    std::string rowField(int row, int field) const;
+
+private:
+    class Preview : public platform::Control {
+    public:
+        explicit Preview(StudentPanel& panel) : panel_(panel) {}
+        void onMouseDown(const platform::MouseEvent& e) override;
+        void onMouseUp(const platform::MouseEvent& e) override;
+
+    private:
+        StudentPanel& panel_;
+        bool pressed_ = false;
+    };
+
+    int index_;
+    Preview preview_{*this};
+    widgets::UCProp grid_;
+    platform::Control keyLabel_;
+    platform::Surface scratch_{64, 64};
+    platform::Color previewBack_ = kPreviewInitial;
+    std::string keyText_;
+};
+
+}  // namespace pelto::editor

@@ -1,0 +1,178 @@
+#include "view/FinalScreen.h"
+
+#include "core/GameState.h"
+#include "lessons/Reactions.h"
+#include "outcome/Epilogue.h"
+#include "platform/Blit.h"
+#include "platform/Draw.h"
+#include "view/FaceDraw.h"
+#include "view/FaceFrames.h"
+#include "view/ScreenButtons.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace pelto::view {
+
+namespace {
+
+constexpr platform::Color kBlue = 0x0000FF;
+constexpr const char* kHeaderFont = "ＭＳ ゴシック";
+constexpr const char* kNumberFont = "Times New Roman";
+constexpr const char* kCardFont = "MS　明朝";
+constexpr double kLastWordSize = 10;
+constexpr double kSmallestLastWordSize = 4;
+
+// The face of a card is cut from a 240x152 work picture: the seated body
+// (cell 2 of the principal strip) behind the face, the part around the head
+// stretched into the card's 120x112 frame.
+constexpr int kBodyCellLeft = 240;
+constexpr platform::Rect kFaceCut{13, 0, 103, 80};
+
+// v with at least `digits` digits, zero-padded after the sign.
+std::string padded(int v, int digits) {
+    std::string text = std::to_string(std::abs(v));
+    if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
+    return v < 0 ? "-" + text : text;
+}
+
+// The name of the chosen school; "" when Koukou holds no school index.
+std::string schoolName(const std::string& koukou) {
+    if (koukou.size() != 1 || koukou[0] < '0' || koukou[0] >= '0' + core::kSchoolCount) return "";
+    return core::SchoolNames[static_cast<std::size_t>(koukou[0] - '0')];
+}
+
+}  // namespace
+
+std::vector<std::string> LastWordLines(std::string_view lastWord) {
+    std::string text = outcome::LastWordForDisplay(lastWord);
+    std::size_t cut = text.find(';');
+    if (cut == std::string::npos) return {text};
+    return {text.substr(0, cut), text.substr(cut + 1)};
+}
+
+FinalScreen::FinalScreen(ViewContext& context)
+    : context_(context), screen_(platform::rectAt(0, 0, 800, 600)) {
+    context_.screen.root().addChild(screen_);
+    screen_.setVisible(false);
+    screen_.surface() = context_.pictures["Evaluation"];
+    screen_.surface().resize(800, 600);
+    setUpCloseButton(closeRecorded_, false);
+    setUpCloseButton(closeAfterGame_, true);
+}
+
+void FinalScreen::setUpCloseButton(widgets::UcButton& button, bool afterGame) {
+    screen_.addChild(button);
+    setUpPlainButton(button, context_.pictures["picBtnLR"], "閉じる", 510, 552);
+    button.setVisible(false);
+    button.Click = [this, afterGame] {
+        if (context_.sound) context_.sound->StopMusic();
+        hide();
+        if (Closed) Closed(afterGame);
+    };
+}
+
+void FinalScreen::hide() { screen_.setVisible(false); }
+
+void FinalScreen::Main07Final(bool afterGame) {
+    closeAfterGame_.setVisible(afterGame);
+    closeRecorded_.setVisible(!afterGame);
+    screen_.setVisible(true);
+    screen_.bringToFront();
+
+    platform::Surface& page = screen_.surface();
+    page = context_.pictures["Evaluation"];
+    page.resize(800, 600);
+    writeHeader(page);
+    for (int i = 0; i < core::kStudentCount; ++i) drawCard(page, i);
+
+    screen_.refresh();
+    context_.showNow(screen_);
+}
+
+void FinalScreen::writeHeader(platform::Surface& page) {
+    const core::ClassState& c = core::state().Class;
+    UCFont& font = context_.font;
+    // Plain text: the classroom's panels leave outlines and shadows set.
+    font.SetFontBold(false);
+    font.SetFontStroke(0);
+    font.SetFontShadow(0);
+    font.SetFontSolid(0);
+    font.SetFontSimple(false);
+    font.SetDefaultColor(kBlue, platform::kBlack);
+    font.SetFontName(kHeaderFont);
+    font.SetFontSize(8);
+    font.FontWrite(page, "卒業" + c.GraduationDay, 28, 8, 388, 20, "C");
+    font.FontWrite(page, "卒業生" + c.ClassName, 428, 8, 806, 20, "C");
+    font.SetFontName(kNumberFont);
+    font.FontWrite(page, "Level:" + padded(c.Level, 2), 60, 555);
+    font.FontWrite(page, "Score:" + padded(c.Score.roundToInt(), 6), 200, 555);
+}
+
+void FinalScreen::drawCard(platform::Surface& page, int i) {
+    core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    const int x0 = (i % 2) * 408 + 40;
+    const int y0 = (i / 2) * 176 + 39;
+    UCFont& font = context_.font;
+
+    font.SetDefaultColor(platform::kBlack, platform::kBlack);
+    font.SetFontName(kCardFont);
+    font.SetFontSize(6);
+    font.FontWrite(page, s.Name, x0 + 176, y0, 130, 16, "R");
+    const core::Fixed values[3] = {s.IQ, s.Attitude, s.Motivation};
+    for (int k = 0; k < 3; ++k) {
+        font.FontWrite(page, padded(values[k].roundToInt(), 3), x0 + 176, y0 + 20 + 20 * k, 130, 16, "RM");
+    }
+    font.FontWrite(page, schoolName(s.Koukou), x0, y0 + 120, x0 + 120, 32, "CM");
+
+    // The card shows the last word as the student now says it.
+    s.Msg = outcome::LastWordForDisplay(s.LastWord);
+    const std::vector<std::string> lines = LastWordLines(s.LastWord);
+    if (lines.size() == 1) {
+        fitLastWord(lines, 312 - 118);
+        font.FontWrite(page, lines[0], x0 + 118, y0 + 100, x0 + 312, 52, "CM");
+    } else {
+        fitLastWord(lines, 328 - 118);
+        font.FontWrite(page, lines[0], x0 + 118, y0 + 103, x0 + 328, 24, "CM");
+        font.FontWrite(page, lines[1], x0 + 118, y0 + 125, x0 + 328, 24, "CM");
+    }
+
+    drawFace(page, i, x0, y0);
+    if (s.Goukaku != 0) {
+        const platform::Surface& stamp = context_.pictures["PicStamp"];
+        platform::DrawTransparent(page, stamp, stamp.bounds(), x0 + 120, y0, platform::kBlack);
+    }
+}
+
+void FinalScreen::fitLastWord(const std::vector<std::string>& lines, int width) {
+    // A long one-line word ("ありがとうございました" is 242 pixels wide at
+    // size 10) would run over the face frame and out of the card: it gets a
+    // smaller size instead.
+    UCFont& font = context_.font;
+    double size = kLastWordSize;
+    font.SetFontSize(size);
+    auto widest = [&] {
+        int w = 0;
+        for (const std::string& line : lines) w = std::max(w, font.GetTextWidth(line));
+        return w;
+    };
+    while (size > kSmallestLastWordSize && widest() > width) {
+        size -= 0.5;
+        font.SetFontSize(size);
+    }
+}
+
+void FinalScreen::drawFace(platform::Surface& page, int i, int x0, int y0) {
+    core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    BuildExpression(i, lessons::ExpressionOf(s.Msg), s.Msg);
+
+    platform::Surface work(240, 152, platform::kWhite);
+    const platform::Surface& strip = context_.pictures["PicKocho"];
+    platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
+                              static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
+    DrawFace(work, 25, 8, s.Face, 1.0, "");
+    DrawFace(work, 25, 8, FaceFrames(i)[0], 1.0, "");
+    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), work, kFaceCut);
+}
+
+}  // namespace pelto::view

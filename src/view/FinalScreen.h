@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Control.h"
+#include "view/ViewContext.h"
+#include "widgets/UcButton.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelto::view {
+
+// The lines a card shows for a stored last word: ";" removed, then the words
+// that have a display form re-broken; one line, or two split at the ";".
+std::vector<std::string> LastWordLines(std::string_view lastWord);
+
+// The final evaluation screen (PicEnding, the whole window): the graduation
+// page with the class, the date, the level, the score and one card per
+// student with face, values, school, last word and pass stamp.
+class FinalScreen {
+public:
+    explicit FinalScreen(ViewContext& context);
+
+    // "閉じる" was clicked: afterGame is true for the button shown after a
+    // played game (back to the start screen), false for the one shown over
+    // a recorded game opened from the ranking. The screen is already hidden
+    // and the music stopped.
+    std::function<void(bool afterGame)> Closed;
+
+    // Draws the screen from the current state and shows it, with the close
+    // button for a played game (afterGame) or for a recorded one.
+    void Main07Final(bool afterGame);
+    void hide();
+
+    platform::Control& control() { return screen_; }
+    widgets::UcButton& closeButton(int k) { return k == 0 ? closeRecorded_ : closeAfterGame_; }
+
+private:
+    void setUpCloseButton(widgets::UcButton& button, bool afterGame);
+    void writeHeader(platform::Surface& page);
+    // Card of student i: name, values, school, last word (which becomes his
+    // Msg), face and pass stamp.
+    void drawCard(platform::Surface& page, int i);
+    // Sets the last word's font size: 10, or smaller until every line fits
+    // `width` pixels.
+    void fitLastWord(const std::vector<std::string>& lines, int width);
+    void drawFace(platform::Surface& page, int i, int x0, int y0);
+
+    ViewContext& context_;
+    platform::Control screen_;
+    widgets::UcButton closeRecorded_;   // UcBtnCloseView(0)
+    widgets::UcButton closeAfterGame_;  // the second one
+};
+
+}  // namespace pelto::view

@@ -1,0 +1,200 @@
+#include "view/KochoPanel.h"
+
+#include "core/GameState.h"
+#include "platform/Blit.h"
+#include "platform/Rect.h"
+#include "platform/Sound.h"
+#include "platform/Text.h"
+#include "platform/Wait.h"
+#include "view/BoardGlyphs.h"
+
+#include <string_view>
+
+namespace pelto::view {
+namespace {
+
+using platform::rectAt;
+
+constexpr int kDeskY = 20;
+constexpr int kFaceX = 25;
+constexpr int kFacePart = 64;  // width of every cell of "PicJyuFace"
+constexpr int kTabW = 40;
+constexpr int kTabH = 24;
+constexpr int kTabY = 152;
+// How long the principal holds each mouth position while his voice plays.
+constexpr core::Fixed kMouthFrameSeconds = core::Fixed::fromUnits(800);
+
+bool contains(const std::string& folded, std::string_view pattern) {
+    return folded.find(platform::foldCase(pattern)) != std::string::npos;
+}
+
+// One face cell and the phrases that call for it; the first row whose
+// phrase he says decides.
+struct FaceRule {
+    std::string_view phrase;
+    int cell;
+};
+
+// "大丈夫かい" (the worried principal) comes before every other phrase.
+constexpr FaceRule kEyes[] = {
+    {"大丈夫かい", 1},
+    {"わしはもう駄目じゃ", 3},
+    {"信じられん", 4},
+    {"塾長にならんか", 4},
+    {"わしは満足じゃ", 0},
+    {"君のお陰じゃ", 1},
+    {"まずまずじゃな", 0},
+    {"君は駄目じゃ", 1},
+    {"おいおい頼むよ", 1},
+    {"教師をなめとんのか", 5},
+    {"てめえふざけんなこの野郎", 1},
+    {"そろそろ連絡が入るじゃろう", 0},
+    {"宜しく頼むよ", 0},
+    {"君なら大丈夫じゃろう", 1},
+    {"今日はみんなの進路を決めるんじゃ", 0},
+    {"ここまでご苦労じゃった", 0},
+};
+
+constexpr FaceRule kEyebrows[] = {
+    {"大丈夫かい", 4},
+    {"わしはもう駄目じゃ", 3},
+    {"君のお陰じゃ", 1},
+    {"わしは満足じゃ", 1},
+    {"信じられん", 1},
+    {"塾長にならんか", 1},
+    {"君は駄目じゃ", 3},
+    {"おいおい頼むよ", 3},
+    {"まずまずじゃな", 3},
+    {"教師をなめとんのか", 4},
+    {"てめえふざけんなこの野郎", 2},
+    {"宜しく頼むよ", 0},
+    {"君なら大丈夫じゃろう", 1},
+    {"そろそろ連絡が入るじゃろう", 1},
+    {"ここまでご苦労じゃった", 0},
+    {"今日はみんなの進路を決めるんじゃ", 1},
+};
+
+template <std::size_t N>
+int firstMatch(const FaceRule (&rules)[N], const std::string& folded) {
+    for (const FaceRule& rule : rules) {
+        if (contains(folded, rule.phrase)) return rule.cell;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int kochoHeadCell(core::Fixed KochoMood) {
+    if (KochoMood <= 10) return 1;
+    if (KochoMood <= 40) return 2;
+    if (KochoMood <= 80) return 0;
+    if (KochoMood <= 90) return 3;
+    if (KochoMood <= 99) return 4;
+    // Exactly 100 is his happiest head; a good game can take the mood past
+    // 100 (or between 99 and 100), and he stays as happy.
+    return 5;
+}
+
+KochoFace kochoFaceFor(const std::string& wkTalk) {
+    const std::string folded = platform::foldCase(wkTalk);
+    return {firstMatch(kEyes, folded), firstMatch(kEyebrows, folded)};
+}
+
+KochoPanel::KochoPanel(ViewContext& context, MessageScroller& scroller)
+    : context_(context), scroller_(scroller), panel_(rectAt(672, 416, 120, 176)) {
+    context_.screen.root().addChild(panel_);
+    for (int k = 0; k < 3; ++k) {
+        auto tab = std::make_unique<widgets::UcButton>();
+        // The caption is part of the picture; a checked tab shows its first
+        // row, the others their third.
+        tab->SetButton(&context_.pictures["PicSelect"], "", kTabW * k, 0, kTabW, kTabH, 6, 1, 0, false,
+                       kTabW * k, kTabY, kTabW, kTabH);
+        tab->setCheckedUse(true);
+        tab->setCheckedReverse(true);
+        tab->setChecked(k == 0);
+        tab->Click = [this, k] {
+            for (int j = 0; j < 3; ++j) tabs_[j]->setChecked(j == k);
+            WriteStatusRight(k);
+        };
+        panel_.addChild(*tab);
+        tabs_[k] = std::move(tab);
+    }
+    if (core::state().KochoPresent) {
+        drawPrincipal(kochoHeadCell(core::state().Class.KochoMood), 0, 0, 0);
+    } else {
+        drawEmptyDesk();
+    }
+}
+
+void KochoPanel::drawEmptyDesk() {
+    panel_.copyBackgroundBeneath();
+    const platform::Surface& desks = context_.pictures["PicKocho"];
+    platform::DrawTransparent(panel_.surface(), desks, rectAt(0, 0, 120, 152), 0, kDeskY, 0);
+}
+
+void KochoPanel::drawPrincipal(int head, int eyes, int eyebrows, int mouth) {
+    platform::Surface& s = panel_.surface();
+    const platform::Surface& parts = context_.pictures["PicJyuFace"];
+    auto part = [&](int cell, int row, int height, int y) {
+        platform::DrawTransparent(s, parts, rectAt(kFacePart * cell, row, kFacePart, height), kFaceX, y, 0);
+    };
+    panel_.copyBackgroundBeneath();
+    platform::DrawTransparent(s, context_.pictures["PicKocho"], rectAt(120, 0, 120, 152), 0, kDeskY, 0);
+    part(head, 0, 64, 23);
+    part(eyebrows, 64, 16, 38);
+    part(eyes, 80, 16, 43);
+    part(mouth, 96, 16, 60);
+}
+
+void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
+    bool voiced = false;
+    if (!wkTalk.empty()) {
+        std::string line = "塾長「";
+        line.append(wkTalk).append("」");
+        std::erase_if(wkTalk, [](char c) { return c == '!' || c == '?'; });
+        voiced = context_.playWave(4, platform::kochoVoiceFile(wkTalk));
+        scroller_.WriteMessageScroll(line, 0, false, false);
+    }
+
+    if (!core::state().KochoPresent) {
+        drawEmptyDesk();
+        context_.showNow(panel_);
+        return;
+    }
+
+    // A skipped line gets one quick movement of the mouth and no pauses.
+    const std::string said = Skip ? std::string(1, ' ') : std::move(wkTalk);
+    const KochoFace face = kochoFaceFor(said);
+    const int head = kochoHeadCell(core::state().Class.KochoMood);
+    const bool paced = voiced && !Skip;
+    const int frames = static_cast<int>(platform::characterCount(said));
+    for (int i = 0; i <= frames; ++i) {
+        // Frames that are not held for the voice are never seen: only the
+        // last of them is drawn.
+        if (!paced && i < frames) continue;
+        drawPrincipal(head, face.eyes, face.eyebrows, i % 3);
+        context_.showNow(panel_);
+        if (paced) platform::WaitSeconds(kMouthFrameSeconds);
+    }
+}
+
+void KochoPanel::WriteStatusRight(int wkOpt) {
+    if (wkOpt == 0) {
+        WriteKochoMessage("", false);
+        page_ = 0;
+        return;
+    }
+    if (wkOpt != 1 && wkOpt != 2) return;
+    platform::Surface& s = panel_.surface();
+    platform::copy(s, 0, 0, context_.pictures["PicStatus"], rectAt(wkOpt == 1 ? 120 : 0, 0, 120, 176));
+    page_ = wkOpt;
+    if (wkOpt == 1) {
+        for (int i = 0; i < 5; ++i) {
+            const int reqIQ = core::state().Schools[i].ReqIQ.roundToInt();
+            WriteCounter(context_.pictures, s, 72, 28 + 24 * i, std::to_string(reqIQ), 3);
+        }
+    }
+    context_.showNow(panel_);
+}
+
+}  // namespace pelto::view

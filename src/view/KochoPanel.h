@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Fixed.h"
+#include "platform/Control.h"
+#include "view/MessageScroller.h"
+#include "view/ViewContext.h"
+#include "widgets/UcButton.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace pelto::view {
+
+// The principal's panel at the lower right (PicKocho, 672, 416, 120x176):
+// the principal at his desk, speaking with a head chosen by his mood and a
+// face chosen by what he says, or one of two status pages (the high
+// schools, the colour legend), switched by three tabs at its foot.
+class KochoPanel {
+public:
+    KochoPanel(ViewContext& context, MessageScroller& scroller);
+
+    void WriteKochoMessage(std::string wkTalk, bool Skip = false);
+    void WriteStatusRight(int wkOpt);
+
+    platform::Control& control() { return panel_; }
+    widgets::UcButton& tab(int k) { return *tabs_[k]; }
+    int page() const { return page_; }
+
+private:
+    // One picture of the panel, not yet shown.
+    void drawEmptyDesk();
+    void drawPrincipal(int head, int eyes, int eyebrows, int mouth);
+
+    ViewContext& context_;
+    MessageScroller& scroller_;
+    platform::Control panel_;
+    std::array<std::unique_ptr<widgets::UcButton>, 3> tabs_;
+    int page_ = 0;
+};
+
+// The head cell for the principal's mood, and the eye and eyebrow cells for
+// what he says (the rules of his face, testable without drawing).
+int kochoHeadCell(core::Fixed KochoMood);
+struct KochoFace {
+    int eyes = 0;      // b
+    int eyebrows = 0;  // c
+};
+KochoFace kochoFaceFor(const std::string& wkTalk);
+
+}  // namespace pelto::view

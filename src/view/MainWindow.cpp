@@ -1,0 +1,212 @@
+#include "view/MainWindow.h"
+
+#include "core/ClassList.h"
+#include "core/GameState.h"
+#include "core/StartUp.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+
+namespace pelto::view {
+namespace {
+
+constexpr int kIdleAnimationMs = 1000;
+
+const std::vector<std::string> kStartMenu = {"開　　始", "編　　集", "履　　歴", "画　　面", "終　　了"};
+constexpr int kStartMenuEdit = 1;
+
+// The classroom picture goes under the screen before any part is built: the
+// parts copy the background beneath them.
+platform::Screen& withClassroom(platform::Screen& screen, const PictureStore& pictures) {
+    screen.root().surface() = pictures["Classroom"];
+    return screen;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, platform::Sound* sound)
+    : screen_(withClassroom(screen, pictures)),
+      sound_(sound),
+      context_{screen, font_, pictures, selection_, sound, {}},
+      dayMenu_(context_),
+      score_(context_),
+      info_(context_),
+      subMenu_(context_),
+      push_(context_, info_),
+      scroller_(context_),
+      kocho_(context_, scroller_),
+      desks_(context_),
+      choice_(context_, desks_),
+      history_(pictures["picBtnLR"]),
+      final_(context_),
+      editor_(context_) {
+    context_.writeMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
+    // The window has no title bar: the classroom picture itself moves it.
+    screen_.root().setDragsWindow(true);
+    screen_.setKeyPreview([this](int key, bool down) { return keyPreview(key, down); });
+    animation_.setInterval(kIdleAnimationMs);
+    animation_.setOnTick([this] { desks_.animate(); });
+    dayMenu_.show(false);
+    wireStartScreen();
+}
+
+MainWindow::~MainWindow() { screen_.setKeyPreview({}); }
+
+void MainWindow::wireStartScreen() {
+    screen_.root().addChild(classList_);
+    classList_.place(platform::rectAt(8, 8, 781, 339));
+    classList_.setVisible(false);
+    classList_.ShowMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
+    classList_.EditEnabled = [this](bool on) { subMenu_.setChoiceEnabled(kStartMenuEdit, on); };
+    classList_.StartClass = [this] { pendingStartCommand_ = core::kStartGame; };
+    classList_.EditClass = [this] { pendingStartCommand_ = core::kEditClass; };
+    subMenu_.ClassListVisible = [this] { return classList_.visible(); };
+    subMenu_.StartMenuChoice = [this](int index) { pendingStartCommand_ = index; };
+
+    screen_.root().addChild(history_);
+    history_.ShowFinalScreen = [this] { final_.Main07Final(false); };
+    history_.Closed = [this] {
+        StopMusic();
+        screen_.requestPresent();
+    };
+
+    // The editor works on the class selected in the list; closing it shows
+    // the list again with what was saved.
+    screen_.root().addChild(editor_);
+    editor_.Closed = [this] {
+        classList_.LoadClass();
+        screen_.requestPresent();
+    };
+
+    final_.Closed = [this](bool afterGame) {
+        if (afterGame) restartPending_ = true;
+        screen_.requestPresent();
+    };
+}
+
+// The main window sees every key first: Space answers a push prompt
+// wherever the focus is. Escape never gets here; the screen quits on it.
+bool MainWindow::keyPreview(int key, bool down) {
+    if (down && key == platform::Key::Space) selection_.PushHit = true;
+    return false;
+}
+
+void MainWindow::runStartScreen() {
+    for (;;) {
+        screen_.pumpWait();
+        runPendingCommand();
+    }
+}
+
+bool MainWindow::runPendingCommand() {
+    if (restartPending_) {
+        restartPending_ = false;
+        core::EndAndRestart();
+        return true;
+    }
+    if (!pendingStartCommand_) return false;
+    int command = *pendingStartCommand_;
+    pendingStartCommand_.reset();
+    core::MainMenu(command);
+    return true;
+}
+
+void MainWindow::WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) {
+    scroller_.WriteMessageScroll(wkMsg, wkType, HitKey, iTsuzuku);
+}
+
+void MainWindow::WriteMessageScrollKoma(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) {
+    scroller_.WriteMessageScrollKoma(wkMsg, wkType, HitKey, iTsuzuku);
+}
+
+void MainWindow::WriteKochoMessage(const std::string& wkTalk, bool Skip) { kocho_.WriteKochoMessage(wkTalk, Skip); }
+
+void MainWindow::WriteStatusLeft(int wkOpt) { info_.WriteStatusLeft(wkOpt); }
+
+void MainWindow::WriteStatusRight(int wkOpt) { kocho_.WriteStatusRight(wkOpt); }
+
+void MainWindow::ShowScoreBoard() { score_.ShowScoreBoard(); }
+
+void MainWindow::CountScore(std::string_view label, int digits, core::Fixed from, int points) {
+    score_.CountScore(label, digits, from, points);
+}
+
+int MainWindow::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
+    return subMenu_.MakeSubMenu(wkTitle, Vr, NoCancel, false);
+}
+
+void MainWindow::Push(int Up0Down1, const std::string& wkStr) { push_.Push(Up0Down1, wkStr); }
+
+int MainWindow::ChooseStudent(const std::string& wkTitle) { return choice_.ChooseStudent(wkTitle); }
+
+// The day loop waits here for an activity: the sub-menu of the last one is
+// put away and the bar shown. A word clicked while the last activity was
+// still asking is taken at once.
+std::string MainWindow::WaitCommand() {
+    std::string& command = core::state().SelectedCommand;
+    dayMenu_.show(true);
+    subMenu_.hide();
+    context_.waitUntil([&command] { return !command.empty(); });
+    return command;
+}
+
+void MainWindow::ShowActivityBar(bool shown) { dayMenu_.show(shown); }
+
+void MainWindow::HideSubMenu() {
+    subMenu_.hide();
+    screen_.pump();
+}
+
+void MainWindow::Main07Final() { final_.Main07Final(true); }
+
+void MainWindow::ShowStartScreen(const std::vector<std::string>& /*classRows*/) {
+    final_.hide();
+    history_.setVisible(false);
+    dayMenu_.show(false);
+    classList_.showClasses(core::LoadedClasses());
+    subMenu_.MakeSubMenu("どうしますか?", kStartMenu, true, true);
+    subMenu_.setChoiceEnabled(kStartMenuEdit, false);
+    screen_.requestPresent();
+}
+
+void MainWindow::HideClassList() {
+    classList_.setVisible(false);
+    subMenu_.hide();
+    screen_.requestPresent();
+}
+
+void MainWindow::StartClassroomAnimation() {
+    if (!animation_.enabled()) animation_.setEnabled(true);
+}
+
+void MainWindow::HideScoreBoard(bool withPanel) { score_.HideScoreBoard(withPanel); }
+
+void MainWindow::OpenEditor(const std::string& classFile) {
+    if (editor_.open(classFile)) screen_.requestPresent();
+}
+
+void MainWindow::ShowHistory() {
+    if (history_.LoadLogList()) screen_.requestPresent();
+}
+
+bool MainWindow::ToggleDisplay() {
+    platform::ToggleDisplay(screen_.window());
+    return core::state().Settings.FullScreen;
+}
+
+bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {
+    return context_.playWave(slot, file, pitch);
+}
+
+void MainWindow::PlayMusic(const std::string& file, int repeats) {
+    if (sound_) sound_->PlayMusic(file, repeats);
+}
+
+void MainWindow::StopMusic() {
+    if (sound_) sound_->StopMusic();
+}
+
+void MainWindow::drawStudent(int f, const std::string& wkType) { desks_.draw(f, wkType); }
+
+void MainWindow::drawScore() { score_.drawDayStatus(); }
+
+}  // namespace pelto::view

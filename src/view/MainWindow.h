@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/View.h"
+#include "editor/ClassEditor.h"
+#include "platform/Screen.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "view/ClassListPanel.h"
+#include "view/FinalScreen.h"
+#include "view/HistoryScreen.h"
+#include "view/InfoPanel.h"
+#include "view/KochoPanel.h"
+#include "view/Menus.h"
+#include "view/MessageScroller.h"
+#include "view/PictureStore.h"
+#include "view/ScoreDisplay.h"
+#include "view/StudentChoice.h"
+#include "view/StudentDesks.h"
+#include "view/UCFont.h"
+#include "view/ViewContext.h"
+
+#include <optional>
+
+namespace pelto::view {
+
+// The classroom: the game's main window on a screen (the real window or the
+// headless one). It draws every part of the classroom from the game state
+// and answers the game's questions with the player's clicks and keys.
+//
+// Clicks only set selection values; game code runs from the waits of a game
+// in progress or, between games, from runStartScreen: a start-menu choice
+// made on the start screen is carried out there, never inside the click.
+class MainWindow final : public core::GameView {
+public:
+    // The screen's root shows the classroom picture; sound may be nullptr.
+    MainWindow(platform::Screen& screen, const PictureStore& pictures, platform::Sound* sound);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // The start screen's loop: handles events and carries out the start
+    // menu's commands (a whole game, the history, the display switch) and the
+    // final screen's way back, until the player quits (core::ExitRequested).
+    [[noreturn]] void runStartScreen();
+    // One round of that loop without waiting: what the player asked for
+    // since the last round is carried out. False when nothing was pending.
+    bool runPendingCommand();
+
+    // --- core::GameView ---
+    void WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
+    void WriteMessageScrollKoma(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
+    void WriteKochoMessage(const std::string& wkTalk, bool Skip) override;
+    void WriteStatusLeft(int wkOpt) override;
+    void WriteStatusRight(int wkOpt) override;
+    void ShowScoreBoard() override;
+    void CountScore(std::string_view label, int digits, core::Fixed from, int points) override;
+    int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override;
+    void Push(int Up0Down1, const std::string& wkStr) override;
+    int ChooseStudent(const std::string& wkTitle) override;
+    std::string WaitCommand() override;
+    void ShowActivityBar(bool shown) override;
+    void HideSubMenu() override;
+    void Main07Final() override;
+    void ShowStartScreen(const std::vector<std::string>& classRows) override;
+    void HideClassList() override;
+    void StartClassroomAnimation() override;
+    void HideScoreBoard(bool withPanel) override;
+    void OpenEditor(const std::string& classFile) override;
+    void ShowHistory() override;
+    bool ToggleDisplay() override;
+    bool PlayWave(int slot, const std::string& file, int pitch) override;
+    void PlayMusic(const std::string& file, int repeats) override;
+    void StopMusic() override;
+
+    // --- The parts, for the program's tools and tests ---
+    Selection& selection() { return selection_; }
+    UCFont& font() { return font_; }
+    DayMenuBar& dayMenu() { return dayMenu_; }
+    ScoreDisplay& score() { return score_; }
+    InfoPanel& info() { return info_; }
+    SubMenu& subMenu() { return subMenu_; }
+    PushPrompts& pushPrompts() { return push_; }
+    MessageScroller& scroller() { return scroller_; }
+    KochoPanel& kocho() { return kocho_; }
+    StudentDesks& desks() { return desks_; }
+    StudentChoice& studentChoice() { return choice_; }
+    ClassListPanel& classList() { return classList_; }
+    HistoryScreen& history() { return history_; }
+    FinalScreen& finalScreen() { return final_; }
+    editor::ClassEditor& classEditor() { return editor_; }
+
+protected:
+    void drawStudent(int f, const std::string& wkType) override;
+    void drawScore() override;
+
+private:
+    void wireStartScreen();
+    bool keyPreview(int key, bool down);
+
+    platform::Screen& screen_;
+    platform::Sound* sound_;
+    UCFont font_;
+    Selection selection_;
+    ViewContext context_;
+
+    // Declared bottom to top: each part adds its controls to the screen when
+    // it is built, so this order is the order they overlap in.
+    DayMenuBar dayMenu_;
+    ScoreDisplay score_;
+    InfoPanel info_;
+    SubMenu subMenu_;
+    PushPrompts push_;
+    MessageScroller scroller_;
+    KochoPanel kocho_;
+    StudentDesks desks_;
+    StudentChoice choice_;
+    ClassListPanel classList_;
+    HistoryScreen history_;
+    FinalScreen final_;
+    editor::ClassEditor editor_;
+
+    platform::Timer animation_;
+    std::optional<int> pendingStartCommand_;
+    bool restartPending_ = false;
+};
+
+}  // namespace pelto::view

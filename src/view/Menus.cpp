@@ -1,0 +1,198 @@
+#include "view/Menus.h"
+
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "platform/Rect.h"
+#include "view/ScreenButtons.h"
+
+#include <string_view>
+
+namespace pelto::view {
+namespace {
+
+using platform::Rect;
+using platform::rectAt;
+using widgets::UcButton;
+
+// The activity buttons, in the order of their icons in "PicMainBtn": the
+// command word the day loop dispatches on and the tooltip with its minutes.
+struct Activity {
+    std::string_view tag;
+    std::string_view tip;
+};
+
+constexpr Activity kActivities[DayMenuBar::kCount] = {
+    {"授業", "黒板・授業する(25分)"},
+    {"本", "本(20分)"},
+    {"語る", "語る(20分)"},
+    {"プリント", "プリント(～30分)"},
+    {"テスト", "テスト(個人10分・全員40分)"},
+    {"面接", "面接(10分)"},
+    {"休憩", "休憩(～30分)"},
+    {"その他", "その他"},
+};
+
+constexpr int kActivityWidth = 53;
+constexpr int kActivityHeight = 48;
+constexpr int kPanelWidth = 248;
+constexpr int kTitleHeight = 24;
+constexpr int kBackSize = 27;
+constexpr int kChoiceTop = 27;
+constexpr int kChoiceHeight = 30;
+constexpr int kChoiceFrameHeight = 32;
+constexpr int kPushCaptionHeight = 24;
+
+const Rect kWideBar = rectAt(8, 360, 424, 48);
+const Rect kLowerLeft = rectAt(8, 416, kPanelWidth, 176);
+
+}  // namespace
+
+// --- Day-menu bar ---
+
+DayMenuBar::DayMenuBar(ViewContext& context) : context_(context), bar_(kWideBar) {
+    context_.screen.root().addChild(bar_);
+    bar_.setVisible(false);
+    const platform::Surface& strip = context_.pictures["PicMainBtn"];
+    for (int k = 0; k < kCount; ++k) {
+        buttons_[k] = std::make_unique<UcButton>();
+        UcButton& b = *buttons_[k];
+        setUpScreenButton(b, strip, "", kActivityWidth * k, kActivityWidth, kActivityHeight,
+                        rectAt(kActivityWidth * k, 0, kActivityWidth, kActivityHeight));
+        b.MakeTip(std::string(kActivities[k].tip));
+        b.Click = [this, tag = std::string(kActivities[k].tag)] {
+            context_.playWave(1, "SE-SWITCH.wav");
+            // A sub-menu or a student choice that is open ends as cancelled.
+            context_.selection.SelectedSubMenu = "-1";
+            context_.selection.SelectedStudent = "-1";
+            core::state().SelectedCommand = tag;
+        };
+        bar_.addChild(b);
+    }
+}
+
+void DayMenuBar::show(bool shown) {
+    // The classroom may have replaced the title picture since the bar was
+    // built, so the background is taken when the bar appears.
+    if (shown && !bar_.visible()) bar_.copyBackgroundBeneath();
+    bar_.setVisible(shown);
+    if (shown) bar_.bringToFront();
+    // At once: the game may go on animating without handling events.
+    context_.screen.presentArea(kWideBar);
+}
+
+// --- Sub-menu ---
+
+SubMenu::SubMenu(ViewContext& context) : context_(context), panel_(kLowerLeft) {
+    context_.screen.root().addChild(panel_);
+    panel_.setVisible(false);
+    setUpScreenButton(back_, context_.pictures["PicSubCancel"], "", 0, kBackSize, kBackSize,
+                    rectAt(kPanelWidth - kBackSize, 0, kBackSize, kBackSize));
+    back_.Click = [this] {
+        context_.playWave(1, "SE-Pipo.wav");
+        context_.selection.SelectedSubMenu = "-1";
+        context_.selection.SelectedStudent = "-1";
+    };
+    panel_.addChild(back_);
+}
+
+widgets::UcButton* SubMenu::choice(int k) {
+    return k >= 0 && k < static_cast<int>(choices_.size()) ? choices_[k].get() : nullptr;
+}
+
+int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel,
+                         bool iReturn) {
+    panel_.copyBackgroundBeneath();
+    // The font name stays whatever was set last (the scroller and the desks
+    // set "ＭＳ ゴシック"); only the size is the title's own.
+    context_.font.SetFontSize(11);
+    context_.font.FontWrite(panel_.surface(), "{1&99F}{2&AFF}" + wkTitle, 0, 0, kPanelWidth, kTitleHeight);
+    back_.setVisible(!NoCancel);
+
+    const platform::Surface& line = context_.pictures["PicSubBtn"];
+    for (std::size_t k = 0; k < Vr.size(); ++k) {
+        if (k == choices_.size()) {
+            choices_.push_back(std::make_unique<UcButton>());
+            choices_[k]->Click = [this, index = static_cast<int>(k)] {
+                context_.playWave(1, "SE-Pipo.wav");
+                context_.selection.SelectedSubMenu = std::to_string(index);
+                // The start menu does not wait: its choice is carried out here.
+                if (ClassListVisible && ClassListVisible() && StartMenuChoice) StartMenuChoice(index);
+            };
+            panel_.addChild(*choices_[k]);
+        }
+        UcButton& b = *choices_[k];
+        int top = kChoiceTop + kChoiceHeight * static_cast<int>(k);
+        setUpScreenButton(b, line, Vr[k], 0, kPanelWidth, kChoiceFrameHeight,
+                        rectAt(0, top, kPanelWidth, kChoiceHeight));
+        b.setVisible(true);
+        b.setEnabled(true);
+    }
+    for (std::size_t k = Vr.size(); k < choices_.size(); ++k) choices_[k]->setVisible(false);
+
+    context_.selection.SelectedSubMenu.clear();
+    panel_.setVisible(true);
+    panel_.bringToFront();
+    context_.showNow(panel_);
+    if (iReturn) return -1;
+
+    context_.waitUntil([this] { return !context_.selection.SelectedSubMenu.empty(); });
+    int chosen = static_cast<int>(core::readWholeNumber(context_.selection.SelectedSubMenu));
+    // The picked line stays on the panel, disabled, to show what was chosen.
+    for (std::size_t k = 0; k < choices_.size(); ++k) {
+        bool picked = static_cast<int>(k) == chosen;
+        if (picked) choices_[k]->setEnabled(false);
+        choices_[k]->setVisible(picked);
+    }
+    context_.showNow(panel_);
+    return chosen;
+}
+
+void SubMenu::hide() {
+    panel_.setVisible(false);
+    context_.screen.presentArea(kLowerLeft);
+}
+
+void SubMenu::setChoiceEnabled(int k, bool on) {
+    if (UcButton* b = choice(k)) b->setEnabled(on);
+}
+
+// --- Push prompts ---
+
+PushPrompts::PushPrompts(ViewContext& context, InfoPanel& info) : context_(context), info_(info) {
+    setUpScreenButton(wide_, context_.pictures["PicPush"], "押して下さい", 0, kWideBar.width(), kWideBar.height(),
+                    kWideBar, kPushCaptionHeight);
+    setUpScreenButton(big_, context_.pictures["PicPushB"], "押して下さい", 0, kLowerLeft.width(), kLowerLeft.height(),
+                    kLowerLeft, kPushCaptionHeight);
+    for (UcButton* b : {&wide_, &big_}) {
+        b->setVisible(false);
+        b->Click = [this, b] {
+            context_.selection.PushHit = true;
+            b->setVisible(false);
+        };
+        context_.screen.root().addChild(*b);
+    }
+}
+
+void PushPrompts::Push(int Up0Down1, const std::string& wkStr) {
+    context_.selection.PushHit = false;
+    UcButton* shown = &wide_;
+    if (Up0Down1 != 0) {
+        info_.WriteStatusLeft(0);
+        big_.setCaption(wkStr);
+        shown = &big_;
+    } else {
+        setUpScreenButton(wide_, context_.pictures["PicPush"], wkStr, 0, kWideBar.width(), kWideBar.height(),
+                        kWideBar, kPushCaptionHeight);
+    }
+    shown->setVisible(true);
+    shown->bringToFront();
+    context_.showNow(*shown);
+    context_.waitUntil([this] { return context_.selection.PushHit; });
+    wide_.setVisible(false);
+    big_.setVisible(false);
+    // The game goes on at once, often with animations that handle no events
+    // and so would leave the pressed prompt on the screen.
+    context_.screen.presentArea(shown->bounds());
+}
+
+}  // namespace pelto::view

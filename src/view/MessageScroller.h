@@ -1,0 +1,32 @@
+#pragma once
+
+#include "view/ViewContext.h"
+#include "widgets/UcScroll.h"
+
+#include <string>
+
+namespace pelto::view {
+
+// The running commentary in the middle of the lower screen: every new line
+// pushes the older ones down with a short scroll and is written on the top
+// line; six lines fit, older ones fall out at the bottom. A line can be
+// continued, and typed out character by character with a typing sound.
+class MessageScroller {
+public:
+    // Places the scroller (UcSc) at 264, 416, 400x176 on the screen's root.
+    explicit MessageScroller(ViewContext& context);
+
+    void WriteMessageScroll(const std::string& wkMsg, int wkType = 0, bool HitKey = false, bool iTsuzuku = false);
+    void WriteMessageScrollKoma(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
+                                bool iTsuzuku = false);
+
+    widgets::UcScroll& control() { return scroll_; }
+
+private:
+    ViewContext& context_;
+    widgets::UcScroll scroll_;
+    bool ScrollContinue = false;
+    int ScrollLastX = 0;
+};
+
+}  // namespace pelto::view

@@ -1,0 +1,18 @@
+#include "view/ScreenButtons.h"
+
+namespace pelto::view {
+
+void setUpScreenButton(widgets::UcButton& button, const platform::Surface& picture, const std::string& caption,
+                       int frameX, int frameW, int frameH, const platform::Rect& place, int captionHeight) {
+    button.SetForeColor();
+    button.setCapAlign(37);
+    button.SetButton(&picture, caption, frameX, 0, frameW, frameH, 6, 1, 0, false, place.left, place.top,
+                     place.width(), place.height(), captionHeight);
+}
+
+void setUpPlainButton(widgets::UcButton& button, const platform::Surface& picBtnLR, const std::string& caption,
+                      int x, int y) {
+    setUpScreenButton(button, picBtnLR, caption, 0, 179, 32, platform::rectAt(x, y, 179, 32));
+}
+
+}  // namespace pelto::view

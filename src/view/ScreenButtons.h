@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Rect.h"
+#include "platform/Surface.h"
+#include "widgets/UcButton.h"
+
+#include <string>
+
+namespace pelto::view {
+
+// Every button of the classroom's screens looks alike: white captions,
+// yellow under the mouse, grey when pressed or disabled, centred on one
+// line; frames stacked normal, hover, pressed (pressed doubles as
+// disabled); a plain picture with square corners. The frame at (frameX, 0)
+// of frameW x frameH is fitted into `place`.
+void setUpScreenButton(widgets::UcButton& button, const platform::Surface& picture, const std::string& caption,
+                       int frameX, int frameW, int frameH, const platform::Rect& place, int captionHeight = 20);
+
+// The plain 179x32 button of "閉じる" and "キャンセル" at (x, y).
+void setUpPlainButton(widgets::UcButton& button, const platform::Surface& picBtnLR, const std::string& caption,
+                      int x, int y);
+
+}  // namespace pelto::view

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <string>
+
+namespace pelto::view {
+
+// The words a student panel shows for a value (rounded to a whole number).
+std::string GetStatusAt(int wkData);
+std::string GetStatusIQ(int wkData);
+
+// The gradient a value is written in: blended between nine anchor colours,
+// red for the worst values through green and yellow to white. With IQ false
+// the top anchors are dark red instead of white (too much attitude is a
+// warning sign).
+struct StatusColors {
+    platform::Color Col1;  // top
+    platform::Color Col2;  // bottom
+};
+StatusColors GetStatusColor(int wkData, bool IQ);
+
+}  // namespace pelto::view

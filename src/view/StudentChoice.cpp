@@ -1,0 +1,75 @@
+#include "view/StudentChoice.h"
+
+#include "core/Fixed.h"
+#include "platform/Blit.h"
+#include "platform/Rect.h"
+#include "view/ScreenButtons.h"
+
+#include <charconv>
+
+namespace pelto::view {
+
+namespace {
+
+constexpr int kBannerTop = 13;
+
+// "0".."5" as the student, anything else (the "-1" of a cancel) as -1.
+int chosenIndex(const std::string& selected) {
+    int index = -1;
+    const char* end = selected.data() + selected.size();
+    auto [rest, error] = std::from_chars(selected.data(), end, index);
+    if (error != std::errc{} || rest != end || index < 0 || index >= StudentDesks::kCount) return -1;
+    return index;
+}
+
+}  // namespace
+
+StudentChoice::StudentChoice(ViewContext& context, StudentDesks& desks) : context_(context), desks_(desks) {
+    platform::Control& root = context_.screen.root();
+    const platform::Surface& picture = context_.pictures["PicSelectStudent"];
+    int left = 400 - core::roundHalfEven(picture.width() / 2.0);
+    banner_.setBounds(platform::rectAt(left, kBannerTop, picture.width(), picture.height()));
+    banner_.setVisible(false);
+    root.addChild(banner_);
+
+    root.addChild(cancel_);
+    setUpPlainButton(cancel_, context_.pictures["picBtnLR"], "キャンセル", 605, 25);
+    cancel_.setVisible(false);
+    cancel_.Click = [this] {
+        context_.selection.SelectingStudent = false;
+        context_.selection.SelectedStudent = "-1";
+    };
+}
+
+int StudentChoice::ChooseStudent(const std::string& wkTitle) {
+    Selection& sel = context_.selection;
+    desks_.setChoosing(true);
+    if (context_.writeMessage) context_.writeMessage(wkTitle.empty() ? "生徒を選択して下さい" : wkTitle);
+    // Its rounded corners show the board; in front of the balloons it crosses.
+    const platform::Surface& picture = context_.pictures["PicSelectStudent"];
+    banner_.copyBackgroundBeneath();
+    platform::DrawTransparent(banner_.surface(), picture, picture.bounds(), 0, 0, platform::kBlack);
+    banner_.setVisible(true);
+    banner_.bringToFront();
+    cancel_.setVisible(true);
+    cancel_.bringToFront();
+    sel.SelectingStudent = true;
+    sel.SelectedStudent.clear();
+
+    // Also when the wait ends by quitting: the classroom is left as it was.
+    struct Restore {
+        StudentChoice& choice;
+        ~Restore() {
+            choice.banner_.setVisible(false);
+            choice.cancel_.setVisible(false);
+            choice.context_.selection.SelectingStudent = false;
+            choice.desks_.setChoosing(false);
+            choice.context_.screen.present();
+        }
+    } restore{*this};
+    context_.screen.present();
+    context_.waitUntil([&sel] { return !sel.SelectedStudent.empty(); });
+    return chosenIndex(sel.SelectedStudent);
+}
+
+}  // namespace pelto::view

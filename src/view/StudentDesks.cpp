@@ -1,0 +1,220 @@
+#include "view/StudentDesks.h"
+
+#include "platform/Blit.h"
+#include "platform/Input.h"
+#include "platform/Rect.h"
+#include "platform/RegionData.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+#include "view/StatusColors.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace pelto::view {
+
+using platform::rectAt;
+
+namespace {
+
+constexpr int kPitch = 128;  // from one student's column to the next
+constexpr int kLeft = 24;
+constexpr int kPanelWidth = 120;
+constexpr int kPanelHeight = 112;
+constexpr Color kLabelTop = 0xFFFFFF;
+constexpr Color kLabelBottom = 0xC8C8C8;
+
+core::Student& studentAt(int f) {
+    if (f < 0 || f >= core::kStudentCount) throw std::out_of_range("no student " + std::to_string(f));
+    return core::state().Students[static_cast<std::size_t>(f)];
+}
+
+// The chosen high school of a student, when Koukou holds a school index.
+const core::HighSchool* chosenSchool(const core::Student& s) {
+    int index = -1;
+    const char* end = s.Koukou.data() + s.Koukou.size();
+    auto [rest, error] = std::from_chars(s.Koukou.data(), end, index);
+    if (error != std::errc{} || rest != end || index < 0 || index >= core::kSchoolCount) return nullptr;
+    return &core::state().Schools[static_cast<std::size_t>(index)];
+}
+
+// A whole number in at least `digits` digits, the sign in front ("-03").
+std::string padded(int value, int digits) {
+    std::string text = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
+    return value < 0 ? "-" + text : text;
+}
+
+void writeIn(UCFont& font, platform::Surface& target, std::string_view text, int x, int y, Color top,
+             Color bottom, int allW = 0, std::string_view align = "") {
+    font.SetDefaultColor(top, bottom);
+    font.FontWrite(target, text, x, y, allW, 0, align);
+}
+
+void writeIn(UCFont& font, platform::Surface& target, std::string_view text, int x, int y, StatusColors c,
+             int allW = 0, std::string_view align = "") {
+    writeIn(font, target, text, x, y, c.Col1, c.Col2, allW, align);
+}
+
+}  // namespace
+
+void StudentDesks::Spot::attach(StudentDesks& owner, int index) {
+    owner_ = &owner;
+    index_ = index;
+}
+
+void StudentDesks::Spot::onMouseDown(const platform::MouseEvent& e) { owner_->studentPressed(index_, e.button); }
+
+void StudentDesks::Spot::onMouseMove(const platform::MouseEvent&) { owner_->studentHovered(index_); }
+
+StudentDesks::StudentDesks(ViewContext& context) : context_(context) {
+    platform::Control& root = context_.screen.root();
+    for (int i = 0; i < kCount; ++i) {
+        int x = kLeft + kPitch * i;
+        desks_[i].setBounds(rectAt(x, 8, 120, 224));
+        panels_[i].setBounds(rectAt(x, 236, kPanelWidth, kPanelHeight));
+        balloons_[i].setBounds(rectAt(x, 13, 120, 72));
+        desks_[i].attach(*this, i);
+        panels_[i].attach(*this, i);
+        // Hidden until first drawn: an empty classroom shows only the board.
+        desks_[i].setVisible(false);
+        panels_[i].setVisible(false);
+        root.addChild(desks_[i]);
+        root.addChild(panels_[i]);
+    }
+    // Added after every desk, so each balloon stays in front of its desk. A
+    // balloon takes no clicks: a press on it is a press on the desk beneath.
+    for (platform::Control& b : balloons_) {
+        platform::ShapeFromRegion(b.surface(), "FUKI");
+        b.setEnabled(false);
+        b.setVisible(false);
+        root.addChild(b);
+    }
+}
+
+void StudentDesks::draw(int f, const std::string& wkType) {
+    drawPanel(f, wkType);
+    panels_[f].setVisible(true);
+    presentNow(panels_[f]);
+    // A speech plays on the desk picture, so it must be there first.
+    if (!desks_[f].visible()) WriteStudentFace(f);
+    WriteFukidashi(f, studentAt(f).Msg);
+    WriteStudentFace(f);
+}
+
+void StudentDesks::drawPanel(int f, const std::string& wkType) {
+    core::Student& s = studentAt(f);
+    const core::ClassState& c = core::state().Class;
+    platform::Control& panel = panels_[f];
+    platform::Surface& out = panel.surface();
+    panel.copyBackgroundBeneath();
+    // The cells have rounded corners on black: keyed, the board shows there.
+    platform::DrawTransparent(out, context_.pictures["PicPlay"], rectAt(s.Hover ? kPanelWidth : 0, 0, kPanelWidth,
+                              kPanelHeight), 0, 0, platform::kBlack);
+
+    UCFont& font = plainFont("ＭＳ ゴシック", 10.5);
+
+    int iq = s.IQ.roundToInt();
+    int attitude = s.Attitude.roundToInt();
+    writeIn(font, out, s.Name, 0, 8, GetStatusColor(s.Motivation.roundToInt(), true), kPanelWidth, "C");
+    s.AttitudeWord = GetStatusAt(attitude);
+    writeIn(font, out, "知能:", 0, 32, kLabelTop, kLabelBottom);
+    writeIn(font, out, "態度:", 0, 56, kLabelTop, kLabelBottom);
+
+    // The harder the class, the less the teacher is told; the last day
+    // before the exam shows everything.
+    bool lastDay = c.DaysLeft == 1;
+    if (c.Difficulty == 0 || lastDay) {
+        font.SetFontName("Times New Roman");
+        writeIn(font, out, std::to_string(iq), 60, 32, GetStatusColor(iq, true), 46, "R");
+        font.SetFontName("ＭＳ ゴシック");
+    } else if (c.Difficulty == 1) {
+        writeIn(font, out, GetStatusIQ(iq), 60, 32, GetStatusColor(iq, true));
+    } else if (c.Difficulty == 2) {
+        writeIn(font, out, "---", 60, 32, kLabelTop, kLabelBottom);
+    }
+    if (c.Difficulty < 2 || lastDay) {
+        writeIn(font, out, s.AttitudeWord, 60, 56, GetStatusColor(attitude, false));
+    } else {
+        writeIn(font, out, "---", 60, 56, kLabelTop, kLabelBottom);
+    }
+
+    if (!s.Present) return;
+    const core::HighSchool* school = chosenSchool(s);
+    if (wkType.empty()) {
+        if (c.SinroDay >= c.DaysLeft && school) {
+            writeIn(font, out, school->Name, 0, 80, kLabelTop, kLabelBottom, kPanelWidth, "C");
+        }
+    } else if (platform::equalsIgnoreCase(wkType, "登校")) {
+        if (s.LateMinutes > 0) {
+            writeIn(font, out, "遅刻:" + padded(s.LateMinutes, 2) + "分", 9, 81, kLabelTop, kLabelBottom);
+        }
+    } else if (platform::equalsIgnoreCase(wkType, "進路")) {
+        // A student not yet given a school has no line to show.
+        if (school) {
+            Color bottom = !s.Examined ? kLabelBottom : s.Goukaku == 1 ? 0x96FF96 : 0xFF9696;
+            writeIn(font, out, school->Name, 0, 80, kLabelTop, bottom, kPanelWidth, "C");
+        }
+    } else if (platform::equalsIgnoreCase(wkType, "テスト")) {
+        writeIn(font, out, "得点:" + padded(s.TestScore, 3), 9, 80, kLabelTop, kLabelBottom);
+    }
+}
+
+UCFont& StudentDesks::plainFont(const std::string& name, double size) {
+    // The renderer keeps its effects between callers (markup may have left
+    // a stroke or a shadow on): the students' texts are plain gradients.
+    UCFont& font = context_.font;
+    font.SetFontName(name);
+    font.SetFontSize(size);
+    font.SetFontBold(false);
+    font.SetFontStroke(0);
+    font.SetFontShadow(0);
+    font.SetFontSolid(0);
+    return font;
+}
+
+void StudentDesks::presentNow(platform::Control& control) {
+    control.refresh();
+    context_.screen.presentArea(
+        rectAt(control.screenX(), control.screenY(), control.width(), control.height()));
+}
+
+void StudentDesks::studentPressed(int i, int button) {
+    Selection& sel = context_.selection;
+    sel.SelectingStudent = false;
+    if (button != platform::kLeftButton) {
+        sel.SelectedStudent = "-1";
+        return;
+    }
+    studentAt(i).Hover = false;
+    draw(i, "");
+    sel.SelectedStudent = std::to_string(i);
+}
+
+void StudentDesks::studentHovered(int i) {
+    if (!context_.selection.SelectingStudent) return;
+    for (int k = 0; k < kCount; ++k) {
+        core::Student& s = studentAt(k);
+        if (s.Hover == (k == i)) continue;
+        s.Hover = k == i;
+        draw(k, "");
+    }
+}
+
+void StudentDesks::setChoosing(bool on) {
+    platform::Cursor cursor = on ? platform::Cursor::Hand : platform::Cursor::Inherit;
+    for (int i = 0; i < kCount; ++i) {
+        desks_[i].setCursor(cursor);
+        panels_[i].setCursor(cursor);
+        balloons_[i].setCursor(cursor);
+    }
+    if (on) return;
+    for (int k = 0; k < kCount; ++k) {
+        core::Student& s = studentAt(k);
+        if (!s.Hover) continue;
+        s.Hover = false;
+        draw(k, "");
+    }
+}
+
+}  // namespace pelto::view

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/GameState.h"
+#include "platform/Control.h"
+#include "platform/Surface.h"
+#include "view/ViewContext.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace pelto::view {
+
+// The six students across the top of the classroom: for each a desk picture
+// with the body and the composed face (PicDesk), a speech balloon cut to its
+// outline (PicFuki) and a status panel (PicPlay). Draws them from the
+// student records, plays the speech animations and the idle animation, and
+// turns clicks and hovering on them into the selection values.
+class StudentDesks {
+public:
+    static constexpr int kCount = 6;
+
+    // Creates the eighteen controls as children of the screen's root.
+    explicit StudentDesks(ViewContext& context);
+
+    // WriteStudent after the clamp: the panel in mode wkType ("", "登校",
+    // "進路", "テスト"), then the balloon with Msg and the face.
+    void draw(int f, const std::string& wkType);
+    void WriteFukidashi(int f, const std::string& wkStr);
+    void WriteStudentFace(int f);
+    void PlayFace(int f, int n);
+    // One tick of the one-second idle animation.
+    void animate();
+    // The hand cursor on the eighteen controls while a student is chosen.
+    // Ending a choice also takes the highlight off the panel last hovered.
+    void setChoosing(bool on);
+
+    platform::Control& desk(int i) { return desks_[i]; }
+    platform::Control& balloon(int i) { return balloons_[i]; }
+    platform::Control& panel(int i) { return panels_[i]; }
+
+    // The balloon's text lines and their font size as last drawn (empty when
+    // the text did not fit): what the player reads, for the tests.
+    struct BalloonText {
+        std::vector<std::string> lines;
+        double fontSize = 0;
+    };
+    const BalloonText& balloonText(int f) const { return balloonTexts_[f]; }
+
+private:
+    // A desk or a panel: hands the mouse to the student's handlers.
+    class Spot final : public platform::Control {
+    public:
+        void attach(StudentDesks& owner, int index);
+        void onMouseDown(const platform::MouseEvent& e) override;
+        void onMouseMove(const platform::MouseEvent& e) override;
+
+    private:
+        StudentDesks* owner_ = nullptr;
+        int index_ = 0;
+    };
+
+    void drawPanel(int f, const std::string& wkType);
+    void drawBalloon(int f, const std::string& text, const std::string& firstLine);
+    // The face composed at 64x64 and laid stretched over the desk picture.
+    void drawFace(int f, core::FaceParts& face);
+    void studentPressed(int i, int button);
+    void studentHovered(int i);
+    // The shared text renderer set to a font with no effects.
+    UCFont& plainFont(const std::string& name, double size);
+    // Shows the control's area now, also when it has just been hidden.
+    void presentNow(platform::Control& control);
+
+    ViewContext& context_;
+    std::array<Spot, kCount> desks_;
+    std::array<platform::Control, kCount> balloons_;
+    std::array<Spot, kCount> panels_;
+    std::array<BalloonText, kCount> balloonTexts_;
+    platform::Surface faceWork_{64, 64};
+};
+
+}  // namespace pelto::view

@@ -1,0 +1,16 @@
+#include "view/ViewContext.h"
+
+#include "platform/Rect.h"
+
+namespace pelto::view {
+
+void ViewContext::showNow(platform::Control& control) const {
+    if (!control.visible()) return;
+    screen.presentArea(platform::rectAt(control.screenX(), control.screenY(), control.width(), control.height()));
+}
+
+void ViewContext::waitUntil(const std::function<bool()>& done) const {
+    while (!done()) screen.pumpWait();
+}
+
+}  // namespace pelto::view

@@ -1,0 +1,160 @@
+#include "ProgramFolder.h"
+#include "ScreenPlayer.h"
+
+#include "app/Program.h"
+#include "core/GameState.h"
+#include "outcome/PlayHistory.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "view/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pelto::shots {
+namespace {
+
+std::string zeroPadded(long value, int digits) {
+    std::string text = std::to_string(value);
+    return std::string(static_cast<std::size_t>(std::max(0, digits - static_cast<int>(text.size()))), '0') + text;
+}
+
+std::vector<std::vector<platform::Color>> desksAndPanels(view::MainWindow& main) {
+    std::vector<std::vector<platform::Color>> pictures;
+    for (int i = 0; i < view::StudentDesks::kCount; ++i) {
+        pictures.push_back(main.desks().desk(i).surface().pixels());
+        pictures.push_back(main.desks().panel(i).surface().pixels());
+    }
+    return pictures;
+}
+
+// What the screens showed at the moments the test looks at.
+struct Seen {
+    std::string className;
+    long score = -1;
+    int level = 0;
+    std::vector<std::string> historyRows;
+    // The six desks and panels as the first start screen showed them, and
+    // whether the start screen after the game showed them alike.
+    std::vector<std::vector<platform::Color>> emptyDesks;
+    bool startScreenBack = false;
+    bool desksEmpty = false;
+    bool principalPresent = false;
+    std::string startMenuFirst;
+};
+
+// The real program, from its title on, on the headless window with the
+// virtual clock, in a program folder of its own; the scripted player
+// answers with clicks on the buttons where they are drawn and with Space.
+class PlayThroughTest : public ::testing::Test {
+protected:
+    PlayThroughTest() {
+        clock.setRecording(false);
+        platform::seedRandom(31);
+    }
+
+    ProgramFolder folder{PELTO_APP_DIR};
+    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::HeadlessSound sound;
+    app::Program program{window, window, &sound, folder.programFolder()};
+    ScreenPlayer player{window, clock, program, standardScript()};
+};
+
+// A whole game of the first shipped class to the final screen, its
+// "閉じる", the history and Escape on the start screen.
+TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBack) {
+    Seen seen;
+    view::MainWindow& main = program.mainWindow();
+    player.BeforeAnswer = [&](Waiting waiting) {
+        const core::GameState& g = core::state();
+        if (waiting == Waiting::FinalScreen) {
+            seen.className = g.Class.ClassName;
+            seen.score = g.Class.Score.roundToInt();
+            seen.level = g.Class.Level;
+        }
+        if (waiting == Waiting::HistoryScreen) {
+            widgets::UCProp& grid = main.history().grid();
+            for (int row = 1; row <= grid.ListCount(); ++row) seen.historyRows.push_back(grid.GetList(row));
+        }
+        if (waiting == Waiting::StartScreen && !player.finalScreenSeen()) seen.emptyDesks = desksAndPanels(main);
+        if (waiting == Waiting::StartScreen && player.finalScreenSeen()) {
+            seen.startScreenBack = shownOnScreen(main.classList());
+            seen.desksEmpty = desksAndPanels(main) == seen.emptyDesks;
+            seen.principalPresent = g.KochoPresent;
+            widgets::UcButton* start = main.subMenu().choice(0);
+            seen.startMenuFirst = start != nullptr && shownOnScreen(*start) ? start->caption() : "";
+        }
+        return false;
+    };
+
+    EXPECT_EQ(program.run(), 0);
+    ASSERT_TRUE(player.quit()) << "the game did not come back to the start screen";
+    EXPECT_TRUE(player.finalScreenSeen());
+
+    // The one recorded line: this game's score, level, class and date.
+    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    ASSERT_EQ(lines.size(), 1u);
+    outcome::LogEntry entry = outcome::SplitLogLine(lines[0]);
+    EXPECT_EQ(entry.className, "ひだまり組");
+    EXPECT_EQ(entry.className, seen.className);
+    EXPECT_GE(seen.level, 1);
+    EXPECT_LE(seen.level, 17);
+    EXPECT_EQ(entry.level, zeroPadded(seen.level, 2));
+    EXPECT_EQ(entry.score, zeroPadded(seen.score, 7));
+    EXPECT_TRUE(entry.stamp.starts_with("2005/02/03 ")) << entry.stamp;
+
+    // The history opened from the start menu ranks it.
+    ASSERT_EQ(seen.historyRows.size(), 2u);
+    EXPECT_EQ(seen.historyRows[1], "1|" + entry.className + "|" + entry.stamp + "|" + entry.score + "|" + entry.level);
+
+    // Back on the start screen: the class list, six empty desks, the
+    // principal in the room, the start menu.
+    EXPECT_TRUE(seen.startScreenBack);
+    EXPECT_TRUE(seen.desksEmpty);
+    EXPECT_TRUE(seen.principalPresent);
+    EXPECT_EQ(seen.startMenuFirst, "開　　始");
+}
+
+// Escape in the middle of a game, whatever waits: the program ends in order
+// at once (run() returns 0) and nothing is recorded.
+class EscapeDuringGameTest : public PlayThroughTest, public ::testing::WithParamInterface<Waiting> {};
+
+TEST_P(EscapeDuringGameTest, EndsTheProgramWithoutRecording) {
+    bool pressed = false;
+    player.BeforeAnswer = [&](Waiting waiting) {
+        // A push prompt first comes on the career morning, the others during
+        // the first day's activities.
+        bool inGame = waiting == Waiting::PushPrompt || player.activitiesToday() > 0;
+        if (waiting != GetParam() || !inGame) return false;
+        window.keyDown(platform::Key::Escape);
+        pressed = true;
+        return true;
+    };
+    EXPECT_EQ(program.run(), 0);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(player.quit());
+    EXPECT_FALSE(std::filesystem::exists(folder.logList()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, EscapeDuringGameTest,
+                         ::testing::Values(Waiting::DayMenu, Waiting::SubMenu, Waiting::StudentChoice,
+                                           Waiting::PushPrompt),
+                         [](const ::testing::TestParamInfo<Waiting>& info) {
+                             switch (info.param) {
+                                 case Waiting::DayMenu: return "DayMenu";
+                                 case Waiting::SubMenu: return "SubMenu";
+                                 case Waiting::StudentChoice: return "StudentChoice";
+                                 default: return "PushPrompt";
+                             }
+                         });
+
+}  // namespace
+}  // namespace pelto::shots

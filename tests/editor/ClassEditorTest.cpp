@@ -1,0 +1,294 @@
+#include "editor/ClassEditor.h"
+
+#include "core/Exit.h"
+#include "core/Ini.h"
+#include "editor/ClassFile.h"
+#include "editor/EditorRows.h"
+#include "platform/Input.h"
+#include "support/ClassroomFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace pelto::editor {
+namespace {
+
+using platform::Key::Enter;
+
+// The editor on a copy of a shipped editable class, with two keys the
+// editor never writes added to it.
+class ClassEditorTest : public ::testing::Test {
+protected:
+    ClassEditorTest() {
+        std::ifstream in(std::filesystem::path(PELTO_SOURCE_DIR) / "data" / "classes" / "08-sakura.ini",
+                         std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        text.replace(text.find("[Number1]\n"), 10, "[Number1]\n最後の一言=また会おう\n");
+        text += "レベル=2\n";
+        folder.write("08-sakura.ini", text);
+        file = folder.file("08-sakura.ini");
+        fx.screen.root().addChild(editor);
+        editor.Closed = [this] { ++closed; };
+    }
+
+    // The middle of a grid cell: column 3 holds the value, 2 the label.
+    static int cellX(int student, int column = 3) { return 133 * student + 6 + (column == 3 ? 60 : 26); }
+    static int cellY(int row) { return 183 + (row - 1) * 17 + 8; }
+    static int menuX(int i) { return 580 + 55 * i + 27; }
+
+    void pump() { fx.screen.pump(); }
+    void click(int x, int y) {
+        fx.window.click(x, y);
+        pump();
+    }
+    void doubleClick(int x, int y) {
+        fx.window.click(x, y);
+        fx.window.mouseDown(x, y, platform::kLeftButton, true);
+        fx.window.mouseUp(x, y);
+        pump();
+    }
+    void key(int code) {
+        fx.window.keyDown(code);
+        fx.window.keyUp(code);
+        pump();
+    }
+    void editCell(int student, int row, const std::string& text) {
+        doubleClick(cellX(student), cellY(row));
+        fx.window.typeText(text);
+        pump();
+        key(Enter);
+    }
+    std::string value(int student, std::string_view key) {
+        return editor.panel(student).grid().GetKeyData(studentSection(student) + std::string(key), 3);
+    }
+
+    testing::ClassroomFixture fx;
+    testing::TempFolder folder;
+    ClassEditor editor{fx.context};
+    std::string file;
+    int closed = 0;
+};
+
+TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
+    ASSERT_TRUE(editor.open(file));
+    EXPECT_EQ(editor.classNameBox().text(), "さくら組");
+    EXPECT_EQ(editor.daysList().text(), "5日");
+
+    editCell(0, 1, "ミドリ");
+    editCell(0, 2, "99");
+    EXPECT_EQ(value(0, "知能"), "70");
+    editCell(0, 8, "63");  // a double click on a part's row opens the picker too
+    key(platform::Key::Right);
+    EXPECT_EQ(value(0, "髪"), "0");
+    ASSERT_TRUE(editor.picker().visible());
+    const platform::Control& close = editor.picker().closeButton();
+    click(close.screenX() + 10, close.screenY() + 10);
+    ASSERT_FALSE(editor.picker().visible());
+    editCell(0, 15, "-8");
+    click(cellX(0), cellY(8));
+    fx.window.keyDown(platform::Key::Shift);
+    key(platform::Key::Up);
+    fx.window.keyUp(platform::Key::Shift);
+    pump();
+    EXPECT_EQ(value(0, "髪Y"), "8");
+    EXPECT_EQ(value(0, "髪"), "0");  // Shift moves the part, the type stays
+
+    // A random face dragged onto the second student's preview.
+    click(menuX(0), 9);
+    ASSERT_TRUE(editor.randomFaces().visible());
+    const core::FaceParts dragged = editor.randomFaces().candidates().front();
+    fx.window.mouseDown(120, 240);
+    fx.window.mouseMove(180, 120);
+    fx.window.mouseUp(200, 100);
+    pump();
+    core::FaceParts shown = dragged;
+    for (std::string_view k : kFaceRowKeys) EXPECT_EQ(value(1, k), std::to_string(*faceValue(shown, k))) << k;
+
+    click(menuX(2), 9);
+    EXPECT_EQ(editor.status(), "");
+    core::resetState();
+    ASSERT_TRUE(GetClassData(file, "").ok);
+    const core::GameState& g = core::state();
+    EXPECT_EQ(g.Students[0].Name, "ミドリ");
+    EXPECT_EQ(g.Students[0].IQ, core::Fixed(70));
+    EXPECT_EQ(g.Students[0].Face.Kami, 0);
+    EXPECT_EQ(g.Students[0].Face.KamiY, 8);
+    EXPECT_EQ(g.Students[1].Face, dragged);
+    EXPECT_EQ(g.Students[2].Name, "ケンイチ");
+    EXPECT_EQ(core::ReadIni(file, "Number1", "最後の一言"), "また会おう");
+    EXPECT_EQ(core::ReadIni(file, "DATA", "レベル"), "2");
+    EXPECT_EQ(core::ReadIni(file, "DATA", "日数"), "5");
+}
+
+TEST_F(ClassEditorTest, ClosingWithoutSavingLeavesTheFileAsItWas) {
+    const std::string before = folder.read("08-sakura.ini");
+    ASSERT_TRUE(editor.open(file));
+    editCell(0, 1, "ミドリ");
+    click(menuX(3), 9);
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(folder.read("08-sakura.ini"), before);
+}
+
+TEST_F(ClassEditorTest, SavingTwiceWritesTheSameFileWithTheChosenDays) {
+    ASSERT_TRUE(editor.open(file));
+    const platform::Control& days = editor.daysList();
+    click(days.screenX() + 10, days.screenY() + 5);
+    ASSERT_TRUE(editor.daysList().dropList().visible());
+    const platform::Control& list = editor.daysList().dropList();
+    click(list.screenX() + 10, list.screenY() + 2 + 22 * 3 + 11);  // "7日"
+    EXPECT_EQ(editor.daysList().text(), "7日");
+    editCell(3, 1, "A=B");
+    ASSERT_TRUE(editor.save());
+    const std::string once = folder.read("08-sakura.ini");
+    ASSERT_TRUE(editor.save());
+    EXPECT_EQ(folder.read("08-sakura.ini"), once);
+    EXPECT_EQ(core::ReadIni(file, "DATA", "日数"), "7");
+    EXPECT_EQ(core::ReadIni(file, "Number4", "名前"), "A");
+}
+
+TEST_F(ClassEditorTest, AFailedSaveSaysSoAndKeepsTheEdits) {
+    const std::string before = folder.read("08-sakura.ini");
+    ASSERT_TRUE(editor.open(file));
+    editCell(0, 1, "ミドリ");
+    {
+        testing::FileSizeLimit fullDisk(1024);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(editor.save());
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_NE(editor.status(), "");
+    EXPECT_EQ(value(0, "名前"), "ミドリ");
+    EXPECT_EQ(folder.read("08-sakura.ini"), before);
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(editor.status(), "");
+}
+
+TEST_F(ClassEditorTest, ResetAfterConfirmingReloadsTheFile) {
+    ASSERT_TRUE(editor.open(file));
+    editCell(0, 1, "ミドリ");
+    click(menuX(1), 9);
+    const widgets::PopupMenu& confirm = editor.resetMenu();
+    ASSERT_TRUE(confirm.visible());
+    click(confirm.screenX() + 10, confirm.screenY() + 2 + 22 + 11);  // "やめる"
+    EXPECT_EQ(value(0, "名前"), "ミドリ");
+    click(menuX(1), 9);
+    click(confirm.screenX() + 10, confirm.screenY() + 2 + 11);
+    EXPECT_EQ(value(0, "名前"), "タロウ");
+}
+
+TEST_F(ClassEditorTest, ADayCountTheListDoesNotOfferStaysInTheFile) {
+    std::string text = folder.read("08-sakura.ini");
+    text.replace(text.find("日数=5"), 8, "日数=3");
+    folder.write("08-sakura.ini", text);
+    ASSERT_TRUE(editor.open(file));
+    EXPECT_EQ(editor.daysList().ListIndex(), -1);
+    ASSERT_TRUE(editor.save());
+    EXPECT_EQ(core::ReadIni(file, "DATA", "日数"), "3");
+}
+
+TEST_F(ClassEditorTest, AClassThatCannotBeReadIsNotOpened) {
+    std::string text = folder.read("08-sakura.ini");
+    text.replace(text.find("知能=45"), 9, "知能=abc");
+    folder.write("08-sakura.ini", text);
+    EXPECT_FALSE(editor.open(file));
+    EXPECT_FALSE(editor.isOpen());
+}
+
+TEST_F(ClassEditorTest, EscapeCancelsAnEditInsteadOfQuitting) {
+    fx.screen.setEscapeQuits(true);
+    ASSERT_TRUE(editor.open(file));
+    doubleClick(cellX(0), cellY(1));
+    fx.window.typeText("ミドリ");
+    EXPECT_NO_THROW(key(platform::Key::Escape));
+    EXPECT_FALSE(editor.panel(0).grid().editorShown());
+    EXPECT_EQ(value(0, "名前"), "タロウ");
+    click(menuX(3), 9);
+    EXPECT_THROW(key(platform::Key::Escape), core::ExitRequested);
+}
+
+TEST_F(ClassEditorTest, SelectingAStudentSelectsTheSameRowEverywhere) {
+    ASSERT_TRUE(editor.open(file));
+    EXPECT_EQ(editor.CurrentStudent(), -1);
+    const platform::Surface& frame = fx.screen.compose();
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        EXPECT_EQ(frame.pixel(133 * i + 2, 49), StudentPanel::kPreviewInitial) << i;
+    }
+    click(cellX(3), cellY(8));
+    EXPECT_EQ(editor.CurrentStudent(), 3);
+    for (int i = 0; i < core::kStudentCount; ++i) EXPECT_EQ(editor.panel(i).grid().ListIndex(), 8) << i;
+    const platform::Surface& after = fx.screen.compose();
+    EXPECT_EQ(after.pixel(133 * 3 + 2, 49), StudentPanel::kPreviewSelected);
+    EXPECT_EQ(after.pixel(133 * 4 + 2, 49), StudentPanel::kPreviewOther);
+    EXPECT_EQ(editor.panel(3).keyShown(), "Number4");
+}
+
+TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne) {
+    ASSERT_TRUE(editor.open(file));
+    click(133 * 2 + 60, 100);  // the third student's preview
+    doubleClick(cellX(2, 2), cellY(8));
+    FacePicker& picker = editor.picker();
+    ASSERT_TRUE(picker.visible());
+    EXPECT_EQ(picker.category(), "髪");
+    ASSERT_EQ(picker.candidates().size(), 64u);
+    const int kami = core::state().Students[2].Face.Kami;
+    // The current choice's frame is two pixels wide; the hover frame's dots
+    // lie on the outer ring only.
+    EXPECT_EQ(picker.surface().pixel(FacePicker::cellLeft(kami) + 1, FacePicker::cellTop(kami) + 1), 0x800000u);
+    EXPECT_FALSE(picker.arrowButton(2).visible());  // hair does not move sideways
+    EXPECT_TRUE(picker.arrowButton(0).visible());
+
+    click(picker.screenX() + FacePicker::cellLeft(5) + 30, picker.screenY() + FacePicker::cellTop(5) + 30);
+    EXPECT_EQ(core::state().Students[2].Face.Kami, 5);
+    EXPECT_EQ(value(2, "髪"), "5");
+    EXPECT_EQ(picker.surface().pixel(FacePicker::cellLeft(5) + 1, FacePicker::cellTop(5) + 1), 0x800000u);
+
+    const int kamiY = core::state().Students[2].Face.KamiY;
+    const platform::Control& up = picker.arrowButton(0);
+    click(up.screenX() + 10, up.screenY() + 10);
+    EXPECT_EQ(value(2, "髪Y"), std::to_string(kamiY == -8 ? 8 : kamiY - 1));
+}
+
+TEST_F(ClassEditorTest, OneSeedShowsTheSameFacesWhateverWasShownBefore) {
+    ASSERT_TRUE(editor.open(file));
+    click(menuX(0), 9);
+    RandomFacePanel& panel = editor.randomFaces();
+    const platform::Control& box = panel.seedBox();
+    click(box.screenX() + 5, box.screenY() + 5);
+    fx.window.typeText("123");
+    pump();
+    const std::vector<core::FaceParts> first = panel.candidates();
+    const platform::Surface shown = panel.surface();
+    ASSERT_EQ(first.size(), 66u);
+    const platform::Control& next = panel.nextButton();
+    click(next.screenX() + 10, next.screenY() + 10);
+    EXPECT_EQ(panel.seedBox().text(), "124");
+    EXPECT_NE(panel.candidates(), first);
+    const platform::Control& automatic = panel.autoButton();
+    click(automatic.screenX() + 10, automatic.screenY() + 10);
+    click(box.screenX() + 5, box.screenY() + 5);
+    fx.window.typeText("123");
+    pump();
+    EXPECT_EQ(panel.candidates(), first);
+    EXPECT_EQ(panel.surface(), shown);
+}
+
+TEST_F(ClassEditorTest, ANewVoiceIsHeardAtOnce) {
+    // The player only needs the recording to exist.
+    folder.write("面白い.wav", "RIFF");
+    fx.sound.InitSound(folder.path().string(), 30);
+    ASSERT_TRUE(editor.open(file));
+    editCell(2, 5, "-3000");
+    ASSERT_FALSE(fx.sound.log().empty());
+    const std::string& played = fx.sound.log().back();
+    EXPECT_EQ(played.rfind("wave 7 ", 0), 0u) << played;
+    EXPECT_NE(played.find("面白い.wav -3000"), std::string::npos) << played;
+    EXPECT_EQ(core::state().Students[2].Voice, -3000);
+}
+
+}  // namespace
+}  // namespace pelto::editor

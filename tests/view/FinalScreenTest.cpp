@@ -1,0 +1,154 @@
+#include "view/FinalScreen.h"
+
+#include "outcome/PlayHistory.h"
+#include "support/ClassroomFixture.h"
+#include "support/TempFolder.h"
+#include "view/HistoryScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace pelto::view {
+namespace {
+
+using platform::Surface;
+
+class FinalScreenTest : public ::testing::Test {
+protected:
+    FinalScreenTest() {
+        for (int i = 0; i < core::kStudentCount; ++i) {
+            core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+            s.Name = "生徒" + std::to_string(i);
+            s.IQ = 80;
+            s.Attitude = 90;
+            s.Motivation = 70;
+            s.Koukou = "2";
+            s.LastWord = "くやしい";
+        }
+        final.Closed = [this](bool afterGame) { closedWith = afterGame; };
+    }
+
+    // Share of the stamp's own (non-black) pixels found unchanged on the card
+    // of student i.
+    double stampShare(int i) {
+        const Surface& stamp = fixture.pictures["PicStamp"];
+        const Surface& page = final.control().surface();
+        const int x0 = (i % 2) * 408 + 40 + 120;
+        const int y0 = (i / 2) * 176 + 39;
+        int inked = 0;
+        int found = 0;
+        for (int y = 0; y < stamp.height(); ++y) {
+            for (int x = 0; x < stamp.width(); ++x) {
+                if (stamp.pixel(x, y) == platform::kBlack) continue;
+                ++inked;
+                if (page.pixel(x0 + x, y0 + y) == stamp.pixel(x, y)) ++found;
+            }
+        }
+        return inked == 0 ? 0.0 : static_cast<double>(found) / inked;
+    }
+
+    testing::ClassroomFixture fixture;
+    FinalScreen final{fixture.context};
+    std::optional<bool> closedWith;
+};
+
+TEST_F(FinalScreenTest, OnlyPassedStudentsGetTheStampOverAFace) {
+    core::state().Students[2].Goukaku = 0;
+    core::state().Students[3].Goukaku = 1;
+    final.Main07Final(true);
+
+    ASSERT_GT(fixture.pictures["PicStamp"].width(), 0);
+    EXPECT_LT(stampShare(2), 0.5);
+    EXPECT_DOUBLE_EQ(stampShare(3), 1.0);
+
+    // The face box of the card is no longer the empty frame of the page.
+    const Surface& blank = fixture.pictures["Evaluation"];
+    const Surface& page = final.control().surface();
+    int changed = 0;
+    for (int y = 39 + 176; y < 39 + 176 + 112; ++y) {
+        for (int x = 40; x < 160; ++x) changed += page.pixel(x, y) != blank.pixel(x, y);
+    }
+    EXPECT_GT(changed, 120 * 112 / 2);
+}
+
+TEST_F(FinalScreenTest, LastWordIsShownOnOneOrTwoLines) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ふざけんじゃねぇ;へぼ先公", {"ふざけんじゃねぇ", "へぼ先公!!"}},
+        {"なめんじゃねぇ;馬鹿野郎", {"なめんじゃねぇ", "馬鹿野郎!!"}},
+        {"こんな学校行きたくなかった", {"こんな学校", "行きたくなかった"}},
+        {"ありがとうございました", {"ありがとうございました"}},
+        {"くや;しい", {"くやしい"}},
+        {"", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LastWordLines(c.stored), c.lines) << c.stored;
+
+    // What the card shows becomes what the student says.
+    core::state().Students[4].LastWord = "ふざけんじゃねぇ;へぼ先公";
+    final.Main07Final(false);
+    EXPECT_EQ(core::state().Students[4].Msg, "ふざけんじゃねぇ;へぼ先公!!");
+    EXPECT_EQ(core::state().Students[0].Msg, "くやしい");
+}
+
+TEST_F(FinalScreenTest, CloseButtonFitsHowTheScreenWasOpened) {
+    for (bool afterGame : {true, false}) {
+        SCOPED_TRACE(afterGame);
+        closedWith.reset();
+        const std::size_t logged = fixture.sound.log().size();
+        final.Main07Final(afterGame);
+        ASSERT_TRUE(final.control().visible());
+        EXPECT_EQ(final.closeButton(1).visible(), afterGame);
+        EXPECT_EQ(final.closeButton(0).visible(), !afterGame);
+
+        fixture.window.click(600, 568);
+        fixture.screen.pump();
+
+        EXPECT_EQ(closedWith, afterGame);
+        EXPECT_FALSE(final.control().visible());
+        ASSERT_EQ(fixture.sound.log().size(), logged + 1);
+        EXPECT_EQ(fixture.sound.log().back(), "stop music");
+    }
+}
+
+// The ranking opens a recorded game: the final screen shows what was
+// recorded, in front of the ranking, with the close button that goes back to
+// it.
+TEST_F(FinalScreenTest, ShowsARecordedGameFromTheRanking) {
+    testing::TempFolder folder;
+    core::state().LogPath = folder.path().string() + "/";
+    core::state().Class.ClassName = "さくら組";
+    core::state().Class.Score = 4321;
+    core::state().Class.Level = 7;
+    core::state().Students[1].LastWord = "なめんじゃねぇ;馬鹿野郎";
+    core::state().Students[1].Goukaku = 1;
+    ASSERT_NE(outcome::SaveLog(), "");
+    core::resetState();
+    core::state().LogPath = folder.path().string() + "/";
+
+    HistoryScreen history{fixture.pictures["picBtnLR"]};
+    fixture.screen.root().addChild(history);
+    history.ShowFinalScreen = [this] { final.Main07Final(false); };
+    ASSERT_TRUE(history.LoadLogList());
+    history.openRecordedGame(2);
+
+    EXPECT_TRUE(final.control().visible());
+    EXPECT_EQ(fixture.screen.root().children().back(), &final.control());
+    EXPECT_TRUE(final.closeButton(0).visible());
+    EXPECT_FALSE(final.closeButton(1).visible());
+    EXPECT_EQ(core::state().Class.Level, 7);
+    EXPECT_EQ(core::state().Students[1].Msg, "なめんじゃねぇ;馬鹿野郎!!");
+    EXPECT_DOUBLE_EQ(stampShare(1), 1.0);
+
+    fixture.window.click(600, 568);
+    fixture.screen.pump();
+    EXPECT_EQ(closedWith, false);
+    EXPECT_TRUE(history.visible());
+}
+
+}  // namespace
+}  // namespace pelto::view
+

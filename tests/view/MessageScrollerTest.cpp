@@ -1,0 +1,107 @@
+#include "view/MessageScroller.h"
+
+#include "platform/Wait.h"
+#include "support/ClassroomFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace pelto::view {
+namespace {
+
+// The message window on the headless classroom, with a sound folder that
+// holds only the typing sound.
+class MessageScrollerTest : public ::testing::Test {
+protected:
+    MessageScrollerTest() {
+        platform::clearWaitMark();
+        sounds.write("SE-LUPIN.wav", "");
+        fixture.sound.InitSound(sounds.path().string(), 30);
+        fixture.clock.setRecording(true);
+    }
+
+    const platform::Surface& frame() { return scroller.control().GetMainHdc(); }
+    long count(double seconds) {
+        const std::vector<double>& s = fixture.clock.sleeps();
+        return std::count_if(s.begin(), s.end(), [&](double d) { return std::abs(d - seconds) < 0.0001; });
+    }
+
+    testing::TempFolder sounds;
+    testing::ClassroomFixture fixture;
+    MessageScroller scroller{fixture.context};
+};
+
+TEST_F(MessageScrollerTest, EmptyMessageWithoutOpenLineShowsNothing) {
+    const platform::Surface before = frame();
+    const int presents = fixture.window.presentCount();
+    scroller.WriteMessageScroll("");
+    EXPECT_TRUE(fixture.clock.sleeps().empty());
+    EXPECT_EQ(fixture.window.presentCount(), presents);
+    EXPECT_EQ(frame(), before);
+}
+
+// A new line scrolls the old ones down one 29-row line, one pixel every
+// 0.004 s; a continued line does not scroll.
+TEST_F(MessageScrollerTest, NewLineScrollsTwentyNineSteps) {
+    scroller.WriteMessageScroll("一行目", 0, false, true);
+    EXPECT_EQ(fixture.clock.sleeps().size(), 29u);
+    EXPECT_EQ(count(0.004), 29);
+    scroller.WriteMessageScroll("の続き");
+    EXPECT_EQ(fixture.clock.sleeps().size(), 29u);
+    scroller.WriteMessageScroll("二行目");
+    EXPECT_EQ(fixture.clock.sleeps().size(), 58u);
+    // Each step shows the scroller on the window at once.
+    const platform::Surface& shown = fixture.window.frame();
+    for (int y = 0; y < 176; y += 7) {
+        ASSERT_EQ(shown.pixel(264 + 30, 416 + y), frame().pixel(30, y)) << "row " << y;
+    }
+}
+
+// Typed out, a line looks exactly like the same line written at once: every
+// character starts where the previous one ended.
+TEST_F(MessageScrollerTest, TypedLineMatchesTheWholeLine) {
+    const std::string text = std::string("何をしようか") + "(残り" + "120" + "分)";
+    scroller.WriteMessageScrollKoma(text);
+
+    std::vector<std::string> typing;
+    for (const std::string& entry : fixture.sound.log()) {
+        if (entry.find("SE-LUPIN.wav") != std::string::npos) typing.push_back(entry);
+    }
+    ASSERT_EQ(typing.size(), 14u);
+    EXPECT_EQ(typing[0].rfind("wave 2 ", 0), 0u);
+    EXPECT_EQ(count(0.004), 29);  // one new line
+    EXPECT_EQ(count(0.02), 14);
+
+    {
+        testing::ClassroomFixture other;  // its clock stands in while it lives
+        MessageScroller whole(other.context);
+        whole.WriteMessageScroll(text);
+        EXPECT_EQ(frame(), whole.control().GetMainHdc());
+    }
+    // The typed line is closed: the next message starts a new line.
+    scroller.WriteMessageScroll("次");
+    EXPECT_EQ(count(0.004), 58);
+}
+
+TEST_F(MessageScrollerTest, SeventhMessagePushesTheFirstOut) {
+    const std::vector<std::string> lines = {"一番目の伝言", "二番目の伝言", "三番目の伝言", "四番目の伝言",
+                                            "五番目の伝言", "六番目の伝言", "七番目の伝言"};
+    testing::ClassroomFixture other;
+    MessageScroller withoutFirst(other.context);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        scroller.WriteMessageScroll(lines[i]);
+        if (i > 0) withoutFirst.WriteMessageScroll(lines[i]);
+        // With six lines the first is still in the frame.
+        if (i == 5) {
+            EXPECT_NE(frame(), withoutFirst.control().GetMainHdc());
+        }
+    }
+    EXPECT_EQ(frame(), withoutFirst.control().GetMainHdc());
+}
+
+}  // namespace
+}  // namespace pelto::view

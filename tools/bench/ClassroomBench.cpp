@@ -1,0 +1,161 @@
+#include "ProgramFolder.h"
+
+#include "app/Program.h"
+#include "core/GameState.h"
+#include "core/View.h"
+#include "platform/Clock.h"
+#include "platform/Png.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "view/FaceFrames.h"
+#include "view/MainWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace pelto;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The real program on the headless window with the virtual clock, so every
+// wait of an animation is free and only the drawing is timed. The program
+// folder is made from the build's generated data.
+struct HeadlessGame {
+    shots::ProgramFolder folder{PELTO_APP_DIR};
+    platform::VirtualClock clock;
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    std::optional<app::Program> program;
+
+    HeadlessGame() { clock.setRecording(false); }
+    void start() { program.emplace(window, window, nullptr, folder.programFolder()); }
+};
+
+// A student in class, as on a school day: present, with values and a face.
+void seatStudent(int f) {
+    core::Student& s = core::state().Students[static_cast<std::size_t>(f)];
+    s.Name = "ハルカ";
+    s.IQ = core::Fixed(52);
+    s.Attitude = core::Fixed(88);
+    s.Motivation = core::Fixed(60);
+    s.Present = true;
+    s.Face.Rinkaku = 13;
+    s.Face.Kami = 42;
+    s.Face.Me = 20;
+    s.Face.Kuchi = 5;
+    core::state().Class.Days = 5;
+    core::state().Class.DaysLeft = 3;
+}
+
+// WriteStudent of a student who says something new: the panel redrawn, the
+// balloon drawn with a two-line text, the face posed and its lips moved
+// frame by frame (9 and 11 frames), each frame shown. The reported time is
+// that; "x_present" is how many full-screen presents (compose the 800x600
+// frame and show it) it costs, measured in the same run. Every step shown
+// also hands the window a whole frame (the headless window copies it), so
+// "presents" counts them and "drawing_us" is the time without those
+// hand-overs (each timed alone as a present of one pixel). Goal: under 1 ms
+// of drawing.
+void BM_Classroom_WriteStudentWithBalloonVsPresent(benchmark::State& state) {
+    HeadlessGame game;
+    game.start();
+    seatStudent(2);
+    platform::Screen& screen = game.program->screen();
+    const char* phrases[] = {"おはようございます", "ありがとうございました"};
+    double writeSeconds = 0;
+    double presentSeconds = 0;
+    double handOverSeconds = 0;
+    int presents = 0;
+    int n = 0;
+    for (auto _ : state) {
+        core::Student& s = core::state().Students[2];
+        s.Msg = phrases[n++ % 2];
+        int presentsBefore = game.window.presentCount();
+        Clock::time_point start = Clock::now();
+        core::view().WriteStudent(2);
+        double seconds = secondsSince(start);
+        presents += game.window.presentCount() - presentsBefore;
+        Clock::time_point middle = Clock::now();
+        screen.present();
+        presentSeconds += secondsSince(middle);
+        Clock::time_point handOver = Clock::now();
+        screen.presentArea(platform::rectAt(0, 0, 1, 1));
+        handOverSeconds += secondsSince(handOver);
+        writeSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["x_present"] = presentSeconds > 0 ? writeSeconds / presentSeconds : 0;
+    state.counters["presents"] = presents / iterations;
+    state.counters["drawing_us"] = (writeSeconds - presents * handOverSeconds / iterations) / iterations * 1e6;
+    state.SetLabel("baseline: one full-screen present");
+}
+BENCHMARK(BM_Classroom_WriteStudentWithBalloonVsPresent)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One frame of a student's speaking face: the face composed on the desk and
+// the desk shown. Timed over a ten-character speech (ten frames) and
+// reported per frame; "x_present_desk" is how many times showing the desk
+// alone (its area composed and presented) it costs.
+void BM_Classroom_FaceFrameVsPresentDesk(benchmark::State& state) {
+    HeadlessGame game;
+    game.start();
+    seatStudent(3);
+    view::MainWindow& main = game.program->mainWindow();
+    core::view().WriteStudent(3);
+    int n = view::BuildExpression(3, "", "あいうえおかきくけこ");
+    platform::Control& desk = main.desks().desk(3);
+    const platform::Rect area = platform::rectAt(desk.screenX(), desk.screenY(), desk.width(), desk.height());
+    double frameSeconds = 0;
+    double presentSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        main.desks().PlayFace(3, n);
+        double seconds = secondsSince(start) / n;
+        Clock::time_point middle = Clock::now();
+        game.program->screen().presentArea(area);
+        presentSeconds += secondsSince(middle);
+        frameSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_present_desk"] = presentSeconds > 0 ? frameSeconds / presentSeconds : 0;
+    state.SetLabel("baseline: presenting the desk alone");
+}
+BENCHMARK(BM_Classroom_FaceFrameVsPresentDesk)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The program's start on the headless window: the title shown, tables and
+// pictures loaded, the main window built, the settings read, the start
+// screen built and presented. The reported time is from the construction to
+// that first present of the start screen; "x_title_png" is how many times
+// reading the title picture's PNG it costs, "first_ms" the first start of
+// the run (fonts and files not yet cached). Goal: under 300 ms.
+void BM_Program_StartUpVsTitlePng(benchmark::State& state) {
+    HeadlessGame game;
+    const std::string title = game.folder.programFolder() + "pelto-pic/Title.png";
+    double startSeconds = 0;
+    double pngSeconds = 0;
+    double firstSeconds = -1;
+    for (auto _ : state) {
+        game.program.reset();
+        Clock::time_point start = Clock::now();
+        game.start();
+        double seconds = secondsSince(start);
+        if (firstSeconds < 0) firstSeconds = seconds;
+        Clock::time_point middle = Clock::now();
+        benchmark::DoNotOptimize(platform::readPng(title));
+        pngSeconds += secondsSince(middle);
+        startSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_title_png"] = pngSeconds > 0 ? startSeconds / pngSeconds : 0;
+    state.counters["first_ms"] = firstSeconds * 1000;
+    state.SetLabel("baseline: reading Title.png");
+}
+BENCHMARK(BM_Program_StartUpVsTitlePng)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

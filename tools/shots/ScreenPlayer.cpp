@@ -1,0 +1,286 @@
+#include "ScreenPlayer.h"
+
+#include "core/GameState.h"
+#include "core/Numbers.h"
+#include "core/StartUp.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
+#include "view/MainWindow.h"
+#include "widgets/PopupMenu.h"
+#include "widgets/UcButton.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pelto::shots {
+namespace {
+
+// How long the player looks at each wait before answering; the classroom's
+// idle animation runs meanwhile.
+constexpr double kLookSeconds = 0.25;
+// A whole game takes a few hundred answers; this many means it never ends.
+constexpr int kMostAnswers = 5000;
+
+bool isWithin(const platform::Control* hit, const platform::Control& target) {
+    for (const platform::Control* c = hit; c != nullptr; c = c->parent()) {
+        if (c == &target) return true;
+    }
+    return false;
+}
+
+// A script answer names a choice: "#n", the caption, or its start before "(".
+bool answerNames(const std::string& answer, int index, const std::string& caption) {
+    if (answer.starts_with('#')) return core::readWholeNumber(answer.substr(1)) == index;
+    return caption == answer || caption.substr(0, caption.find('(')) == answer;
+}
+
+// The career choice lists the schools and cannot be cancelled (the test's
+// school menu lists them too, with its back button).
+bool isCareerMenu(view::SubMenu& menu, const std::vector<widgets::UcButton*>& choices) {
+    if (shownOnScreen(menu.backButton()) || choices.size() != core::SchoolNames.size()) return false;
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        if (choices[k]->caption() != core::SchoolNames[k]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool shownOnScreen(const platform::Control& control) {
+    for (const platform::Control* c = &control; c != nullptr; c = c->parent()) {
+        if (!c->visible()) return false;
+    }
+    return true;
+}
+
+const char* waitingName(Waiting waiting) {
+    switch (waiting) {
+        case Waiting::StartScreen: return "the start screen";
+        case Waiting::ContextMenu: return "the class list's menu";
+        case Waiting::HistoryScreen: return "the history screen";
+        case Waiting::FinalScreen: return "the final screen";
+        case Waiting::PushPrompt: return "a push prompt";
+        case Waiting::StudentChoice: return "the student choice";
+        case Waiting::SubMenu: return "a sub-menu";
+        case Waiting::DayMenu: return "the day menu";
+        case Waiting::Nothing: break;
+    }
+    return "nothing to answer";
+}
+
+PlayScript standardScript() {
+    PlayScript script;
+    script.firstDay = {
+        {"黒板", {"基礎", "要点のみ写させる"}},
+        {"テスト", {"個人", "#1"}, 2},
+        {"面接", {"#1"}, 4},
+        {"語る", {"将来の事", "優しく"}},
+        {"本", {"先生が読む", "感動する本"}},
+        {"プリント", {"応用", "１枚", "ふつう"}},
+        {"休憩", {"5分"}},
+    };
+    // A moving book read aloud keeps a class keen like nothing else; dense
+    // handouts and short breaks in between keep it learning.
+    script.laterDays = {
+        {"本", {"先生が読む", "感動する本"}},
+        {"プリント", {"応用", "１枚", "ビッシリ"}},
+        {"本", {"先生が読む", "感動する本"}},
+        {"休憩", {"5分"}},
+    };
+    script.schools = {2, 1, 2, 3, 1, 2};
+    return script;
+}
+
+ScreenPlayer::ScreenPlayer(platform::HeadlessWindow& window, platform::VirtualClock& clock, app::Program& program,
+                           PlayScript script)
+    : window_(window), clock_(clock), program_(program), script_(std::move(script)) {
+    window_.setIdleHandler([this] { idle(); });
+}
+
+ScreenPlayer::~ScreenPlayer() { window_.setIdleHandler({}); }
+
+Waiting ScreenPlayer::waiting() {
+    view::MainWindow& main = program_.mainWindow();
+    if (shownOnScreen(main.finalScreen().control())) return Waiting::FinalScreen;
+    if (shownOnScreen(main.history())) return Waiting::HistoryScreen;
+    if (shownOnScreen(main.classList().menu())) return Waiting::ContextMenu;
+    if (shownOnScreen(main.classList())) return Waiting::StartScreen;
+    for (int k : {0, 1}) {
+        if (shownOnScreen(main.pushPrompts().button(k))) return Waiting::PushPrompt;
+    }
+    if (shownOnScreen(main.studentChoice().banner())) return Waiting::StudentChoice;
+    if (shownOnScreen(main.subMenu().control())) {
+        for (int k = 0; widgets::UcButton* b = main.subMenu().choice(k); ++k) {
+            if (shownOnScreen(*b) && b->enabled()) return Waiting::SubMenu;
+        }
+    }
+    if (shownOnScreen(main.dayMenu().control())) return Waiting::DayMenu;
+    return Waiting::Nothing;
+}
+
+void ScreenPlayer::clickOn(platform::Control& target, const std::string& what) {
+    clickAt(target, target.width() / 2, target.height() / 2, what);
+}
+
+void ScreenPlayer::clickAt(platform::Control& target, int x, int y, const std::string& what) {
+    if (!shownOnScreen(target)) fail(what + " is not shown");
+    x += target.screenX();
+    y += target.screenY();
+    if (!isWithin(program_.screen().controlAt(x, y), target)) {
+        fail(what + " is covered by another control at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    }
+    window_.click(x, y);
+}
+
+void ScreenPlayer::fail(const std::string& why) {
+    throw std::runtime_error("at " + std::string(waitingName(waiting())) + " (school day " +
+                             std::to_string(schoolDay_) + ", answer " + std::to_string(answered_) + "): " + why);
+}
+
+// The wait has nothing queued. The first round only lets time pass and the
+// screen show what it has pending; the second answers.
+void ScreenPlayer::idle() {
+    clock_.advance(kLookSeconds);
+    settled_ = !settled_;
+    if (!settled_) return;
+    if (++answered_ > kMostAnswers) fail("the game does not end");
+    followDays();
+    Waiting now = waiting();
+    if (now == Waiting::Nothing) fail("the screen waits for the player but shows nothing to answer");
+    if (BeforeAnswer && BeforeAnswer(now)) return;
+    answer(now);
+}
+
+// What is waiting → what the player clicks.
+void ScreenPlayer::answer(Waiting waiting) {
+    view::MainWindow& main = program_.mainWindow();
+    switch (waiting) {
+        case Waiting::StartScreen:
+            answerStartScreen();
+            break;
+        case Waiting::ContextMenu: {
+            widgets::PopupMenu& menu = main.classList().menu();
+            // The first entry, "開始"; entries lie below a 2-pixel border.
+            clickAt(menu, menu.width() / 2, 2 + widgets::PopupMenu::kItemHeight / 2,
+                    "the menu's " + menu.items().at(0));
+            break;
+        }
+        case Waiting::HistoryScreen:
+            historySeen_ = true;
+            clickOn(main.history().closeButton(), "the history's 閉じる");
+            break;
+        case Waiting::FinalScreen: {
+            finalSeen_ = true;
+            view::FinalScreen& final = main.finalScreen();
+            int shown = shownOnScreen(final.closeButton(1)) ? 1 : 0;
+            clickOn(final.closeButton(shown), "the final screen's 閉じる");
+            break;
+        }
+        case Waiting::PushPrompt:
+            if (pushes_++ % 2 == 1) {
+                pushSpace();
+            } else {
+                int k = shownOnScreen(main.pushPrompts().button(0)) ? 0 : 1;
+                clickOn(main.pushPrompts().button(k), "押して下さい");
+            }
+            break;
+        case Waiting::StudentChoice:
+            clickOn(main.desks().desk(pendingStudent_), "the desk of student " + std::to_string(pendingStudent_));
+            break;
+        case Waiting::SubMenu:
+            answerSubMenu();
+            break;
+        case Waiting::DayMenu:
+            answerDayMenu();
+            break;
+        case Waiting::Nothing:
+            break;
+    }
+}
+
+void ScreenPlayer::answerStartScreen() {
+    view::MainWindow& main = program_.mainWindow();
+    if (!gameStarted_) {
+        gameStarted_ = true;
+        widgets::UCProp& grid = main.classList().grid();
+        platform::Control& list = grid.listSurface();
+        int line = script_.classRow - grid.StartLine();
+        clickAt(list, 40, line * grid.BlockHeight() + grid.BlockHeight() / 2,
+                "row " + std::to_string(script_.classRow) + " of the class list");
+        return;
+    }
+    if (!finalSeen_) fail("the game ended without its final screen");
+    if (script_.openHistoryAfterGame && !historySeen_) {
+        widgets::UcButton* history = main.subMenu().choice(core::kShowHistory);
+        if (history == nullptr || history->caption() != "履　　歴") fail("the start menu has no 履　　歴");
+        clickOn(*history, "the start menu's " + history->caption());
+        return;
+    }
+    quit_ = true;
+    window_.keyDown(platform::Key::Escape);
+}
+
+void ScreenPlayer::answerSubMenu() {
+    view::SubMenu& menu = program_.mainWindow().subMenu();
+    std::vector<widgets::UcButton*> choices;
+    for (int k = 0; widgets::UcButton* b = menu.choice(k); ++k) {
+        if (shownOnScreen(*b)) choices.push_back(b);
+    }
+    auto pick = [&](const std::string& answer) -> widgets::UcButton* {
+        for (std::size_t k = 0; k < choices.size(); ++k) {
+            if (answerNames(answer, static_cast<int>(k), choices[k]->caption())) return choices[k];
+        }
+        return nullptr;
+    };
+
+    widgets::UcButton* chosen = pick(script_.difficulty);
+    if (chosen == nullptr && isCareerMenu(menu, choices) && !script_.schools.empty()) {
+        int school = script_.schools[static_cast<std::size_t>(careerChoices_++) % script_.schools.size()];
+        chosen = choices[static_cast<std::size_t>(std::clamp(school, 0, static_cast<int>(choices.size()) - 1))];
+    }
+    if (chosen == nullptr && !pendingAnswers_.empty()) {
+        chosen = pick(pendingAnswers_.front());
+        if (chosen == nullptr) fail("no choice answers \"" + pendingAnswers_.front() + "\"");
+        pendingAnswers_.pop_front();
+    }
+    // A question the script did not foresee: the first choice.
+    if (chosen == nullptr) chosen = choices.front();
+    clickOn(*chosen, "the choice " + chosen->caption());
+}
+
+void ScreenPlayer::answerDayMenu() {
+    const ScriptedActivity& activity = nextActivity();
+    view::DayMenuBar& bar = program_.mainWindow().dayMenu();
+    int k = 0;
+    while (k < view::DayMenuBar::kCount && bar.button(k).tooltip().rfind(activity.command, 0) != 0) ++k;
+    if (k == view::DayMenuBar::kCount) fail("no activity button for " + activity.command);
+    pendingAnswers_.assign(activity.answers.begin(), activity.answers.end());
+    pendingStudent_ = activity.student;
+    ++activitiesToday_;
+    clickOn(bar.button(k), "the activity button " + activity.command);
+}
+
+void ScreenPlayer::pushSpace() {
+    window_.keyDown(platform::Key::Space);
+    window_.keyUp(platform::Key::Space);
+}
+
+const ScriptedActivity& ScreenPlayer::nextActivity() {
+    const std::vector<ScriptedActivity>& day = schoolDay_ <= 1 ? script_.firstDay : script_.laterDays;
+    if (day.empty()) fail("the script has no activity for this day");
+    return day[nextActivity_++ % day.size()];
+}
+
+// A new school day starts the day's list of activities again. Between
+// games the state still holds the last game's days (and those of the last
+// class file read for the list): counting starts with the game.
+void ScreenPlayer::followDays() {
+    const core::ClassState& c = core::state().Class;
+    int day = gameStarted_ ? c.Days - c.DaysLeft + 1 : 0;
+    if (day == schoolDay_) return;
+    schoolDay_ = day;
+    activitiesToday_ = 0;
+    nextActivity_ = 0;
+}
+
+}  // namespace pelto::shots

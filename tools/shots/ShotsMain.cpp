@@ -1,0 +1,227 @@
+// pelto-shots OUTDIR: plays one scripted game of the first shipped class on
+// the real screens, headless, on the virtual clock with a fixed seed, and
+// saves the moments worth looking at as 800x600 PNGs into OUTDIR. Exits
+// with 1 when the game failed or a picture was not made.
+
+#include "Gallery.h"
+#include "ProgramFolder.h"
+#include "ScreenPlayer.h"
+
+#include "app/Program.h"
+#include "core/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "view/MainWindow.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace pelto::shots {
+namespace {
+
+constexpr double kSeed = 4242;
+// うとうと組: sleepy enough that some come late.
+constexpr int kClassRow = 3;
+
+// Balloon texts drawn on two lines: a ";" in the text, or one of the
+// phrases the balloon breaks by itself.
+bool drawnOnTwoLines(const std::string& text) {
+    static constexpr std::string_view kBroken[] = {
+        "ありがとうございました", "だからなんでしょうか", "受かるわけねぇだろ", "受かったと思います",
+        "おはようございます",     "別れがつらいです",     "また教えてください",
+    };
+    if (text.find(';') != std::string::npos) return true;
+    return std::any_of(std::begin(kBroken), std::end(kBroken),
+                       [&](std::string_view p) { return text.find(p) != std::string::npos; });
+}
+
+// Decides which frames of the game become which pictures.
+class ShotTaker {
+public:
+    ShotTaker(Gallery& gallery, platform::HeadlessWindow& window, platform::HeadlessSound& sound)
+        : gallery_(gallery), window_(window), sound_(sound) {}
+
+    // The very first frame is the title, shown while the game loads.
+    void presentedWhileLoading(const platform::Surface& frame) { gallery_.save("title", frame); }
+
+    void follow(app::Program& program, ScreenPlayer& player) {
+        main_ = &program.mainWindow();
+        player_ = &player;
+        window_.setPresentHandler([this](const platform::Surface& frame) { presented(frame); });
+        player.BeforeAnswer = [this](Waiting waiting) { return atWait(waiting); };
+    }
+
+private:
+    const platform::Surface& frame() const { return window_.frame(); }
+
+    // Animations show frames inside one call: the score counting up and the
+    // principal's mouth.
+    void presented(const platform::Surface& shown) {
+        boardFrames_ = shownOnScreen(main_->score().board()) ? boardFrames_ + 1 : 0;
+        if (boardFrames_ == 3) gallery_.keepForLater("score", shown);
+        if (boardFrames_ == 12) gallery_.save("score", shown);
+
+        // The principal's voice plays on slot 4 as he starts to speak.
+        const auto& log = sound_.log();
+        if (log.size() != soundsSeen_) {
+            soundsSeen_ = log.size();
+            framesSinceVoice_ = log.back().starts_with("wave 4 ") ? 0 : -1;
+        }
+        if (framesSinceVoice_ >= 0 && ++framesSinceVoice_ == 3 && core::state().KochoPresent) {
+            if (studentsPresent() > 0) {
+                gallery_.save("principal", shown);
+            } else {
+                gallery_.keepForLater("principal", shown);
+            }
+        }
+    }
+
+    bool atWait(Waiting waiting) {
+        const core::ClassState& c = core::state().Class;
+        switch (waiting) {
+            case Waiting::StartScreen:
+                if (!player_->finalScreenSeen()) gallery_.save("start", frame());
+                break;
+            case Waiting::HistoryScreen:
+                gallery_.save("history", frame());
+                break;
+            case Waiting::FinalScreen:
+                gallery_.save("final", frame());
+                break;
+            case Waiting::StudentChoice:
+                gallery_.save("choose-student", frame());
+                break;
+            case Waiting::PushPrompt:
+                if (c.DaysLeft == 0 && examined() >= 3) gallery_.save("exam", frame());
+                if (c.DaysLeft == 0 && examined() >= 1) gallery_.keepForLater("exam", frame());
+                break;
+            case Waiting::SubMenu:
+                if (player_->activitiesToday() == 0 && c.DaysLeft == c.SinroDay && player_->schoolDay() >= 1) {
+                    // Two students have their school already.
+                    if (++careerMenus_ == 3) gallery_.save("career", frame());
+                } else if (player_->activitiesToday() > 0) {
+                    gallery_.save("submenu", frame());
+                }
+                break;
+            case Waiting::DayMenu:
+                return atDayMenu();
+            default:
+                break;
+        }
+        return false;
+    }
+
+    // The first wait of a day shows the morning's arrivals; the balloons
+    // are wanted several, with both one-line and two-line texts, after an
+    // activity or from the greetings.
+    bool atDayMenu() {
+        bool morning = player_->activitiesToday() == 0;
+        if (morning) {
+            const auto& students = core::state().Students;
+            bool late = std::any_of(students.begin(), students.end(), [](const core::Student& s) {
+                return s.LateMinutes > 0;
+            });
+            if (late) gallery_.save("morning", frame());
+            gallery_.keepForLater("morning", frame());
+        }
+        int oneLine = 0;
+        int twoLines = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (!shownOnScreen(main_->desks().balloon(i))) continue;
+            bool two = drawnOnTwoLines(core::state().Students[static_cast<std::size_t>(i)].MsgShown);
+            (two ? twoLines : oneLine) += 1;
+        }
+        if (oneLine + twoLines >= 3 && oneLine > 0 && twoLines > 0) gallery_.save("balloons", frame());
+        if (oneLine + twoLines >= 4) gallery_.keepForLater("balloons", frame());
+        return morning && leafThroughInfo();
+    }
+
+    // A click on the info panel turns its page: page 1 and page 2 are shot.
+    bool leafThroughInfo() {
+        if (gallery_.saved("info-2") || infoClicks_ > 4) return false;
+        int page = main_->info().page();
+        if (infoClicks_ > 0 && page == 1) gallery_.save("info-1", frame());
+        if (infoClicks_ > 0 && page == 2) gallery_.save("info-2", frame());
+        if (gallery_.saved("info-2")) return false;
+        ++infoClicks_;
+        player_->clickOn(main_->info().control(), "the info panel");
+        return true;
+    }
+
+    static int studentsPresent() {
+        const auto& s = core::state().Students;
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const core::Student& x) { return x.Present; }));
+    }
+    static int examined() {
+        const auto& s = core::state().Students;
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const core::Student& x) { return x.Examined; }));
+    }
+
+    Gallery& gallery_;
+    platform::HeadlessWindow& window_;
+    platform::HeadlessSound& sound_;
+    view::MainWindow* main_ = nullptr;
+    ScreenPlayer* player_ = nullptr;
+    int boardFrames_ = 0;
+    std::size_t soundsSeen_ = 0;
+    int framesSinceVoice_ = -1;
+    int careerMenus_ = 0;
+    int infoClicks_ = 0;
+};
+
+int run(const std::filesystem::path& outFolder) {
+    std::filesystem::create_directories(outFolder);
+    Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
+                                "principal", "score", "info-1", "info-2", "career", "exam", "final"});
+    ProgramFolder folder(platform::AppFolder());
+    platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::HeadlessSound sound;
+    ShotTaker shots(gallery, window, sound);
+    window.setPresentHandler([&shots](const platform::Surface& frame) { shots.presentedWhileLoading(frame); });
+
+    app::Program program(window, window, &sound, folder.programFolder());
+    platform::seedRandom(kSeed);
+    PlayScript script = standardScript();
+    script.classRow = kClassRow;
+    ScreenPlayer player(window, clock, program, script);
+    shots.follow(program, player);
+    int code = program.run();
+
+    std::vector<std::string> missing = gallery.finish();
+    for (const std::string& name : missing) std::cerr << "pelto-shots: no picture for " << name << ".png\n";
+    for (const std::string& name : gallery.makeshift()) {
+        std::cerr << "pelto-shots: " << name << ".png is the closest frame the game gave, not the one asked for\n";
+    }
+    if (code != 0 || !player.quit()) {
+        std::cerr << "pelto-shots: the game did not come back to the start screen\n";
+        return 1;
+    }
+    std::cout << "pelto-shots: a game of " << player.answers() << " answers; pictures in " << outFolder.string()
+              << "\n";
+    return missing.empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace pelto::shots
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: pelto-shots OUTDIR\n";
+        return 2;
+    }
+    try {
+        return pelto::shots::run(argv[1]);
+    } catch (const std::exception& e) {
+        std::cerr << "pelto-shots: " << e.what() << "\n";
+        return 1;
+    }
+}
