@@ -8,7 +8,10 @@
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
+#include "core/ClassList.h"
 #include "core/GameState.h"
+#include "editor/ClassEditor.h"
+#include "editor/ClassFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -176,10 +179,35 @@ private:
     int infoClicks_ = 0;
 };
 
+// The class editor on the first class that may be edited (row 8 of the
+// list): the six students, the face picker open on the hair of the third,
+// and the random faces.
+void shootEditor(app::Program& program, platform::HeadlessWindow& window, Gallery& gallery) {
+    core::LoadClass();
+    core::SelectClassRow(8);
+    const core::ClassListEntry* entry = core::SelectedClass();
+    if (!entry) return;
+    view::MainWindow& main = program.mainWindow();
+    main.OpenEditor((editor::classFolder() / entry->file).string());
+    platform::Screen& screen = program.screen();
+    screen.pump();
+    gallery.save("editor", screen.compose());
+    window.click(133 * 2 + 60, 100);
+    screen.pump();
+    main.classEditor().picker().pressCategory("髪");
+    screen.pump();
+    gallery.save("picker", screen.compose());
+    main.classEditor().menuButton(0).Click();
+    screen.pump();
+    gallery.save("random-faces", screen.compose());
+    main.classEditor().close();
+}
+
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
-                                "principal", "score", "info-1", "info-2", "career", "exam", "final"});
+                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "editor",
+                                "picker", "random-faces"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
@@ -195,6 +223,7 @@ int run(const std::filesystem::path& outFolder) {
     ScreenPlayer player(window, clock, program, script);
     shots.follow(program, player);
     int code = program.run();
+    shootEditor(program, window, gallery);
 
     std::vector<std::string> missing = gallery.finish();
     for (const std::string& name : missing) std::cerr << "pelto-shots: no picture for " << name << ".png\n";

@@ -1,0 +1,71 @@
+#include "ProgramFolder.h"
+
+#include "app/Program.h"
+#include "core/ClassList.h"
+#include "core/GameState.h"
+#include "platform/Clock.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "view/MainWindow.h"
+#include "widgets/PopupMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pelto::shots {
+namespace {
+
+// The real program's start screen: a class row clicked, "編集" picked in the
+// menu that pops up, the editor on that class, "終了" back to the list.
+class EditorFromStartScreenTest : public ::testing::Test {
+protected:
+    void clickClassRow(int row) {
+        const platform::Control& list = main.classList().grid().listSurface();
+        window.click(list.screenX() + 20, list.screenY() + (row - 1) * 24 + 12);
+        program.screen().pump();
+    }
+    void pickMenuEntry(int index) {
+        const platform::Control& menu = main.classList().menu();
+        window.click(menu.screenX() + 10, menu.screenY() + 2 + index * widgets::PopupMenu::kItemHeight + 10);
+        program.screen().pump();
+        main.runPendingCommand();
+    }
+
+    ProgramFolder folder{PELTO_APP_DIR};
+    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::HeadlessSound sound;
+    app::Program program{window, window, &sound, folder.programFolder()};
+    view::MainWindow& main = program.mainWindow();
+};
+
+TEST_F(EditorFromStartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) {
+    clickClassRow(3);
+    EXPECT_FALSE(main.classList().menu().itemEnabled(1));
+    pickMenuEntry(1);
+    EXPECT_FALSE(main.classEditor().isOpen());
+    // The greyed entry leaves the menu up; a click elsewhere puts it away.
+    ASSERT_TRUE(main.classList().menu().visible());
+    window.click(700, 300);
+    program.screen().pump();
+
+    clickClassRow(8);
+    ASSERT_TRUE(main.classList().menu().itemEnabled(1));
+    const std::string file = core::SelectedClass()->file;
+    pickMenuEntry(1);
+    ASSERT_TRUE(main.classEditor().isOpen());
+
+    widgets::UcButton& quit = main.classEditor().menuButton(3);
+    window.click(quit.screenX() + quit.width() / 2, quit.screenY() + quit.height() / 2);
+    program.screen().pump();
+    main.runPendingCommand();
+    EXPECT_FALSE(main.classEditor().isOpen());
+    EXPECT_TRUE(main.classList().visible());
+    EXPECT_EQ(main.classList().grid().ListCount(), static_cast<int>(core::LoadedClasses().size()));
+    EXPECT_EQ(core::LoadedClasses()[7].file, file);
+}
+
+}  // namespace
+}  // namespace pelto::shots
