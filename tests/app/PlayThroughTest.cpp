@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct Seen {
     bool desksEmpty = false;
     bool principalPresent = false;
     std::string startMenuFirst;
+    std::array<int, core::kStudentCount> voices{};
 };
 
 // The real program, from its title on, on the headless window with the
@@ -79,6 +81,9 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
             seen.className = g.Class.ClassName;
             seen.score = g.Class.Score.roundToInt();
             seen.level = g.Class.Level;
+            for (int i = 0; i < core::kStudentCount; ++i) {
+                seen.voices[static_cast<std::size_t>(i)] = g.Students[static_cast<std::size_t>(i)].Voice;
+            }
         }
         if (waiting == Waiting::HistoryScreen) {
             widgets::UCProp& grid = main.history().grid();
@@ -121,6 +126,25 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
     EXPECT_TRUE(seen.desksEmpty);
     EXPECT_TRUE(seen.principalPresent);
     EXPECT_EQ(seen.startMenuFirst, "開　　始");
+
+    // What the player heard: the morning bell, the typing ticks, the
+    // principal's and the students' voices (each at the student's pitch),
+    // the three pieces of music, and the music stopped by "閉じる".
+    auto heard = [this](const std::string& part) {
+        return std::any_of(sound.log().begin(), sound.log().end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    for (const char* part : {"SE-Kane.wav", "wave 2 ", "SE-LUPIN.wav", "wave 4 ", "Mid-Dayend.mid", "Mid-Bgm.mid",
+                             "Mid-Aoge.mid", "stop music"}) {
+        EXPECT_TRUE(heard(part)) << part;
+    }
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        bool spoke = std::any_of(sound.log().begin(), sound.log().end(), [&](const std::string& line) {
+            return line.starts_with("wave " + std::to_string(i + 5) + " ") &&
+                   line.ends_with(" " + std::to_string(seen.voices[static_cast<std::size_t>(i)]));
+        });
+        EXPECT_TRUE(spoke) << "student " << i << " at pitch " << seen.voices[static_cast<std::size_t>(i)];
+    }
 }
 
 // Escape in the middle of a game, whatever waits: the program ends in order
