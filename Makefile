@@ -5,7 +5,7 @@ BUILD_DIR := build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test package clean sanitize fuzz
 
 all: build
 
@@ -23,6 +23,47 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, $(BUILD_DIR)/pelto_<version>_<arch>.deb, installing
+# under /usr (the game in /usr/games, its data in /usr/share/games/pelto).
+package: deps
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+# The logic tests and the simulator under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the simulator playing every shipped class with
+# its rule checker (SOAK_GAMES games per class). CI runs this after `make test`.
+SANITIZE_DIR := build-sanitize
+SOAK_GAMES ?= 300
+SOAK_CLASSES := $(foreach f,$(sort $(wildcard data/classes/*.ini)),--class $(f))
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target pelto-logic-tests pelto-sim
+	@$(SANITIZE_DIR)/tests/pelto-logic-tests --gtest_brief=1
+	@$(SANITIZE_DIR)/pelto-sim --strategy random --games $(SOAK_GAMES) --check --json $(SOAK_CLASSES) >/dev/null
+	@echo "sanitize: logic tests and $(SOAK_GAMES) checked games per class passed"
+
+# The libFuzzer targets (tests/fuzz), built with clang into build-fuzz/, each
+# run for FUZZ_SECONDS from its seed corpus. New inputs collect in
+# build-fuzz/corpus/, findings in build-fuzz/findings/.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := ini class-loader history markup grid numbers
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets
+	@mkdir -p $(FUZZ_DIR)/findings
+	@for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_DIR)/corpus/$$t; \
+	    echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+	    $(FUZZ_DIR)/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	        -max_len=65536 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
+	        $(FUZZ_DIR)/corpus/$$t tests/fuzz/corpus/$$t >$(FUZZ_DIR)/fuzz-$$t.log 2>&1 \
+	        || { tail -n 40 $(FUZZ_DIR)/fuzz-$$t.log; exit 1; }; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR)

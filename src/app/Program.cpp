@@ -14,15 +14,20 @@ namespace pelto::app {
 
 Program::Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
                  const std::string& programFolder)
+    : Program(window, input, sound, Folders{programFolder, programFolder}) {}
+
+Program::Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
+                 const Folders& folders)
     : window_(window), sound_(sound), screen_(window, input) {
     platform::seedRandomFromClock();
-    core::BuildPaths(programFolder);
-    const std::string& app = core::state().AppPath;
-    showTitle(app);
+    core::BuildPaths(folders.program);
+    std::string data = folders.data;
+    if (!data.ends_with('/')) data += '/';
+    showTitle(data);
 
     lessons::BuildExpressionTable();
-    pictures_.load(app + "pelto-pic");
-    view::loadFacePictures(app + "pelto-bmp");
+    pictures_.load(data + "pelto-pic");
+    view::loadFacePictures(data + "pelto-bmp");
 
     screen_.setTooltipRenderer(widgets::renderTooltip);
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
@@ -31,8 +36,8 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     screen_.pump();
 
     if (sound_) {
-        sound_->InitSound(app + "Pelto-Wav", 30);
-        sound_->InitMusic(app + "Pelto-Mid");
+        sound_->InitSound(data + "Pelto-Wav", 30);
+        sound_->InitMusic(data + "Pelto-Mid");
     }
     core::MainStart();
     window_.setTopMost(false);
@@ -43,8 +48,8 @@ Program::~Program() { exitProgram(); }
 
 // The title picture stays on the window, on top of every other one, while
 // the tables and pictures load; the start screen replaces it.
-void Program::showTitle(const std::string& programFolder) {
-    platform::Surface title = platform::readPng(programFolder + "pelto-pic/Title.png")
+void Program::showTitle(const std::string& dataFolder) {
+    platform::Surface title = platform::readPng(dataFolder + "pelto-pic/Title.png")
                                   .value_or(platform::Surface(platform::Screen::kWidth, platform::Screen::kHeight));
     window_.setTopMost(true);
     window_.present(title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Folders.h"
 #include "core/View.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
@@ -19,7 +20,12 @@ class Program {
 public:
     // The start: the title shown while the pictures load, the main window
     // built, the settings read (or written the first time), sound and music
-    // started, the start screen up. sound may be nullptr (silent).
+    // started, the start screen up. sound may be nullptr (silent). The
+    // player's files live in folders.program, the pictures, sounds and music
+    // are read from folders.data.
+    Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
+            const Folders& folders);
+    // Everything in one program folder, as in the build tree.
     Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
             const std::string& programFolder);
     ~Program();
@@ -38,7 +44,7 @@ public:
     const view::PictureStore& pictures() const { return pictures_; }
 
 private:
-    void showTitle(const std::string& programFolder);
+    void showTitle(const std::string& dataFolder);
 
     platform::Window& window_;
     platform::Sound* sound_;

@@ -1,12 +1,12 @@
 // pelto: the game. One copy runs at a time; it opens its borderless window,
 // shows the title, then the start screen, and ends when the player quits.
 
+#include "app/Folders.h"
 #include "app/Program.h"
 
 #include "core/Exit.h"
 #include "core/GameState.h"
 #include "platform/Display.h"
-#include "platform/Files.h"
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlWindow.h"
@@ -19,7 +19,15 @@
 
 int main() {
     using namespace pelto;
-    const std::string folder = platform::AppFolder();
+    app::Folders folders;
+    try {
+        folders = app::chooseFolders(app::sourcesOfThisProgram());
+        app::prepareProgramFolder(folders);
+    } catch (const std::exception& e) {
+        std::cerr << "pelto: " << e.what() << "\n";
+        return 1;
+    }
+    const std::string& folder = folders.program;
     // A second copy ends at once, without a window or a message.
     std::optional<platform::SingleInstance> only = platform::SingleInstance::acquire(folder + "Pelto.lock");
     if (!only) return 0;
@@ -31,7 +39,7 @@ int main() {
                      "start it in an X or Wayland session, or under xvfb-run\n";
         return 2;
     }
-    // The window's size comes from the settings file beside the program.
+    // The window's size comes from the settings file in the program folder.
     core::state().SettingsFile = folder + "Pelto.ini";
     std::unique_ptr<platform::SdlWindow> window;
     try {
@@ -43,7 +51,7 @@ int main() {
     }
     try {
         platform::SdlSound sound;
-        app::Program program(*window, *window, &sound, folder);
+        app::Program program(*window, *window, &sound, folders);
         return program.run();
     } catch (const core::ExitRequested&) {
         // Escape while the title was still up.

@@ -36,8 +36,11 @@ std::string singleLine(std::string_view value) {
     return line;
 }
 
+// Names are looked up as given, so a name that is not valid UTF-8 (it would
+// come back changed from the file) cannot be stored either.
 bool storableName(std::string_view name, std::string_view forbidden) {
-    return !name.empty() && name.find_first_of(forbidden) == std::string_view::npos;
+    return !name.empty() && name.find_first_of(forbidden) == std::string_view::npos &&
+           platform::repairUtf8(name) == name;
 }
 
 }  // namespace
@@ -111,7 +114,9 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
         std::cerr << "pelto: cannot write " << path_ << ": unusable name [" << section << "] " << key << '\n';
         return false;
     }
-    std::string cleanValue = singleLine(value);
+    // Bytes that are no character would be written as they are and read back
+    // as U+FFFD, or make a UTF-8 file read as CP932: store what will be read.
+    std::string cleanValue = platform::repairUtf8(singleLine(value));
     std::string entry = std::string(key) + "=" + cleanValue;
 
     std::size_t header = findSection(foldCase(section));

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -21,6 +22,7 @@ using platform::equalsIgnoreCase;
 
 constexpr std::string_view kRandomClassName = "ランダム";
 constexpr int kMaxDays = 7;
+constexpr int kFaceValueLimit = 9999;
 constexpr int kDayMinutes = 120;
 
 struct AbilityKey {
@@ -93,7 +95,13 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
     // A loaded face is the file's face: no pose or frame time of an earlier
     // speech survives.
     s.Face = core::FaceParts{};
-    for (const FaceKey& face : kFaceKeys) s.Face.*face.field = core::readWholeNumber(ini.get(section, face.key));
+    // A shared file may hold any number: part types and offsets are kept
+    // within a range no picture or face position comes near, so drawing a
+    // face never computes a cell or a position that overflows.
+    for (const FaceKey& face : kFaceKeys) {
+        s.Face.*face.field = std::clamp(core::readWholeNumber(ini.get(section, face.key)), -kFaceValueLimit,
+                                        kFaceValueLimit);
+    }
     s.Voice = core::readWholeNumber(ini.get(section, "音声"));
     if (random) {
         s.Voice = platform::RandomRange(-9000, 0);
@@ -133,7 +141,9 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
     core::ClassState& c = st.Class;
     const std::string data = prefix + "DATA";
     c.ClassName = ini.get(data, "クラス");
-    c.Days = std::min(core::readWholeNumber(ini.get(data, "日数")), kMaxDays);
+    // At least one school day: a class of no days or fewer (a missing or
+    // negative 日数) would go straight to the exams with nobody's school chosen.
+    c.Days = std::clamp(core::readWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
     c.SinroDay = static_cast<int>(std::floor(c.Days / 2.0));
     c.DayMinutes = kDayMinutes;
     c.Difficulty = core::readWholeNumber(ini.get(data, "レベル"));

@@ -58,6 +58,23 @@ void GridModel::SetLimitLength(int dmNum, int iLength) {
     if (RowSetting* s = settingOf(dmNum, 0)) s->LimitLength = std::clamp(iLength, 0, 90);
 }
 
+int GridModel::GetMojiLong(std::string_view SerchStr, std::string_view StrKey, int GetKz) {
+    auto upper = [](std::string text) {
+        for (char& c : text) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        return text;
+    };
+    const std::string text = upper(toHalfWidth(SerchStr));
+    const std::size_t at = text.find(upper(std::string(StrKey)));
+    if (at == std::string::npos) return -1;
+    std::vector<std::string> after = platform::splitCharacters(std::string_view(text).substr(at + StrKey.size()));
+    after.resize(std::min(after.size(), static_cast<std::size_t>(std::max(GetKz, 0))));
+    std::string digits;
+    for (const std::string& c : after) digits += c;
+    return core::readWholeNumber(digits);
+}
+
 int GridModel::GetKeyListIndex(std::string_view wkKey) const {
     std::string key = withoutSpaces(wkKey);
     std::erase(key, '|');

@@ -69,6 +69,11 @@ public:
     std::string GetKeyData(std::string_view wkKey, int wkGetCol) const;
     void SetKeyData(std::string_view wkKey, int wkSetCol, std::string_view wkSetData);
 
+    // The number written in the GetKz characters after the first StrKey in
+    // SerchStr, both upper-cased and SerchStr made half-width first; -1 when
+    // StrKey does not occur ("W=12" with key "W=" and 2 characters: 12).
+    static int GetMojiLong(std::string_view SerchStr, std::string_view StrKey, int GetKz);
+
     // --- Selection and view position ---
     int ListIndex() const { return listIndex_; }
     void SetSelectLine(int iIndex);

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace pelto::editor {
 
@@ -54,6 +55,27 @@ std::string joinFields(const std::vector<std::string>& fields) {
     return out;
 }
 
+std::string toHalfWidth(std::string_view text) {
+    std::string out;
+    for (const std::string& c : platform::splitCharacters(text)) {
+        if (c == "\u3000") {
+            out += ' ';
+            continue;
+        }
+        // U+FF01..U+FF5E stand 0xFEE0 above "!".."~".
+        if (c.size() == 3 && static_cast<unsigned char>(c[0]) == 0xEF) {
+            const auto byte = [&c](int i) { return static_cast<unsigned>(static_cast<unsigned char>(c[i])); };
+            const unsigned code = 0xF000u | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+            if (code >= 0xFF01 && code <= 0xFF5E) {
+                out += static_cast<char>(code - 0xFEE0);
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::string withoutSpaces(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -63,7 +85,11 @@ std::string withoutSpaces(std::string_view text) {
 }
 
 std::uint32_t colorFromText(std::string_view text) {
-    auto bgr = static_cast<std::uint32_t>(static_cast<std::int64_t>(core::readNumber(text)) & 0xFFFFFF);
+    // A number too large for any colour ("1e30", forty digits) counts as 0
+    // rather than overflowing the conversion.
+    double value = core::readNumber(text);
+    std::int64_t whole = std::isfinite(value) && std::abs(value) < 9.0e18 ? static_cast<std::int64_t>(value) : 0;
+    auto bgr = static_cast<std::uint32_t>(whole & 0xFFFFFF);
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 

@@ -27,6 +27,10 @@ std::vector<std::string> splitAt(std::string_view text, char separator);
 std::vector<std::string> splitFields(std::string_view row);
 std::string joinFields(const std::vector<std::string>& fields);
 
+// Full-width Latin letters, digits and signs (！..～) and the ideographic
+// space as their half-width forms; everything else as it is.
+std::string toHalfWidth(std::string_view text);
+
 // The text with every U+0020 space removed.
 std::string withoutSpaces(std::string_view text);
 

@@ -80,10 +80,12 @@ bool appendLine(const std::string& file, const std::string& line) {
     const std::string added = line + "\r\n";
     if (encoding != platform::TextEncoding::Cp932) {
         bytes += added;
-    } else if (std::optional<std::string> cp932 = platform::utf8ToCp932(added)) {
+    } else if (std::optional<std::string> cp932 = platform::utf8ToCp932(added);
+               cp932 && platform::decodeText(bytes + *cp932).encoding == platform::TextEncoding::Cp932) {
         bytes += *cp932;
     } else {
-        // A name CP932 cannot hold: the whole list moves to UTF-8.
+        // A name CP932 cannot hold, or whose bytes would make the list read
+        // as UTF-8: the whole list moves to UTF-8 with a byte order mark.
         bytes = platform::encodeText(platform::decodeText(bytes).text + added, platform::TextEncoding::Utf8Bom).bytes;
     }
     return platform::writeFileAtomically(path, bytes);

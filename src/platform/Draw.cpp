@@ -1,7 +1,9 @@
 #include "platform/Draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace pelto::platform {
 namespace {
@@ -115,40 +117,101 @@ void fillMask(Surface& dst, const AlphaMask& mask, int x, int y, Color color) {
     });
 }
 
-Sprite::Sprite(int width, int height, std::vector<std::uint32_t> argb)
-    : width_(width), height_(height), argb_(std::move(argb)) {
-    rowRuns_.push_back(0);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_;) {
-            std::uint32_t a = at(x, y) >> 24;
-            int end = x + 1;
-            if (a == 0) {
-                while (end < width_ && at(end, y) >> 24 == 0) ++end;
-            } else {
-                bool opaque = a == 255;
-                while (end < width_ && at(end, y) >> 24 != 0 && (at(end, y) >> 24 == 255) == opaque) ++end;
-                runs_.push_back({x, end, opaque});
-            }
-            x = end;
-        }
-        rowRuns_.push_back(runs_.size());
+namespace {
+
+// The channels of a pixel are its bytes in memory order.
+static_assert(std::endian::native == std::endian::little);
+// Sixteen 16-bit channels: four pixels.
+using Channels = std::uint16_t __attribute__((vector_size(32)));
+using PixelBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// Lays four premultiplied pixels over `out`: each channel becomes
+// (under * rest + premultiplied) / 255, rounded exactly as in blendPixel
+// (`premultiplied` holds the 0x80 of the rounding already).
+inline void blendFour(Color* out, const std::uint16_t* premultiplied, const std::uint16_t* rest) {
+    PixelBytes under;
+    Channels over;
+    Channels share;
+    std::memcpy(&under, out, sizeof under);
+    std::memcpy(&over, premultiplied, sizeof over);
+    std::memcpy(&share, rest, sizeof share);
+    Channels t = __builtin_convertvector(under, Channels) * share + over;
+    t = (t + (t >> 8)) >> 8;
+    PixelBytes result = __builtin_convertvector(t, PixelBytes);
+    std::memcpy(out, &result, sizeof result);
+}
+
+// The channel lists end in this many spare pixels, so the last pixels of a
+// row can be blended four at a time too.
+constexpr int kSparePixels = 3;
+
+// Wider vector registers blend twice the pixels per step where the processor
+// has them; the program picks the version when it starts.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void blendRun(Color* out, const std::uint16_t* premultiplied, const std::uint16_t* rest, int count) {
+    for (; count >= 4; count -= 4, out += 4, premultiplied += 16, rest += 16) blendFour(out, premultiplied, rest);
+    if (count > 0) {
+        Color last[4] = {};
+        std::memcpy(last, out, sizeof(Color) * static_cast<std::size_t>(count));
+        blendFour(last, premultiplied, rest);
+        std::memcpy(out, last, sizeof(Color) * static_cast<std::size_t>(count));
     }
 }
 
-void paintSprite(Surface& dst, const Sprite& sprite, int x, int y) {
-    dst.forEachSpan(rectAt(x, y, sprite.width_, sprite.height_), [&](int row, int left, int right) {
-        const std::uint32_t* in = sprite.argb_.data() + static_cast<std::size_t>(row - y) * sprite.width_ - x;
-        Color* out = dst.row(row);
-        for (std::size_t r = sprite.rowRuns_[row - y]; r < sprite.rowRuns_[row - y + 1]; ++r) {
-            const Sprite::Run& run = sprite.runs_[r];
-            const int from = std::max(left, run.left + x);
-            const int to = std::min(right, run.right + x);
-            if (run.opaque) {
-                for (int px = from; px < to; ++px) out[px] = in[px] & 0xFFFFFF;
-            } else {
-                for (int px = from; px < to; ++px) out[px] = blendPixel(out[px], in[px] & 0xFFFFFF, in[px] >> 24);
+}  // namespace
+
+Sprite::Sprite(int width, int height, const std::vector<std::uint32_t>& argb) : width_(width), height_(height) {
+    rows_.resize(static_cast<std::size_t>(std::max(height_, 0)));
+    std::size_t pixels = 0;
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * width_;
+        Span& span = rows_[static_cast<std::size_t>(y)];
+        while (span.left < width_ && row[span.left] >> 24 == 0) ++span.left;
+        span.right = width_;
+        while (span.right > span.left && row[span.right - 1] >> 24 == 0) --span.right;
+        // Transparent pixels up to a whole number of groups of four, so
+        // that a row not cut by the surface's edge blends in whole groups.
+        span.right += (4 - (span.right - span.left) % 4) % 4;
+        span.first = pixels * 4;
+        pixels += static_cast<std::size_t>(span.right - span.left);
+    }
+    premultiplied_.assign((pixels + kSparePixels) * 4, 0x80);
+    rest_.assign(premultiplied_.size(), 255);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * width_;
+        const Span& span = rows_[static_cast<std::size_t>(y)];
+        for (int x = span.left; x < std::min(span.right, width_); ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha == 0) continue;
+            std::uint16_t* over = &premultiplied_[span.first + static_cast<std::size_t>(x - span.left) * 4];
+            std::uint16_t* share = &rest_[span.first + static_cast<std::size_t>(x - span.left) * 4];
+            for (int c = 0; c < 3; ++c) {
+                over[c] = static_cast<std::uint16_t>(((row[x] >> (8 * c)) & 0xFF) * alpha + 0x80);
+                share[c] = static_cast<std::uint16_t>(255 - alpha);
             }
+            // A painted pixel's unused byte ends up 0, as after every other
+            // drawing operation; a transparent one keeps it.
+            share[3] = 0;
         }
+    }
+}
+
+std::size_t Sprite::bytes() const {
+    return sizeof(Sprite) + (premultiplied_.capacity() + rest_.capacity()) * sizeof(std::uint16_t) +
+           rows_.capacity() * sizeof(Span);
+}
+
+void paintSprite(Surface& dst, const Sprite& sprite, int x, int y) {
+    // Rows may run up to three transparent pixels past the sprite's width.
+    dst.forEachSpan(rectAt(x, y, sprite.width_ + 3, sprite.height_), [&](int row, int left, int right) {
+        const Sprite::Span& span = sprite.rows_[static_cast<std::size_t>(row - y)];
+        const int from = std::max(left, span.left + x);
+        const int to = std::min(right, span.right + x);
+        if (from >= to) return;
+        const std::size_t first = span.first + static_cast<std::size_t>(from - span.left - x) * 4;
+        blendRun(dst.row(row) + from, sprite.premultiplied_.data() + first, sprite.rest_.data() + first, to - from);
     });
 }
 

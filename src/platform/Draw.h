@@ -43,32 +43,41 @@ Color blend(Color under, Color over, int alpha);
 // replaces the pixel, partial coverage blends with what is there.
 void fillMask(Surface& dst, const AlphaMask& mask, int x, int y, Color color);
 
-// A small picture with its own coverage per pixel: 0xAARRGGBB, alpha 0
-// transparent, 255 opaque (a styled glyph with all its layers). Painting
-// walks runs of opaque and of partly covered pixels, so transparent pixels
-// cost nothing and opaque ones are plain copies.
+// A small picture with its own coverage per pixel, made from 0xAARRGGBB
+// values (alpha 0 transparent, 255 opaque): a styled glyph with all its
+// layers. Colour and coverage are multiplied ahead, and each row keeps only
+// the stretch from its first to its last covered pixel, so painting is one
+// multiply-add per channel, four pixels at a time, with no test per pixel.
 class Sprite {
 public:
     Sprite() = default;
-    Sprite(int width, int height, std::vector<std::uint32_t> argb);
+    Sprite(int width, int height, const std::vector<std::uint32_t>& argb);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    std::uint32_t at(int x, int y) const { return argb_[static_cast<std::size_t>(y) * width_ + x]; }
+    // The memory the sprite holds, for caches that keep many.
+    std::size_t bytes() const;
 
 private:
     friend void paintSprite(Surface& dst, const Sprite& sprite, int x, int y);
-    struct Run {
-        int left;
-        int right;
-        bool opaque;
+    // Pixels left..right - 1 of a row, their channels from `first`; the
+    // first and last are not transparent, except for the up to three
+    // transparent ones that make the count a multiple of four.
+    struct Span {
+        int left = 0;
+        int right = 0;
+        std::size_t first = 0;
     };
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> argb_;
-    std::vector<Run> runs_;
-    std::vector<std::size_t> rowRuns_;  // runs of row y: rowRuns_[y] .. rowRuns_[y + 1]
+    // Four 16-bit channels per pixel in the surface's byte order (blue,
+    // green, red, unused): the colour times alpha plus 0x80 (for rounding),
+    // and 255 - alpha, the share of the pixel beneath. A transparent pixel
+    // has 0x80 and 255 in all four, so the pixel beneath stays as it was.
+    std::vector<std::uint16_t> premultiplied_;
+    std::vector<std::uint16_t> rest_;
+    std::vector<Span> rows_;
 };
 
 // Lays the sprite over dst with its top-left at (x, y).

@@ -49,22 +49,6 @@ bool isUtf8WithNonAscii(std::string_view s) {
 }
 
 // UTF-8 with every broken byte replaced by U+FFFD.
-std::string repairUtf8(std::string_view s) {
-    std::string text;
-    text.reserve(s.size());
-    char32_t codePoint;
-    for (std::size_t at = 0; at < s.size();) {
-        std::size_t length = decodeAt(s, at, codePoint);
-        if (length == 0) {
-            text += kReplacement;
-            ++at;
-        } else {
-            text += s.substr(at, length);
-            at += length;
-        }
-    }
-    return text;
-}
 
 class Converter {
 public:
@@ -137,7 +121,10 @@ DecodedText decodeText(std::string_view bytes) {
 EncodedText encodeText(std::string_view text, TextEncoding preferred) {
     switch (preferred) {
     case TextEncoding::Cp932:
-        if (std::optional<std::string> bytes = utf8ToCp932(text)) {
+        // Some CP932 texts are also valid UTF-8 ("蜿｣" is the bytes of "口"):
+        // such a file would be read back as UTF-8, so it is stored as UTF-8
+        // with a byte order mark instead.
+        if (std::optional<std::string> bytes = utf8ToCp932(text); bytes && !isUtf8WithNonAscii(*bytes)) {
             return {std::move(*bytes), TextEncoding::Cp932};
         }
         break;
@@ -167,6 +154,23 @@ std::string cutToEncodedBytes(std::string_view text, std::size_t maxBytes, TextE
         at += length;
     }
     return std::string(text.substr(0, at));
+}
+
+std::string repairUtf8(std::string_view s) {
+    std::string text;
+    text.reserve(s.size());
+    char32_t codePoint;
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t length = decodeAt(s, at, codePoint);
+        if (length == 0) {
+            text += kReplacement;
+            ++at;
+        } else {
+            text += s.substr(at, length);
+            at += length;
+        }
+    }
+    return text;
 }
 
 }  // namespace pelto::platform

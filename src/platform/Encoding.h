@@ -34,8 +34,14 @@ DecodedText decodeText(std::string_view bytes);
 // character survives the trip there and back unchanged; otherwise (an emoji,
 // 𠮷, ¥ which CP932 would turn into a backslash, 〜 which it would turn into
 // ～) the whole text is stored as UTF-8 with a byte order mark, and the result
-// says so. Nothing is ever replaced by "?".
+// says so; so is a text whose CP932 bytes would read back as UTF-8. Nothing is
+// ever replaced by "?".
 EncodedText encodeText(std::string_view text, TextEncoding preferred);
+
+// The text with every byte that is not part of a valid UTF-8 character
+// replaced by U+FFFD, so it can be stored in any encoding and reads back as
+// it was.
+std::string repairUtf8(std::string_view text);
 
 // CP932 bytes to UTF-8; each undecodable byte becomes U+FFFD.
 std::string cp932ToUtf8(std::string_view bytes);

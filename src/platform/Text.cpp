@@ -48,9 +48,12 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
             continue;
         }
         // Differing non-ASCII bytes can only match as the two forms of a
-        // full-width letter; compare whole characters from their start.
+        // full-width letter; compare whole characters from their start. A
+        // three-byte character starts at most two bytes back: walking further
+        // over a run of stray continuation bytes would move i backwards and
+        // never end.
         std::size_t start = i;
-        while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
+        while (start > 0 && i - start < 2 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
         std::size_t length = start + 3 <= a.size() ? 3 : a.size() - start;
         if (foldCase(a.substr(start, length)) != foldCase(b.substr(start, length))) return false;
         i = start + length - 1;

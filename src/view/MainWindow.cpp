@@ -5,6 +5,7 @@
 #include "core/StartUp.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "view/ScreenButtons.h"
 
 namespace pelto::view {
 namespace {
@@ -85,8 +86,30 @@ void MainWindow::wireStartScreen() {
 
 // The main window sees every key first: Space answers a push prompt
 // wherever the focus is. Escape never gets here; the screen quits on it.
+//
+// Beside the mouse the whole game plays with keys: Enter answers a push
+// prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
+// menu too), 1..6 and Backspace the student choice, F1..F8 take the
+// activities, the arrow keys choose a class in the start screen's list, and
+// Enter or Backspace close the final screen and the history. None of them
+// reaches the class editor.
 bool MainWindow::keyPreview(int key, bool down) {
-    if (down && key == platform::Key::Space) selection_.PushHit = true;
+    using namespace platform::Key;
+    if (!down) return false;
+    if (key == Space || key == Enter) selection_.PushHit = true;
+    if (editor_.visible()) return false;
+
+    bool close = key == Enter || key == Backspace;
+    if (final_.control().visible()) {
+        return close && (clickByKey(final_.closeButton(1)) || clickByKey(final_.closeButton(0)));
+    }
+    if (history_.visible()) return close && clickByKey(history_.closeButton());
+    if (subMenu_.pickByKey(key) || choice_.pickByKey(key)) return true;
+    // The wide push prompt lies over the bar while it waits.
+    if (!push_.button(0).visible() && dayMenu_.pickByKey(key)) return true;
+    if ((key == Up || key == Down) && classList_.visible()) {
+        screen_.setFocus(&classList_.grid().listSurface());
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/Numbers.h"
+#include "platform/Input.h"
 #include "platform/Rect.h"
 #include "view/ScreenButtons.h"
 
@@ -58,7 +59,8 @@ DayMenuBar::DayMenuBar(ViewContext& context) : context_(context), bar_(kWideBar)
         UcButton& b = *buttons_[k];
         setUpScreenButton(b, strip, "", kActivityWidth * k, kActivityWidth, kActivityHeight,
                         rectAt(kActivityWidth * k, 0, kActivityWidth, kActivityHeight));
-        b.MakeTip(std::string(kActivities[k].tip));
+        // The tip names the key that takes the activity too.
+        b.MakeTip(std::string(kActivities[k].tip) + "［F" + std::to_string(k + 1) + "］");
         b.Click = [this, tag = std::string(kActivities[k].tag)] {
             context_.playWave(1, "SE-SWITCH.wav");
             // A sub-menu or a student choice that is open ends as cancelled.
@@ -78,6 +80,12 @@ void DayMenuBar::show(bool shown) {
     if (shown) bar_.bringToFront();
     // At once: the game may go on animating without handling events.
     context_.screen.presentArea(kWideBar);
+}
+
+bool DayMenuBar::pickByKey(int key) {
+    int k = key - platform::Key::F1;
+    if (k < 0 || k >= kCount || !bar_.visible()) return false;
+    return clickByKey(*buttons_[k]);
 }
 
 // --- Sub-menu ---
@@ -135,6 +143,13 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
     context_.showNow(panel_);
     if (iReturn) return -1;
 
+    // The keys pick lines only during the wait, however it ends (Escape
+    // quits through it).
+    struct WaitFlag {
+        bool& on;
+        ~WaitFlag() { on = false; }
+    } waitFlag{waiting_};
+    waiting_ = true;
     context_.waitUntil([this] { return !context_.selection.SelectedSubMenu.empty(); });
     int chosen = static_cast<int>(core::readWholeNumber(context_.selection.SelectedSubMenu));
     // The picked line stays on the panel, disabled, to show what was chosen.
@@ -150,6 +165,15 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 void SubMenu::hide() {
     panel_.setVisible(false);
     context_.screen.presentArea(kLowerLeft);
+}
+
+bool SubMenu::pickByKey(int key) {
+    bool startMenu = ClassListVisible && ClassListVisible();
+    if (!panel_.visible() || !(waiting_ || startMenu)) return false;
+    if (key == platform::Key::Backspace) return clickByKey(back_);
+    UcButton* line = key >= '1' && key <= '9' ? choice(key - '1') : nullptr;
+    // A sixth line lies below the panel, out of the mouse's reach too.
+    return line != nullptr && line->bounds().top < panel_.height() && clickByKey(*line);
 }
 
 void SubMenu::setChoiceEnabled(int k, bool on) {

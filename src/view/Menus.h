@@ -23,6 +23,9 @@ public:
     explicit DayMenuBar(ViewContext& context);
 
     void show(bool shown);
+    // The keys F1..F8 take the activities in the bar's order, as a click
+    // would, while the bar is shown. True when the key was used.
+    bool pickByKey(int key);
     platform::Control& control() { return bar_; }
     widgets::UcButton& button(int k) { return *buttons_[k]; }
 
@@ -52,6 +55,10 @@ public:
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel = false,
                     bool iReturn = false);
     void hide();
+    // While the menu waits for a choice (or the start menu is up over the
+    // class list), the keys 1..9 take its lines and Backspace its back
+    // button, as a click would. True when the key was used.
+    bool pickByKey(int key);
     // Enables or disables choice k (the start menu's "編　　集").
     void setChoiceEnabled(int k, bool on);
 
@@ -65,6 +72,7 @@ private:
     platform::Control panel_;
     widgets::UcButton back_;
     std::vector<std::unique_ptr<widgets::UcButton>> choices_;
+    bool waiting_ = false;
 };
 
 // The two push prompts: the wide bar over the day menu and the big panel

@@ -15,4 +15,10 @@ void setUpPlainButton(widgets::UcButton& button, const platform::Surface& picBtn
     setUpScreenButton(button, picBtnLR, caption, 0, 179, 32, platform::rectAt(x, y, 179, 32));
 }
 
+bool clickByKey(widgets::UcButton& button) {
+    if (!button.visible() || !button.enabled() || !button.Click) return false;
+    button.Click();
+    return true;
+}
+
 }  // namespace pelto::view

@@ -20,4 +20,9 @@ void setUpScreenButton(widgets::UcButton& button, const platform::Surface& pictu
 void setUpPlainButton(widgets::UcButton& button, const platform::Surface& picBtnLR, const std::string& caption,
                       int x, int y);
 
+// A key standing in for a click: only on a button the player could click
+// (shown and enabled; its panel is the caller's to check). True when it
+// clicked.
+bool clickByKey(widgets::UcButton& button);
+
 }  // namespace pelto::view

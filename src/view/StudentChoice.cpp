@@ -2,6 +2,7 @@
 
 #include "core/Fixed.h"
 #include "platform/Blit.h"
+#include "platform/Input.h"
 #include "platform/Rect.h"
 #include "view/ScreenButtons.h"
 
@@ -70,6 +71,16 @@ int StudentChoice::ChooseStudent(const std::string& wkTitle) {
     context_.screen.present();
     context_.waitUntil([&sel] { return !sel.SelectedStudent.empty(); });
     return chosenIndex(sel.SelectedStudent);
+}
+
+bool StudentChoice::pickByKey(int key) {
+    Selection& sel = context_.selection;
+    if (!sel.SelectingStudent || !banner_.visible()) return false;
+    if (key == platform::Key::Backspace) return clickByKey(cancel_);
+    if (key < '1' || key >= '1' + StudentDesks::kCount) return false;
+    sel.SelectingStudent = false;
+    sel.SelectedStudent = std::to_string(key - '1');
+    return true;
 }
 
 }  // namespace pelto::view

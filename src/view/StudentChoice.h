@@ -19,6 +19,9 @@ public:
 
     // Waits for the player: the student 0..5, or -1 when cancelled.
     int ChooseStudent(const std::string& wkTitle);
+    // While a student is being chosen the keys 1..6 pick the students from
+    // left to right and Backspace cancels. True when the key was used.
+    bool pickByKey(int key);
 
     platform::Control& banner() { return banner_; }
     widgets::UcButton& cancelButton() { return cancel_; }

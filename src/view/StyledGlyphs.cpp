@@ -13,10 +13,6 @@ namespace {
 using platform::Color;
 using platform::Rect;
 
-// Colours of status panels blend continuously, so the cache could grow
-// without end; it starts again when this full.
-constexpr std::size_t kMaxEntries = 8192;
-
 // The outline is drawn with a pen centred on the glyph's edge, and the fill
 // covers the inner half again, so what shows outside is half the pen, at
 // least one pixel.
@@ -33,6 +29,40 @@ struct Layer {
 Rect placed(const Layer& l) {
     return platform::rectAt(l.glyph->offsetX + l.dx, l.glyph->offsetY + l.dy, l.glyph->mask.width,
                             l.glyph->mask.height);
+}
+
+// The layers laid over each other inside `box` (cell coordinates), the
+// gradient layer running from `top` to `bottom` over the cell's rows.
+StyledGlyph compose(const std::vector<Layer>& layers, const Rect& box, Color top, Color bottom, int cellH) {
+    const int w = box.width();
+    const int h = box.height();
+    // Premultiplied colour and coverage, 0..1, laid with the "over" rule.
+    std::vector<float> r(static_cast<std::size_t>(w) * h), g(r.size()), b(r.size()), a(r.size());
+    for (const Layer& l : layers) {
+        Rect area = placed(l).intersect(box);
+        for (int y = area.top; y < area.bottom; ++y) {
+            Color color = l.gradient ? platform::gradientColor(top, bottom, y, cellH) : l.color;
+            for (int x = area.left; x < area.right; ++x) {
+                float cover = l.glyph->mask.at(x - placed(l).left, y - placed(l).top) / 255.0f;
+                if (cover == 0.0f) continue;
+                std::size_t i = static_cast<std::size_t>(y - box.top) * w + (x - box.left);
+                r[i] = platform::redOf(color) * cover + r[i] * (1 - cover);
+                g[i] = platform::greenOf(color) * cover + g[i] * (1 - cover);
+                b[i] = platform::blueOf(color) * cover + b[i] * (1 - cover);
+                a[i] = cover + a[i] * (1 - cover);
+            }
+        }
+    }
+    std::vector<std::uint32_t> argb(r.size());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (a[i] <= 0.0f) continue;
+        auto channel = [&](float premultiplied) {
+            return static_cast<std::uint32_t>(std::clamp(std::lround(premultiplied / a[i]), 0L, 255L));
+        };
+        std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(a[i] * 255));
+        argb[i] = alpha << 24 | channel(r[i]) << 16 | channel(g[i]) << 8 | channel(b[i]);
+    }
+    return {platform::Sprite(w, h, argb), box.left, box.top};
 }
 
 }  // namespace
@@ -53,7 +83,6 @@ const StyledGlyph& StyledGlyphs::get(platform::Font& font, char32_t c, const Gly
     Key key{&font, c, style};
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    if (cache_.size() >= kMaxEntries) cache_.clear();
 
     // The layers in drawing order, each later one over the earlier ones.
     const platform::Glyph& glyph = font.glyph(c);
@@ -81,40 +110,16 @@ const StyledGlyph& StyledGlyphs::get(platform::Font& font, char32_t c, const Gly
     }
     box = box.intersect({0, 0, cellW, cellH});
 
-    StyledGlyph& out = cache_[key];
-    if (box.empty()) return out;
-    const int w = box.width();
-    const int h = box.height();
-    // Premultiplied colour and coverage, 0..1, laid with the "over" rule.
-    std::vector<float> r(static_cast<std::size_t>(w) * h), g(r.size()), b(r.size()), a(r.size());
-    for (const Layer& l : layers) {
-        Rect area = placed(l).intersect(box);
-        for (int y = area.top; y < area.bottom; ++y) {
-            Color color = l.gradient ? platform::gradientColor(style.top, style.bottom, y, cellH) : l.color;
-            for (int x = area.left; x < area.right; ++x) {
-                float cover = l.glyph->mask.at(x - placed(l).left, y - placed(l).top) / 255.0f;
-                if (cover == 0.0f) continue;
-                std::size_t i = static_cast<std::size_t>(y - box.top) * w + (x - box.left);
-                r[i] = platform::redOf(color) * cover + r[i] * (1 - cover);
-                g[i] = platform::greenOf(color) * cover + g[i] * (1 - cover);
-                b[i] = platform::blueOf(color) * cover + b[i] * (1 - cover);
-                a[i] = cover + a[i] * (1 - cover);
-            }
-        }
+    StyledGlyph out;
+    if (!box.empty()) out = compose(layers, box, style.top, style.bottom, cellH);
+    // Each entry also costs its key and the map's node.
+    const std::size_t cost = out.sprite.bytes() + sizeof(Key) + 2 * sizeof(void*);
+    if (bytes_ + cost > budget_) {
+        cache_.clear();
+        bytes_ = 0;
     }
-    std::vector<std::uint32_t> argb(r.size());
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        if (a[i] <= 0.0f) continue;
-        auto channel = [&](float premultiplied) {
-            return static_cast<std::uint32_t>(std::clamp(std::lround(premultiplied / a[i]), 0L, 255L));
-        };
-        std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(a[i] * 255));
-        argb[i] = alpha << 24 | channel(r[i]) << 16 | channel(g[i]) << 8 | channel(b[i]);
-    }
-    out.offsetX = box.left;
-    out.offsetY = box.top;
-    out.sprite = platform::Sprite(w, h, std::move(argb));
-    return out;
+    bytes_ += cost;
+    return cache_.emplace(key, std::move(out)).first->second;
 }
 
 }  // namespace pelto::view

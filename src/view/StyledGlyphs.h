@@ -37,9 +37,21 @@ struct StyledGlyph {
 // one colour) are laid over each other into one sprite, cut to the
 // character's cell. Drawing a character is then one pass over its pixels,
 // with the same result as drawing the layers one after another.
+//
+// Colours of status panels blend continuously, so the styles seen over a long
+// game have no end: the glyphs kept are held to a memory budget, and when a
+// new one would go over it the cache starts again (a screen's text needs far
+// less than the budget, so this happens rarely and costs one rebuild).
 class StyledGlyphs {
 public:
+    static constexpr std::size_t kDefaultBudget = 16 << 20;
+
+    explicit StyledGlyphs(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+    // Valid until the next call.
     const StyledGlyph& get(platform::Font& font, char32_t c, const GlyphStyle& style);
+    // The memory the kept glyphs hold.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     struct Key {
@@ -53,6 +65,8 @@ private:
     };
 
     std::unordered_map<Key, StyledGlyph, KeyHash> cache_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace pelto::view

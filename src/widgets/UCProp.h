@@ -48,6 +48,9 @@ public:
     // True when it raised DoubleClick instead (editing switched off).
     bool TgtClick();
     void UcKeyDown(int KeyCode, int Shift);
+    // Gives the editor the focus and selects all of its text; without one,
+    // the screen's focused text box.
+    void ExeFocusText(GridTextEdit* inTxtCtrl = nullptr);
     // Insert and Delete add and remove rows; lists whose rows stand for
     // files switch them off (the keys still reach KeyDown).
     void setRowKeysEnabled(bool on) { rowKeys_ = on; }

@@ -2,6 +2,7 @@
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "widgets/GridPaint.h"
+#include "widgets/TextBox.h"
 #include "widgets/UCProp.h"
 
 #include "editor/GridRowText.h"
@@ -143,12 +144,16 @@ bool UCProp::TgtClick() {
         textEdit_.setVisible(true);
     }
     box->setText(cell);
-    box->setFocus();
+    ExeFocusText(box);
     // Japanese input methods show their candidates beside the edited cell.
     if (platform::Screen* s = screen()) {
         s->window().setTextInputRect(platform::rectAt(box->screenX(), box->screenY(), box->width(), box->height()));
     }
     return false;
+}
+
+void UCProp::ExeFocusText(GridTextEdit* inTxtCtrl) {
+    if (platform::Screen* s = screen()) SelectAllText(*s, inTxtCtrl);
 }
 
 void UCProp::commitEdit() {

@@ -126,6 +126,24 @@ TEST_F(IniTest, ALineBreakInAValueCannotAddEntries) {
     EXPECT_EQ(folder.read("test.ini"), "[A]\r\nk=x [B] evil=1 last \r\n");
 }
 
+// Found by the INI fuzz target: bytes that are no UTF-8 character were
+// written as they were, so the value read back differently, and a UTF-8 file
+// holding them read as CP932 as a whole.
+TEST_F(IniTest, AValueThatIsNotValidUtf8ReadsBackAsItWasStored) {
+    folder.write("test.ini", "; comment\n[A]\nk = v\n名前=タロウ\n");
+    IniFile ini(file);
+    ASSERT_TRUE(ini.set("a", "K", "\x92\x9a\x88\xfeline"));
+    EXPECT_EQ(ini.get("A", "K"), "\uFFFD\uFFFD\uFFFD\uFFFDline");
+    ASSERT_TRUE(ini.save());
+    IniFile again(file);
+    EXPECT_EQ(again.get("A", "K"), "\uFFFD\uFFFD\uFFFD\uFFFDline");
+    EXPECT_EQ(again.get("a", "名前"), "タロウ");
+    CaptureStderr();
+    EXPECT_FALSE(ini.set("A\x92", "k", "v"));
+    EXPECT_FALSE(ini.set("A", "\xfek", "v"));
+    GetCapturedStderr();
+}
+
 TEST_F(IniTest, RefusesNamesThatWouldBreakTheFile) {
     folder.write("test.ini", "[A]\r\nk=1\r\n");
     struct Case { const char* section; const char* key; };

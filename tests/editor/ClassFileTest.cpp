@@ -111,8 +111,10 @@ TEST_F(ClassFileTest, ReadsTheClassAndEveryStudent) {
 
 TEST_F(ClassFileTest, ReadsDaysAndWholeNumbersByTheGameRules) {
     struct Case { const char* days; int Days, SinroDay; const char* meY; int MeY; };
-    for (Case c : {Case{"9", 7, 3, "2.5", 2}, {"5", 5, 2, "3.5", 4}, {"abc", 0, 0, " 7x", 7},
-                   {"4", 4, 2, "abc", 0}, {"2", 2, 1, "-1.5", -2}, {"7.5", 7, 3, "", 0}}) {
+    // A class has at least one school day, whatever its 日数 says.
+    for (Case c : {Case{"9", 7, 3, "2.5", 2}, {"5", 5, 2, "3.5", 4}, {"abc", 1, 0, " 7x", 7},
+                   {"4", 4, 2, "abc", 0}, {"2", 2, 1, "-1.5", -2}, {"7.5", 7, 3, "", 0},
+                   {"-5", 1, 0, "0", 0}, {"0", 1, 0, "0", 0}}) {
         std::string file = writeClass({{"DATA", "日数", c.days}, {"Number4", "目Y", c.meY}});
         ASSERT_TRUE(GetClassData(file, "").ok);
         EXPECT_EQ(core::state().Class.Days, c.Days) << c.days;

@@ -1,4 +1,5 @@
 #include "editor/GridModel.h"
+#include "editor/GridRowText.h"
 
 #include "core/Ini.h"
 #include "support/TempFolder.h"
@@ -154,6 +155,15 @@ TEST_F(GridModelTest, KeySearchIgnoresSpacesAndBars) {
     EXPECT_EQ(grid.GetListALL(2), "Number2|名前|名前|太郎");
 }
 
+// Found by the grid fuzz target: a colour text far beyond any colour
+// overflowed the conversion to a whole number.
+TEST(GridRowText, ColourTextsOfAnySizeGiveAColour) {
+    EXPECT_EQ(colorFromText("&H0000FF"), 0xFF0000u);
+    EXPECT_EQ(colorFromText("000002000000000000000000000"), 0u);
+    EXPECT_EQ(colorFromText("&HFFFFFFFFFFFFFFFFFF"), 0u);
+    EXPECT_EQ(colorFromText("-1"), 0xFFFFFFu);
+}
+
 TEST_F(GridModelTest, LimitsHoldCommittedTextsWithinBounds) {
     grid.SetLimitData(1, "0", "70");
     for (auto [typed, stored] : {std::pair{"99", "70"}, {"-5", "0"}, {"abc", "0"}, {"35", "35"}}) {
@@ -222,6 +232,24 @@ TEST_F(GridModelTest, IniFilesKeepEveryWellFormedRow) {
 
     grid.LoadIni(folder.file("missing.ini"));
     EXPECT_EQ(grid.GetList(1), "Number1|癖|癖|3");
+}
+
+TEST(GridModelText, GetMojiLongReadsTheNumberAfterTheKey) {
+    struct Case {
+        const char* text;
+        const char* key;
+        int length;
+        int expected;
+    };
+    for (Case c : {Case{"W=12|H=3", "W=", 2, 12}, {"w=12|h=3", "H=", 1, 3}, {"W=1234", "w=", 2, 12},
+                   {"ｗ＝１２", "W=", 2, 12},  // full-width text reads as half-width
+                   {"W=-5", "W=", 2, -5}, {"W=7x", "W=", 3, 7}, {"W=", "W=", 2, 0}, {"W=12", "W=", 0, 0},
+                   {"abc", "x", 2, -1},
+                   // Only the searched text is made half-width, not the key.
+                   {"W=1", "Ｗ=", 1, -1}}) {
+        EXPECT_EQ(GridModel::GetMojiLong(c.text, c.key, c.length), c.expected) << c.text << " " << c.key;
+    }
+    EXPECT_EQ(toHalfWidth("Ａｂ１！～　あｱ"), "Ab1!~ あｱ");
 }
 
 }  // namespace

@@ -87,6 +87,17 @@ TEST_F(PlayHistoryTest, AppendsToAListInItsOwnEncodingAndEnding) {
               "0000900,01,ゆり組,2003/01/02 03:04:05\r\n0012345,09,さくら組,2004/05/06 07:08:09\r\n");
 }
 
+// CP932 bytes that happen to be UTF-8 would make the list read as UTF-8 and
+// show every Japanese name garbled.
+TEST_F(PlayHistoryTest, ANameWhoseCp932LooksLikeUtf8KeepsTheListReadable) {
+    std::filesystem::create_directories(folder_.path() / "Pelto-Log");
+    folder_.write("Pelto-Log/LogList.ini", "0000900,01,ABC,2003/01/02 03:04:05\r\n");
+    core::state().Class.ClassName = "蜿｣組";
+    SaveLog();
+    EXPECT_EQ(ReadLogList(LogListFile()),
+              (std::vector<std::string>{"0000900,01,ABC,2003/01/02 03:04:05", "0012345,09,蜿｣組,2004/05/06 07:08:09"}));
+}
+
 TEST_F(PlayHistoryTest, AFailedWriteIsReportedAndLosesNothing) {
     // The history folder cannot be made: a file stands in its place.
     folder_.write("Pelto-Log", "not a folder");

@@ -28,7 +28,9 @@ TEST(Encoding, Cp932RoundTripKeepsTheCharactersShiftJisWouldBreak) {
 
 TEST(Encoding, TextCp932CannotHoldIsStoredAsUtf8WithBomNeverAsQuestionMarks) {
     // ¥ and 〜 do convert, but come back as "\" and "～": not the player's text.
-    for (const char* text : {"名前=😀", "𠮷田", "値段=¥100", "〜", "a\r\n名前=ハナコ①😀"}) {
+    // "蜿｣" converts, but its CP932 bytes are the UTF-8 of "口" and would read
+    // back as that (found by the INI fuzz target).
+    for (const char* text : {"名前=😀", "𠮷田", "値段=¥100", "〜", "a\r\n名前=ハナコ①😀", "n蜿｣"}) {
         EncodedText encoded = encodeText(text, TextEncoding::Cp932);
         EXPECT_EQ(encoded.encoding, TextEncoding::Utf8Bom) << text;
         EXPECT_EQ(encoded.bytes, kBom + text);

@@ -19,6 +19,18 @@ TEST(Text, ComparesIgnoringAsciiAndFullWidthCase) {
     EXPECT_FALSE(equalsIgnoreCase("éa", "Éa"));  // only ASCII and full-width Latin fold
 }
 
+// Found by the grid fuzz target: a run of stray continuation bytes (CP932 text
+// read as UTF-8) sent the comparison backwards forever.
+TEST(Text, ComparesRunsOfStrayBytesWithoutLooping) {
+    const std::string_view fuzzInput = "\xD3{\x97#FF\x91\x91\x97\x97\x97{#\x91\x91\x91\x91\x91\x91\x91\x91\x91";
+    std::string other(fuzzInput);
+    other.back() = '\x92';
+    EXPECT_FALSE(equalsIgnoreCase(fuzzInput, other));
+    EXPECT_TRUE(equalsIgnoreCase(fuzzInput, fuzzInput));
+    EXPECT_FALSE(equalsIgnoreCase("\x91\x91\x91\x91\x91", "\x91\x91\x91\x91\x92"));
+    EXPECT_TRUE(equalsIgnoreCase("\x91\x91\x91ｂ", "\x91\x91\x91Ｂ"));
+}
+
 TEST(Text, MatchesStarPatternsOverTheWholeText) {
     struct Case { const char* text; const char* pattern; bool match; };
     for (Case c : {Case{"先生、ありがとうございました!", "*ありがとうございました*", true},

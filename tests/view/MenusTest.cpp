@@ -1,5 +1,6 @@
 #include "view/Menus.h"
 
+#include "platform/Input.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelto::view {
@@ -95,8 +97,95 @@ TEST_F(MenusTest, DayMenuClickDuringASubMenuCancelsItAndChoosesTheActivity) {
     EXPECT_EQ(core::state().SelectedCommand, "テスト");
     EXPECT_EQ(f.selection.SelectedStudent, "-1");
     EXPECT_TRUE(played(f.sound, "SE-SWITCH.wav"));
-    EXPECT_EQ(bar.button(4).tooltip(), "テスト(個人10分・全員40分)");
+    EXPECT_EQ(bar.button(4).tooltip(), "テスト(個人10分・全員40分)［F5］");
     EXPECT_EQ(bar.button(4).screenX(), 8 + 4 * 53);
+}
+
+// Each tooltip names its activity and minutes first, then its key.
+TEST_F(MenusTest, DayMenuTooltipsNameTheirKeys) {
+    const char* tips[] = {"黒板・授業する(25分)［F1］", "本(20分)［F2］", "語る(20分)［F3］",
+                          "プリント(～30分)［F4］", "テスト(個人10分・全員40分)［F5］", "面接(10分)［F6］",
+                          "休憩(～30分)［F7］", "その他［F8］"};
+    for (int k = 0; k < DayMenuBar::kCount; ++k) EXPECT_EQ(bar.button(k).tooltip(), tips[k]) << k;
+}
+
+TEST_F(MenusTest, FunctionKeysTakeTheActivitiesOnlyWhileTheBarIsShown) {
+    EXPECT_FALSE(bar.pickByKey(platform::Key::F1));
+    EXPECT_EQ(core::state().SelectedCommand, "");
+
+    bar.show(true);
+    const std::pair<int, const char*> keys[] = {
+        {platform::Key::F1, "授業"}, {platform::Key::F1 + 3, "プリント"}, {platform::Key::F1 + 7, "その他"}};
+    for (const auto& [key, word] : keys) {
+        EXPECT_TRUE(bar.pickByKey(key)) << word;
+        EXPECT_EQ(core::state().SelectedCommand, word);
+    }
+    EXPECT_TRUE(played(f.sound, "SE-SWITCH.wav"));
+    core::state().SelectedCommand.clear();
+    for (int key : {platform::Key::F1 + 8, platform::Key::F1 - 1, int{'1'}}) EXPECT_FALSE(bar.pickByKey(key)) << key;
+    EXPECT_EQ(core::state().SelectedCommand, "");
+
+    // During a sub-menu's wait an activity key ends it as cancelled.
+    f.window.setIdleHandler([&] { bar.pickByKey(platform::Key::F1 + 2); });
+    EXPECT_EQ(menu.MakeSubMenu("方法", four, true), -1);
+    EXPECT_EQ(core::state().SelectedCommand, "語る");
+}
+
+// The keys pressed while the menu waits, in order, and what it returns: a
+// digit beyond the lines or a disabled line does nothing, Backspace is the
+// back button (when there is one).
+TEST_F(MenusTest, DigitsAndBackspaceAnswerAWaitingSubMenu) {
+    struct Case {
+        std::vector<int> keys;
+        bool noCancel;
+        int expected;
+    };
+    const Case cases[] = {
+        {{'1'}, false, 0},
+        {{'5', '9', '0', '4'}, false, 3},
+        {{platform::Key::Backspace}, false, -1},
+        {{platform::Key::Backspace, '2'}, true, 1},
+    };
+    for (const Case& c : cases) {
+        std::size_t next = 0;
+        std::vector<bool> used;
+        f.window.setIdleHandler([&] {
+            ASSERT_LT(next, c.keys.size()) << "the menu is still waiting";
+            used.push_back(menu.pickByKey(c.keys[next++]));
+        });
+        EXPECT_EQ(menu.MakeSubMenu("方法", four, c.noCancel), c.expected) << c.keys.front();
+        EXPECT_EQ(next, c.keys.size());
+        for (std::size_t k = 0; k + 1 < used.size(); ++k) EXPECT_FALSE(used[k]) << k;
+        EXPECT_TRUE(used.back());
+    }
+    EXPECT_TRUE(played(f.sound, "SE-Pipo.wav"));
+
+    // Once answered, the panel still shows the picked line but keys do nothing.
+    f.selection.SelectedSubMenu.clear();
+    EXPECT_FALSE(menu.pickByKey('2'));
+    EXPECT_FALSE(menu.pickByKey(platform::Key::Backspace));
+    EXPECT_EQ(f.selection.SelectedSubMenu, "");
+}
+
+TEST_F(MenusTest, StartMenuTakesDigitsOnlyOverTheClassList) {
+    std::vector<int> started;
+    bool listUp = false;
+    menu.StartMenuChoice = [&](int k) { started.push_back(k); };
+    menu.ClassListVisible = [&] { return listUp; };
+    menu.MakeSubMenu("どうしますか?", four, true, true);
+    menu.setChoiceEnabled(1, false);
+
+    EXPECT_FALSE(menu.pickByKey('1'));
+    listUp = true;
+    EXPECT_FALSE(menu.pickByKey('2'));  // disabled
+    EXPECT_TRUE(menu.pickByKey('3'));
+    EXPECT_EQ(started, std::vector<int>{2});
+
+    // A sixth line lies below the panel where no click reaches it; no key either.
+    menu.MakeSubMenu("どうしますか?", {"一", "二", "三", "四", "五", "六"}, true, true);
+    EXPECT_FALSE(menu.pickByKey('6'));
+    EXPECT_TRUE(menu.pickByKey('5'));
+    EXPECT_EQ(started, (std::vector<int>{2, 4}));
 }
 
 TEST_F(MenusTest, StartMenuChoiceIsCarriedOutOnlyOverTheClassList) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pelto::view {
 namespace {
 
@@ -86,6 +88,33 @@ TEST_F(StudentChoiceTest, TheTitleGoesToTheMessagesAndNoPanelStaysHighlighted) {
     const std::vector<std::string> titles = {"生徒を選択して下さい", "誰と面接しますか?"};
     EXPECT_EQ(fx.messages, titles);
     for (const core::Student& s : core::state().Students) EXPECT_FALSE(s.Hover);
+}
+
+// Keys pressed in order while the choice waits: 1..6 are the students from
+// left to right, Backspace is "キャンセル", other keys do nothing.
+TEST_F(StudentChoiceTest, DigitsPickTheStudentAndBackspaceCancels) {
+    EXPECT_FALSE(choice.pickByKey('1'));  // nothing is being chosen
+    EXPECT_EQ(fx.selection.SelectedStudent, "");
+
+    struct Case {
+        std::vector<int> keys;
+        int expected;
+    };
+    const Case cases[] = {
+        {{'1'}, 0},
+        {{'7', '0', platform::Key::F1, '6'}, 5},
+        {{platform::Key::Backspace}, -1},
+    };
+    for (const Case& c : cases) {
+        std::size_t next = 0;
+        fx.window.setIdleHandler([&] {
+            ASSERT_LT(next, c.keys.size()) << "the choice is still waiting";
+            choice.pickByKey(c.keys[next++]);
+        });
+        EXPECT_EQ(choice.ChooseStudent(""), c.expected) << c.keys.back();
+        EXPECT_EQ(next, c.keys.size());
+        EXPECT_FALSE(choice.banner().visible());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Draw.h"
 #include "platform/FontNames.h"
+#include "platform/sdl/Font.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,86 @@ TEST_F(UCFontTest, EffectsDrawAroundTheGlyphInsideItsCell) {
     Color edge = pen.pixel(font.GetTextWidth("x") + plain.left - 1, row);
     EXPECT_GT(platform::greenOf(edge), platform::redOf(edge));
     EXPECT_GT(platform::greenOf(edge), platform::blueOf(edge));
+}
+
+// A background of many colours, so every blended edge pixel tells.
+Surface patterned(int width, int height) {
+    Surface s(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) s.setPixel(x, y, platform::rgb(x * 5, y * 11, (x * y) & 0xFF));
+    }
+    return s;
+}
+
+// A line in every kind of style: drawing it again from the kept glyphs gives
+// the same pixels as the first time (when the glyphs were made), and as a
+// renderer that never drew before.
+TEST_F(UCFontTest, KeptGlyphsDrawTheSamePixelsAsNewOnes) {
+    // Simple mode first: it sets the outline's pen colour before any outline.
+    const std::string line = "{N&}{3&F00}今日は{F&1}数学{K&2}です{S&1}。しっかり{F&3}聞きなさい";
+    font.SetDefaultColor(0xFFFFFF, 0xB4B4B4);
+    Surface cold = patterned(400, 60);
+    font.FontWrite(cold, line, -3, 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        font.SetFontStroke(0);
+        font.SetFontShadow(0);
+        font.SetFontSolid(0);
+        Surface warm = patterned(400, 60);
+        font.FontWrite(warm, line, -3, 2);
+        EXPECT_TRUE(warm == cold) << "pass " << pass;
+    }
+    UCFont fresh;
+    fresh.SetFontName("ＭＳ ゴシック");
+    fresh.SetFontSize(8);
+    fresh.SetDefaultColor(0xFFFFFF, 0xB4B4B4);
+    Surface other = patterned(400, 60);
+    fresh.FontWrite(other, line, -3, 2);
+    EXPECT_TRUE(other == cold);
+}
+
+// A kept glyph is never drawn for a character whose colours differ: the
+// gradient's colours and the outline's pen colour each change the pixels.
+TEST_F(UCFontTest, KeptGlyphsAreNotReusedAcrossColours) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+    };
+    for (Case c : {Case{"top", "{1&F00}{F&1}字", "{1&0F0}{F&1}字"}, {"bottom", "{2&F00}{F&1}字", "{2&00F}{F&1}字"},
+                   {"pen", "{N&}{3&F00}x{F&1}字", "{N&}{3&0F0}x{F&1}字"},
+                   {"simple", "{N&}{3&F00}字", "{N&}{3&00F}字"}}) {
+        UCFont fresh;
+        fresh.SetFontName("ＭＳ ゴシック");
+        fresh.SetFontSize(8);
+        Surface expected = patterned(60, 30);
+        fresh.FontWrite(expected, c.second, 0, 0);
+
+        Surface first = patterned(60, 30);
+        font.FontWrite(first, c.first, 0, 0);
+        Surface second = patterned(60, 30);
+        font.FontWrite(second, c.second, 0, 0);
+        EXPECT_FALSE(second == first) << c.name;
+        EXPECT_TRUE(second == expected) << c.name;
+    }
+}
+
+// The kept glyphs stay within their memory budget however many styles come
+// by, and a glyph made again after the cache started over looks the same.
+TEST(StyledGlyphsTest, KeptGlyphsStayWithinTheirBudget) {
+    platform::Font* f = platform::FontLibrary::get("ＭＳ ゴシック", 20, false);
+    ASSERT_NE(f, nullptr);
+    constexpr std::size_t kBudget = 64 << 10;
+    StyledGlyphs glyphs(kBudget);
+    const GlyphStyle style{0xFFFFFF, 0x808080, 0, 1, false, 0, false};
+    Surface before = patterned(40, 40);
+    platform::paintSprite(before, glyphs.get(*f, U'漢', style).sprite, 5, 5);
+    for (Color top = 0; top < 200; ++top) {
+        glyphs.get(*f, U'漢', {top, 0x808080, 0, 1, false, 0, false});
+        EXPECT_LE(glyphs.bytes(), kBudget);
+    }
+    Surface after = patterned(40, 40);
+    platform::paintSprite(after, glyphs.get(*f, U'漢', style).sprite, 5, 5);
+    EXPECT_TRUE(after == before);
 }
 
 }  // namespace

@@ -59,55 +59,109 @@ platform::Surface classroom() {
     return canvas.over(kWall);
 }
 
-// A school desk seen from the front in a 120x152 cell: the top at y 96..108,
-// legs at both ends, the space beneath left clear (the raised leg of a
-// fidgeting pupil is drawn there).
+constexpr Color kSkin = 0xF6CDA8;
+constexpr Color kUniform = 0x2E4A7A;
+constexpr Color kTrousers = 0x32466E;
+constexpr Color kDeskWood = 0xD8A060;
+
+// A school desk seen from the front in a 120x152 cell: the top's surface at
+// y 92..97, its front edge down to y 106, steel legs at both ends. Under the
+// top, x 28..57 stays free for the pupil's left leg: the leg-shaking habit
+// repaints that area and draws the raised leg there.
 void desk(cairo_t* cr) {
-    for (double x : {10.0, 104.0}) {
-        cairo_rectangle(cr, x, 104, 6, 48);
-        fillShaded(cr, 0x8A8F96, 104, 152, 1.0);
+    for (double x : {8.0, 106.0}) {
+        cairo_rectangle(cr, x, 104, 6, 40);
+        fillShaded(cr, 0x9AA0A8, 104, 144, 1.0);
+        roundRect(cr, x - 1, 142, 8, 5, 1.5);
+        fillInk(cr, 0x4A4A50, 1.0);
     }
-    roundRect(cr, 3, 96, 114, 12, 2);
-    fillShaded(cr, 0xD8A060, 96, 108, 1.3);
+    roundRect(cr, 3, 92, 114, 14, 2.5);
+    fillShaded(cr, kDeskWood, 92, 106, 1.3);
+    // The top's surface seen from a little above, and the grain of the edge.
+    cairo_rectangle(cr, 4.5, 93.5, 111, 3.5);
+    setColor(cr, shade(kDeskWood, 0.35));
+    cairo_fill(cr);
+    cairo_move_to(cr, 12, 101);
+    cairo_curve_to(cr, 30, 99.5, 44, 102.5, 60, 101);
+    cairo_move_to(cr, 70, 102.5);
+    cairo_curve_to(cr, 84, 101, 96, 103.5, 108, 102);
+    stroke(cr, shade(kDeskWood, -0.2), 0.8);
 }
 
-// Shoulders and arms of a pupil in a school uniform, under the face.
-void pupilBody(cairo_t* cr, bool seated) {
+// The torso of a pupil in a navy blazer with a white collar and a red
+// ribbon, from the neck at `top` (hidden under the chin) to `bottom`.
+void uniform(cairo_t* cr, double top, double bottom) {
     const double cx = 56;
-    double top = seated ? 80 : 78;
-    double bottom = seated ? 100 : 152;
-    cairo_move_to(cr, cx - 30, bottom);
-    cairo_curve_to(cr, cx - 31, top + 8, cx - 22, top, cx - 10, top);
-    cairo_line_to(cr, cx + 10, top);
-    cairo_curve_to(cr, cx + 22, top, cx + 31, top + 8, cx + 30, bottom);
+    cairo_move_to(cr, cx - 34, bottom);
+    cairo_curve_to(cr, cx - 35, top + 10, cx - 26, top + 2, cx - 12, top);
+    cairo_line_to(cr, cx + 12, top);
+    cairo_curve_to(cr, cx + 26, top + 2, cx + 35, top + 10, cx + 34, bottom);
     cairo_close_path(cr);
-    fillShaded(cr, 0x2E4A7A, top, bottom, 1.4);
-    // Collar and a red neckerchief.
-    cairo_move_to(cr, cx - 10, top);
-    cairo_line_to(cr, cx, top + 10);
-    cairo_line_to(cr, cx + 10, top);
-    fillInk(cr, kWhite, 1.1);
-    cairo_move_to(cr, cx - 4, top + 6);
-    cairo_line_to(cr, cx + 4, top + 6);
+    fillShaded(cr, kUniform, top, bottom, 1.4);
+    cairo_move_to(cr, cx - 11, top);
     cairo_line_to(cr, cx, top + 14);
+    cairo_line_to(cr, cx + 11, top);
     cairo_close_path(cr);
-    fillInk(cr, 0xD8403A, 1.0);
-    if (seated) {
-        // Hands resting on the desk and the legs beneath it.
-        for (int side : {-1, 1}) {
-            ellipse(cr, cx + side * 18, 97, 6, 4);
-            fillInk(cr, 0xF6CDA8, 1.1);
-        }
-        for (int side : {-1, 1}) {
-            cairo_rectangle(cr, cx + side * 10 - 6, 114, 12, 38);
-            fillShaded(cr, 0x32466E, 114, 152, 1.2);
-        }
-    } else {
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, cx + side * 28, top + 12);
-            cairo_line_to(cr, cx + side * 32, 140);
-            stroke(cr, kInk, 1.2);
-        }
+    fillInk(cr, kWhite, 1.1);
+    for (int side : {-1, 1}) {  // the ribbon's two loops and its knot
+        cairo_move_to(cr, cx, top + 11);
+        cairo_line_to(cr, cx + side * 6, top + 8);
+        cairo_line_to(cr, cx + side * 6, top + 15);
+        cairo_close_path(cr);
+        fillInk(cr, 0xD8403A, 1.0);
+    }
+    ellipse(cr, cx, top + 11.5, 1.8, 1.8);
+    fillInk(cr, 0xB02A28, 0.8);
+}
+
+// A pupil seated at the desk: shoulders under the face, the arms folded on
+// the desk's top, legs and indoor shoes beneath it (the left leg inside the
+// leg-shaking area, the right one outside).
+void seatedPupil(cairo_t* cr) {
+    const double cx = 56;
+    uniform(cr, 74, 100);
+    for (int side : {-1, 1}) {
+        const double x = cx + side * 14;
+        cairo_rectangle(cr, x - 7, 104, 14, 34);
+        fillShaded(cr, kTrousers, 104, 138, 1.2);
+        roundRect(cr, x - 8.5, 135, 17, 8.5, 3.5);
+        fillInk(cr, kWhite, 1.1);
+        cairo_rectangle(cr, x - 8, 139, 16, 3.5);
+        setColor(cr, 0x3A7AD8);
+        cairo_fill(cr);
+    }
+    desk(cr);
+    for (int side : {-1, 1}) {
+        // A sleeve lying along the desk's top, its cuff and hand in the middle.
+        roundRect(cr, side < 0 ? cx - 38 : cx + 6, 86, 32, 10, 5);
+        fillShaded(cr, kUniform, 86, 96, 1.2);
+        cairo_rectangle(cr, side < 0 ? cx - 10 : cx + 6, 86.5, 4, 9);
+        fillInk(cr, kWhite, 0.9);
+        ellipse(cr, cx + side * 3, 91, 5, 4);
+        fillInk(cr, kSkin, 1.1);
+    }
+}
+
+// The seat of an absent pupil: the desk with its chair pushed in beneath it.
+// Nothing rises above the desk's top, where a present pupil's face would be.
+void emptySeat(cairo_t* cr) {
+    const double cx = 56;
+    for (int side : {-1, 1}) {
+        cairo_rectangle(cr, cx + side * 18 - 2, 110, 4, 34);
+        fillShaded(cr, 0x9AA0A8, 110, 144, 1.0);
+    }
+    roundRect(cr, cx - 24, 106, 48, 6, 2);
+    fillShaded(cr, 0xB07A48, 106, 112, 1.1);
+    desk(cr);
+}
+
+// The standing pupil: the torso to the cell's foot with the arms along it.
+void standingPupil(cairo_t* cr) {
+    uniform(cr, 78, 152);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 56 + side * 28, 90);
+        cairo_line_to(cr, 56 + side * 32, 140);
+        stroke(cr, kInk, 1.2);
     }
 }
 
@@ -135,9 +189,23 @@ void principalAtDesk(cairo_t* cr) {
     // A big teacher's desk with a name plate.
     roundRect(cr, 2, 100, 116, 52, 3);
     fillShaded(cr, 0xA86A3A, 100, 152, 1.4);
+    cairo_move_to(cr, 6, 110);
+    cairo_curve_to(cr, 30, 108, 60, 112, 114, 109);
+    cairo_move_to(cr, 8, 126);
+    cairo_curve_to(cr, 40, 128, 80, 124, 112, 127);
+    stroke(cr, shade(0xA86A3A, -0.22), 0.9);
     roundRect(cr, 40, 108, 40, 14, 2);
     fillInk(cr, 0xF2D890, 1.0);
     text(cr, "塾長", 60, 115, 11, kInk, true, true);
+    // His cup of tea on one side, the day's papers on the other.
+    roundRect(cr, 6, 88, 12, 13, 3);
+    fillShaded(cr, 0x5A8A6A, 88, 101, 1.1);
+    ellipse(cr, 12, 89, 6, 1.6);
+    fillInk(cr, 0x8AB86A, 0.9);
+    for (int k = 0; k < 3; ++k) {
+        cairo_rectangle(cr, 96 + k * 0.8, 92 - 3 * k, 18, 3);
+        fillInk(cr, k == 1 ? 0xF4F0DC : kWhite, 0.9);
+    }
 }
 
 platform::Surface kochoCells() {
@@ -149,141 +217,12 @@ platform::Surface kochoCells() {
         cairo_rectangle(cr, 0, 0, 120, 152);
         cairo_clip(cr);
         switch (cell) {
-        case 0: desk(cr); break;
+        case 0: emptySeat(cr); break;
         case 1: principalAtDesk(cr); break;
-        case 2:
-            pupilBody(cr, true);
-            desk(cr);
-            for (int side : {-1, 1}) {  // hands come over the desk's top
-                ellipse(cr, 56 + side * 18, 98, 6, 4);
-                fillInk(cr, 0xF6CDA8, 1.1);
-            }
-            break;
-        default: pupilBody(cr, false); break;
+        case 2: seatedPupil(cr); break;
+        default: standingPupil(cr); break;
         }
         cairo_restore(cr);
-    }
-    return canvas.keyed();
-}
-
-// The principal's face parts: six heads by mood (very angry, angry, normal,
-// pleased, happy, delighted: cells 1, 2, 0, 3, 4, 5), six brow and six eye
-// strips, three mouth strips for speaking.
-platform::Surface principalFace() {
-    Canvas canvas(384, 128);
-    cairo_t* cr = canvas.cr();
-    const Color heads[6] = {0xF4C8A0, 0xE88070, 0xF0A080, 0xF6CCA4, 0xF8D0A8, 0xFAD4AC};
-    for (int k = 0; k < 6; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, 64 * k, 0);
-        cairo_rectangle(cr, 0, 0, 64, 64);
-        cairo_clip(cr);
-        for (int side : {-1, 1}) {  // ears
-            ellipse(cr, 32 + side * 25, 32, 5, 7);
-            fillInk(cr, heads[k], 1.2);
-        }
-        ellipse(cr, 32, 32, 25, 29);
-        fillShaded(cr, heads[k], 3, 61, 1.5);
-        // Shiny bald crown with grey tufts at the sides and a moustache.
-        ellipse(cr, 25, 12, 7, 3.5);
-        setColor(cr, shade(heads[k], 0.6));
-        cairo_fill(cr);
-        for (int side : {-1, 1}) {
-            ellipse(cr, 32 + side * 23, 20, 4.5, 8);
-            fillInk(cr, 0xD8D4CC, 1.0);
-        }
-        cairo_move_to(cr, 32, 35);
-        cairo_curve_to(cr, 24, 31, 17, 37, 20, 39);
-        cairo_curve_to(cr, 25, 37, 29, 37, 32, 38);
-        cairo_curve_to(cr, 35, 37, 39, 37, 44, 39);
-        cairo_curve_to(cr, 47, 37, 40, 31, 32, 35);
-        fillInk(cr, 0xE4E0D8, 1.0);
-        if (k == 1 || k == 2) {  // anger veins
-            cairo_move_to(cr, 46, 8);
-            cairo_line_to(cr, 50, 12);
-            cairo_move_to(cr, 50, 8);
-            cairo_line_to(cr, 46, 12);
-            stroke(cr, 0xC02020, 1.6);
-        }
-        if (k >= 3) {  // rosy cheeks when pleased
-            for (int side : {-1, 1}) {
-                ellipse(cr, 32 + side * 14, 32, 4, 2.2);
-                setColor(cr, 0xF08A80);
-                cairo_fill(cr);
-            }
-        }
-        cairo_restore(cr);
-    }
-    // Brows (row y 64): neutral, stern, furious, drooping, worried, raised.
-    const double browTilt[6] = {0, 2, 4, -2, -3, -1};
-    const double browLift[6] = {0, 1, 2, 0, -1, -3};
-    for (int k = 0; k < 6; ++k) {
-        for (int side : {-1, 1}) {
-            double inner = 32 + side * 4;
-            double outer = 32 + side * 16;
-            double y = 64 + 8 + browLift[k];
-            cairo_move_to(cr, 64 * k + outer, y - browTilt[k]);
-            cairo_line_to(cr, 64 * k + inner, y + browTilt[k]);
-            stroke(cr, 0xB8B4AC, 3);
-        }
-    }
-    // Eyes (row y 80): open, shut tight, wide, squinting, tearful, glaring.
-    for (int k = 0; k < 6; ++k) {
-        for (int side : {-1, 1}) {
-            double x = 64 * k + 32 + side * 10;
-            double y = 80 + 8;
-            switch (k) {
-            case 0:
-            case 4:
-                ellipse(cr, x, y, 2.2, 3);
-                setColor(cr, kInk);
-                cairo_fill(cr);
-                if (k == 4) {
-                    ellipse(cr, x + side * 3, y + 4, 1.4, 2);
-                    fillInk(cr, 0x9AD0F0, 0.8);
-                }
-                break;
-            case 1:
-                cairo_move_to(cr, x - 4, y - 2);
-                cairo_line_to(cr, x + 4 * side, y);
-                cairo_line_to(cr, x - 4, y + 2);
-                stroke(cr, kInk, 1.6);
-                break;
-            case 2:
-                ellipse(cr, x, y, 4, 4);
-                fillInk(cr, kWhite, 1.2);
-                ellipse(cr, x, y, 1.5, 1.5);
-                setColor(cr, kInk);
-                cairo_fill(cr);
-                break;
-            case 3:
-                cairo_move_to(cr, x - 4, y + 1);
-                cairo_curve_to(cr, x - 2, y - 2, x + 2, y - 2, x + 4, y + 1);
-                stroke(cr, kInk, 1.6);
-                break;
-            default:
-                cairo_move_to(cr, x - 4, y - 1 - side);
-                cairo_line_to(cr, x + 4, y - 1 + side);
-                stroke(cr, kInk, 2);
-                ellipse(cr, x, y + 1.5, 1.6, 1.3);
-                setColor(cr, kInk);
-                cairo_fill(cr);
-                break;
-            }
-        }
-    }
-    // Mouths (row y 96): closed, half open, open.
-    for (int k = 0; k < 3; ++k) {
-        double x = 64 * k + 32;
-        double y = 96 + 8;
-        if (k == 0) {
-            cairo_move_to(cr, x - 5, y);
-            cairo_line_to(cr, x + 5, y);
-            stroke(cr, kInk, 1.5);
-        } else {
-            ellipse(cr, x, y, 4 + k, 1.5 + 2 * k);
-            fillInk(cr, 0x8A2E2E, 1.3);
-        }
     }
     return canvas.keyed();
 }
@@ -329,20 +268,29 @@ platform::Surface balloon() {
     return picture;
 }
 
-// A raised leg in blue trousers with a white sock and an indoor shoe.
+// The seated pupil's left leg with its heel lifted, drawn over the leg-shaking
+// area (x 28..57 under the desk): the shoe comes up seven pixels from where
+// it rests, with a pair of jiggle marks.
 platform::Surface raisedLeg() {
     Canvas canvas(29, 46);
     cairo_t* cr = canvas.cr();
-    cairo_move_to(cr, 4, 1);
-    cairo_line_to(cr, 22, 1);
-    cairo_line_to(cr, 20, 34);
-    cairo_line_to(cr, 7, 34);
-    cairo_close_path(cr);
-    fillShaded(cr, 0x32508A, 0, 34, 1.2);
-    cairo_rectangle(cr, 7, 33, 13, 5);
-    fillInk(cr, kWhite, 1.0);
-    roundRect(cr, 5, 37, 22, 8, 3);
-    fillShaded(cr, 0xE8E4DA, 37, 45, 1.2);
+    cairo_rectangle(cr, 7, -2, 14, 28);
+    fillShaded(cr, kTrousers, 0, 26, 1.2);
+    cairo_save(cr);
+    cairo_translate(cr, 14, 27);
+    cairo_rotate(cr, 0.18);
+    roundRect(cr, -8.5, -4, 17, 8.5, 3.5);
+    fillInk(cr, kWhite, 1.1);
+    cairo_rectangle(cr, -8, 0, 16, 3.5);
+    setColor(cr, 0x3A7AD8);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (int side : {-1, 1}) {
+        const double x = 14 + side * 12;
+        cairo_move_to(cr, x, 16);
+        cairo_curve_to(cr, x + side * 2, 20, x + side * 2, 24, x, 28);
+    }
+    stroke(cr, kInk, 1.2);
     return canvas.keyed();
 }
 
@@ -367,6 +315,8 @@ platform::Surface passStamp() {
 }
 
 }  // namespace
+
+void drawSeatedPupil(cairo_t* cr) { seatedPupil(cr); }
 
 std::vector<NamedPicture> drawClassroomPictures() {
     return {

@@ -2,6 +2,8 @@
 
 #include "Sheets.h"
 
+#include <cairo.h>
+
 #include <vector>
 
 namespace pelto::art {
@@ -9,6 +11,11 @@ namespace pelto::art {
 // The classroom's pictures: the background, the desks and bodies, the
 // principal's face parts, the student panels, the balloon and the raised leg.
 std::vector<NamedPicture> drawClassroomPictures();
+// The principal's face parts: heads by mood, brow, eye and mouth strips.
+platform::Surface principalFace();
+// A pupil seated at a desk in the 120x152 cell's coordinates, as the desks
+// show him under his face (also on the title).
+void drawSeatedPupil(cairo_t* cr);
 
 // The buttons' state strips, the tabs and the student-choice banner.
 std::vector<NamedPicture> drawButtonPictures();

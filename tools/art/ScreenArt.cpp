@@ -26,33 +26,54 @@ void placeFace(platform::Surface& target, core::FaceParts face, int x, int y, in
 }
 
 // The title: the game's name chalked on the board over six pupils at their
-// desks.
+// desks, placed as in the classroom. It shows while the game loads, so its
+// only words at the foot say just that.
 platform::Surface titleScreen() {
+    constexpr int kPupilTop = 280;  // where a desk picture of the classroom would begin
+    constexpr int kFloor = 488;
     platform::Surface screen(800, 600);
     {
         SurfaceCairo c(screen);
         cairo_t* cr = c.cr();
-        cairo_rectangle(cr, 0, 0, 800, 600);
-        fillShaded(cr, 0x5A4232, 0, 600, 0);
-        roundRect(cr, 40, 30, 720, 300, 6);
-        fillShaded(cr, kWood, 30, 330, 1.5);
-        cairo_rectangle(cr, 52, 42, 696, 276);
-        fillShaded(cr, kBoardGreen, 42, 318, 1.2);
-        text(cr, "ペルト", 400, 150, 120, 0x1C3C0A, true, true);
-        text(cr, "ペルト", 396, 146, 120, kChalk, true, true);
+        cairo_rectangle(cr, 0, 0, 800, kFloor);
+        fillShaded(cr, 0x5A4232, 0, kFloor, 0);
+        cairo_rectangle(cr, 0, kFloor, 800, 600 - kFloor);
+        fillShaded(cr, 0x7A5434, kFloor, 600, 0);
+        for (int k = 1; k < 5; ++k) {  // floor boards running away from us
+            double y = kFloor + 6 * k * k;
+            cairo_move_to(cr, 0, y + 0.5);
+            cairo_line_to(cr, 800, y + 0.5);
+        }
+        stroke(cr, 0x5A3C24, 1.0);
+        roundRect(cr, 40, 22, 720, 316, 6);
+        fillShaded(cr, kWood, 22, 338, 1.5);
+        cairo_rectangle(cr, 52, 34, 696, 292);
+        fillShaded(cr, kBoardGreen, 34, 326, 1.2);
+        text(cr, "ペルト", 400, 146, 120, 0x1C3C0A, true, true);
+        text(cr, "ペルト", 396, 142, 120, kChalk, true, true);
         text(cr, "～ 塾の先生になって六人の生徒を合格させよう ～", 400, 262, 24, 0xFFE27A, true, true);
-        sparkle(cr, 150, 100, 14);
-        sparkle(cr, 660, 210, 10);
+        sparkle(cr, 150, 96, 14);
+        sparkle(cr, 660, 206, 10);
         setColor(cr, 0xFFE27A);
         cairo_fill(cr);
+        // The chalk tray under the board.
+        roundRect(cr, 160, 332, 480, 8, 2);
+        fillShaded(cr, kWood, 332, 340, 1.0);
+        roundRect(cr, 220, 327, 22, 5, 2);
+        fillInk(cr, kChalk, 0.8);
+        roundRect(cr, 560, 327, 16, 5, 2);
+        fillInk(cr, 0xF2A0A0, 0.8);
+        for (int i = 0; i < 6; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 24 + 128 * i, kPupilTop + 80);
+            drawSeatedPupil(cr);
+            cairo_restore(cr);
+        }
     }
     platform::seedRandom(7);
-    for (int i = 0; i < 6; ++i) placeFace(screen, editor::MakeRandomFace(), 24 + 128 * i, 360, 112);
+    for (int i = 0; i < 6; ++i) placeFace(screen, editor::MakeRandomFace(), 30 + 128 * i, kPupilTop + 68, 100);
     SurfaceCairo c(screen);
-    cairo_t* cr = c.cr();
-    roundRect(cr, 10, 470, 780, 26, 4);
-    fillShaded(cr, 0xD8A060, 470, 496, 1.5);
-    text(cr, "クリックで始まります", 400, 560, 22, kChalk, true, true);
+    text(c.cr(), "読み込み中…", 400, 572, 16, 0xE8D8B8, true, true);
     return screen;
 }
 

@@ -159,6 +159,7 @@ void ScreenPlayer::answer(Waiting waiting) {
             answerStartScreen();
             break;
         case Waiting::ContextMenu: {
+            if (script_.keysOnly) fail("the class list's menu opens only with the mouse");
             widgets::PopupMenu& menu = main.classList().menu();
             // The first entry, "開始"; entries lie below a 2-pixel border.
             clickAt(menu, menu.width() / 2, 2 + widgets::PopupMenu::kItemHeight / 2,
@@ -167,17 +168,27 @@ void ScreenPlayer::answer(Waiting waiting) {
         }
         case Waiting::HistoryScreen:
             historySeen_ = true;
-            clickOn(main.history().closeButton(), "the history's 閉じる");
+            if (script_.keysOnly) {
+                press(platform::Key::Backspace);
+            } else {
+                clickOn(main.history().closeButton(), "the history's 閉じる");
+            }
             break;
         case Waiting::FinalScreen: {
             finalSeen_ = true;
+            if (script_.keysOnly) {
+                press(platform::Key::Enter);
+                break;
+            }
             view::FinalScreen& final = main.finalScreen();
             int shown = shownOnScreen(final.closeButton(1)) ? 1 : 0;
             clickOn(final.closeButton(shown), "the final screen's 閉じる");
             break;
         }
         case Waiting::PushPrompt:
-            if (pushes_++ % 2 == 1) {
+            if (script_.keysOnly) {
+                press(pushes_++ % 2 == 1 ? platform::Key::Space : platform::Key::Enter);
+            } else if (pushes_++ % 2 == 1) {
                 pushSpace();
             } else {
                 int k = shownOnScreen(main.pushPrompts().button(0)) ? 0 : 1;
@@ -185,6 +196,10 @@ void ScreenPlayer::answer(Waiting waiting) {
             }
             break;
         case Waiting::StudentChoice:
+            if (script_.keysOnly) {
+                press('1' + pendingStudent_);
+                break;
+            }
             clickOn(main.desks().desk(pendingStudent_), "the desk of student " + std::to_string(pendingStudent_));
             break;
         case Waiting::SubMenu:
@@ -200,6 +215,14 @@ void ScreenPlayer::answer(Waiting waiting) {
 
 void ScreenPlayer::answerStartScreen() {
     view::MainWindow& main = program_.mainWindow();
+    if (!gameStarted_ && script_.keysOnly) {
+        // Up selects the first row whatever was highlighted; "1" is "開　　始".
+        gameStarted_ = true;
+        press(platform::Key::Up);
+        for (int row = 1; row < script_.classRow; ++row) press(platform::Key::Down);
+        press('1' + core::kStartGame);
+        return;
+    }
     if (!gameStarted_) {
         gameStarted_ = true;
         widgets::UCProp& grid = main.classList().grid();
@@ -213,7 +236,11 @@ void ScreenPlayer::answerStartScreen() {
     if (script_.openHistoryAfterGame && !historySeen_) {
         widgets::UcButton* history = main.subMenu().choice(core::kShowHistory);
         if (history == nullptr || history->caption() != "履　　歴") fail("the start menu has no 履　　歴");
-        clickOn(*history, "the start menu's " + history->caption());
+        if (script_.keysOnly) {
+            press('1' + core::kShowHistory);
+        } else {
+            clickOn(*history, "the start menu's " + history->caption());
+        }
         return;
     }
     quit_ = true;
@@ -221,31 +248,41 @@ void ScreenPlayer::answerStartScreen() {
 }
 
 void ScreenPlayer::answerSubMenu() {
+    int line = scriptedLine();
+    if (script_.keysOnly) {
+        press('1' + line);
+        return;
+    }
+    widgets::UcButton& chosen = *program_.mainWindow().subMenu().choice(line);
+    clickOn(chosen, "the choice " + chosen.caption());
+}
+
+// A waiting menu shows its lines from the first on.
+int ScreenPlayer::scriptedLine() {
     view::SubMenu& menu = program_.mainWindow().subMenu();
     std::vector<widgets::UcButton*> choices;
     for (int k = 0; widgets::UcButton* b = menu.choice(k); ++k) {
         if (shownOnScreen(*b)) choices.push_back(b);
     }
-    auto pick = [&](const std::string& answer) -> widgets::UcButton* {
+    auto pick = [&](const std::string& answer) {
         for (std::size_t k = 0; k < choices.size(); ++k) {
-            if (answerNames(answer, static_cast<int>(k), choices[k]->caption())) return choices[k];
+            if (answerNames(answer, static_cast<int>(k), choices[k]->caption())) return static_cast<int>(k);
         }
-        return nullptr;
+        return -1;
     };
 
-    widgets::UcButton* chosen = pick(script_.difficulty);
-    if (chosen == nullptr && isCareerMenu(menu, choices) && !script_.schools.empty()) {
+    int chosen = pick(script_.difficulty);
+    if (chosen < 0 && isCareerMenu(menu, choices) && !script_.schools.empty()) {
         int school = script_.schools[static_cast<std::size_t>(careerChoices_++) % script_.schools.size()];
-        chosen = choices[static_cast<std::size_t>(std::clamp(school, 0, static_cast<int>(choices.size()) - 1))];
+        chosen = std::clamp(school, 0, static_cast<int>(choices.size()) - 1);
     }
-    if (chosen == nullptr && !pendingAnswers_.empty()) {
+    if (chosen < 0 && !pendingAnswers_.empty()) {
         chosen = pick(pendingAnswers_.front());
-        if (chosen == nullptr) fail("no choice answers \"" + pendingAnswers_.front() + "\"");
+        if (chosen < 0) fail("no choice answers \"" + pendingAnswers_.front() + "\"");
         pendingAnswers_.pop_front();
     }
     // A question the script did not foresee: the first choice.
-    if (chosen == nullptr) chosen = choices.front();
-    clickOn(*chosen, "the choice " + chosen->caption());
+    return std::max(chosen, 0);
 }
 
 void ScreenPlayer::answerDayMenu() {
@@ -257,12 +294,18 @@ void ScreenPlayer::answerDayMenu() {
     pendingAnswers_.assign(activity.answers.begin(), activity.answers.end());
     pendingStudent_ = activity.student;
     ++activitiesToday_;
-    clickOn(bar.button(k), "the activity button " + activity.command);
+    if (script_.keysOnly) {
+        press(platform::Key::F1 + k);
+    } else {
+        clickOn(bar.button(k), "the activity button " + activity.command);
+    }
 }
 
-void ScreenPlayer::pushSpace() {
-    window_.keyDown(platform::Key::Space);
-    window_.keyUp(platform::Key::Space);
+void ScreenPlayer::pushSpace() { press(platform::Key::Space); }
+
+void ScreenPlayer::press(int key) {
+    window_.keyDown(key);
+    window_.keyUp(key);
 }
 
 const ScriptedActivity& ScreenPlayer::nextActivity() {

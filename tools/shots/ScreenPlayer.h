@@ -54,13 +54,17 @@ struct PlayScript {
     std::vector<ScriptedActivity> laterDays;
     std::vector<int> schools = {2};
     bool openHistoryAfterGame = true;
+    // The keyboard instead of the mouse: the arrow keys and 1 on the start
+    // screen, F1..F8 for the activities, 1..9 for sub-menu lines and
+    // students, Enter and Space at the prompts, Enter or Backspace to close.
+    bool keysOnly = false;
 };
 // A game of the first shipped class that visits every kind of screen and
 // keeps the class keen enough to come every morning.
 PlayScript standardScript();
 
 // Plays the real program on the headless window with the mouse and the Space
-// key only: whenever the screen waits for input and none is queued, it looks
+// key only (or with the keyboard alone, PlayScript::keysOnly): whenever the screen waits for input and none is queued, it looks
 // at what is shown and clicks the middle of the button to answer (checking
 // that nothing covers it), or presses Space at a push prompt every other
 // time. Each wait first gets one empty round so the screen shows what it
@@ -106,7 +110,10 @@ private:
     void answerStartScreen();
     void answerSubMenu();
     void answerDayMenu();
+    // The line of the waiting sub-menu the script answers with.
+    int scriptedLine();
     void pushSpace();
+    void press(int key);
     const ScriptedActivity& nextActivity();
     void followDays();
     [[noreturn]] void fail(const std::string& why);

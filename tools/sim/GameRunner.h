@@ -29,6 +29,9 @@ public:
     // Plays one game of the class from its difficulty choice to its end.
     GameRecord play(const std::filesystem::path& classFile);
     const std::string& className() const { return className_; }
+    // Checks the game state's rules after every drawing and activity of the
+    // games played from now on.
+    void checkWith(InvariantChecker& checker) { view_.setChecker(&checker); }
 
 private:
     bool load(const std::filesystem::path& classFile, std::string& problem);

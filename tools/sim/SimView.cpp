@@ -7,6 +7,7 @@ namespace pelto::sim {
 void SimView::newGame() {
     reachedFinal_ = false;
     player_.newGame();
+    if (checker_) checker_->newGame(++games_);
 }
 
 int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
@@ -18,12 +19,18 @@ int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 }
 
 std::string SimView::WaitCommand() {
+    if (checker_) checker_->commandAwaited();
     core::state().SelectedCommand = player_.command();
     return core::state().SelectedCommand;
 }
 
+void SimView::ShowActivityBar(bool shown) {
+    if (!shown && checker_) checker_->activitiesEnded();
+}
+
 void SimView::Main07Final() {
     reachedFinal_ = true;
+    if (checker_) checker_->finalShown();
     for (int i = 0; i < core::kStudentCount; ++i) {
         const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
         finalValues_[static_cast<std::size_t>(i)] = {s.IQ, s.Attitude, s.Motivation};

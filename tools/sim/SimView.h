@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Invariants.h"
 #include "Players.h"
 
 #include "core/Fixed.h"
@@ -23,6 +24,8 @@ public:
     explicit SimView(Player& player) : player_(player) {}
 
     void newGame();
+    // Every drawing and question from now on is shown to the checker too.
+    void setChecker(InvariantChecker* checker) { checker_ = checker; }
     bool reachedFinal() const { return reachedFinal_; }
     const std::array<FinalValues, core::kStudentCount>& finalValues() const { return finalValues_; }
 
@@ -39,7 +42,7 @@ public:
     void Push(int, const std::string&) override {}
     int ChooseStudent(const std::string& wkTitle) override { return player_.student(wkTitle); }
     std::string WaitCommand() override;
-    void ShowActivityBar(bool) override {}
+    void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
     void Main07Final() override;
     void ShowStartScreen(const std::vector<std::string>&) override {}
@@ -56,11 +59,17 @@ public:
     void StopMusic() override {}
 
 protected:
-    void drawStudent(int, const std::string&) override {}
-    void drawScore() override {}
+    void drawStudent(int f, const std::string&) override {
+        if (checker_) checker_->studentDrawn(f);
+    }
+    void drawScore() override {
+        if (checker_) checker_->scoreDrawn();
+    }
 
 private:
     Player& player_;
+    InvariantChecker* checker_ = nullptr;
+    int games_ = 0;
     bool reachedFinal_ = false;
     std::array<FinalValues, core::kStudentCount> finalValues_{};
 };

@@ -2,7 +2,11 @@
 // how they went, for class designers and for our own tests.
 //
 //   pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]
-//             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]
+//             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR] [--check]
+//
+// --check watches every game for broken rules of the game state (values out
+// of bounds, time lost outside the activities, a negative score, a school
+// that does not exist) and exits with 4 when one was found.
 
 #include "GameRunner.h"
 #include "Plan.h"
@@ -26,6 +30,7 @@ using namespace pelto;
 
 constexpr int kUsageError = 2;
 constexpr int kInputError = 3;
+constexpr int kBrokenRule = 4;
 
 struct Options {
     std::vector<fs::path> classes;
@@ -36,12 +41,14 @@ struct Options {
     std::optional<fs::path> planFile;
     std::optional<fs::path> history;
     bool json = false;
+    bool check = false;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "pelto-sim: " << problem << "\n"
               << "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
-              << "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n";
+              << "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
+              << "                 [--check]\n";
     std::exit(kUsageError);
 }
 
@@ -73,6 +80,7 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--plan") o.planFile = value();
         else if (arg == "--history") o.history = value();
         else if (arg == "--json") o.json = true;
+        else if (arg == "--check") o.check = true;
         else usage("unknown option " + arg);
     }
     return o;
@@ -127,6 +135,8 @@ int main(int argc, char** argv) {
     for (const fs::path& file : o.classes) {
         std::unique_ptr<sim::Player> player = makePlayer(o, plan);
         sim::GameRunner runner(*player, o.history);
+        sim::InvariantChecker checker;
+        if (o.check) runner.checkWith(checker);
         if (std::string problem = runner.check(file); !problem.empty()) {
             std::cerr << "pelto-sim: " << problem << "\n";
             status = kInputError;
@@ -137,6 +147,11 @@ int main(int argc, char** argv) {
         for (int g = 0; g < o.games; ++g) summary.add(runner.play(file));
         std::cout << (o.json ? summary.json(plan.has_value()) + "\n" : summary.text(plan.has_value()));
         std::cout.flush();
+        if (checker.problemCount() > 0) {
+            std::cerr << "pelto-sim: " << file.string() << ": " << checker.problemCount() << " broken rules\n";
+            for (const std::string& problem : checker.problems()) std::cerr << "  " << problem << "\n";
+            status = kBrokenRule;
+        }
     }
     return status;
 }

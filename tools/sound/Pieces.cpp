@@ -75,6 +75,10 @@ std::vector<std::string> split(const std::string& text) {
     return out;
 }
 
+// `volume` is the channel volume (controller 7). The pieces' volumes are
+// balanced so that each, played by FluidSynth with the General MIDI
+// soundfont at full music volume, is about as loud as the school bell
+// (RMS about 0.12 of full scale, peaks below 0.8).
 MidiPart part(const char* name, int channel, int program, int volume, int pan) {
     MidiPart p;
     p.name = name;
@@ -89,9 +93,9 @@ MidiPart part(const char* name, int channel, int program, int volume, int pan) {
 MidiPiece dayEnd() {
     MidiPiece piece;
     piece.beatsPerMinute = 80;
-    MidiPart melody = part("Music box", 0, kMusicBox, 100, 70);
-    MidiPart piano = part("Piano", 1, kPiano, 80, 50);
-    MidiPart strings = part("Strings", 2, kStrings, 70, 80);
+    MidiPart melody = part("Music box", 0, kMusicBox, 115, 70);
+    MidiPart piano = part("Piano", 1, kPiano, 96, 50);
+    MidiPart strings = part("Strings", 2, kStrings, 86, 80);
     addMelody(melody, 0,
               "A4 1, C5 1, F5 1.5, E5 .5, D5 1, C5 1, A4 2, Bb4 1, D5 1, F5 1, D5 1, C5 3, R 1,"
               "D5 1.5, E5 .5, F5 1, A5 1, G5 1, F5 .5, D5 .5, E5 2, F5 4",
@@ -116,12 +120,12 @@ MidiPiece dayEnd() {
 MidiPiece examWait() {
     MidiPiece piece;
     piece.beatsPerMinute = 100;
-    MidiPart oboe = part("Oboe", 0, kOboe, 96, 60);
-    MidiPart bass = part("Pizzicato", 1, kPizzicato, 96, 50);
-    MidiPart tremolo = part("Tremolo strings", 2, kTremoloStrings, 62, 80);
-    MidiPart timpani = part("Timpani", 3, kTimpani, 90, 64);
-    MidiPart clarinet = part("Clarinet", 4, kClarinet, 90, 70);
-    MidiPart clock = part("Clock", kDrumChannel, 0, 70, 64);
+    MidiPart oboe = part("Oboe", 0, kOboe, 100, 60);
+    MidiPart bass = part("Pizzicato", 1, kPizzicato, 100, 50);
+    MidiPart tremolo = part("Tremolo strings", 2, kTremoloStrings, 65, 80);
+    MidiPart timpani = part("Timpani", 3, kTimpani, 94, 64);
+    MidiPart clarinet = part("Clarinet", 4, kClarinet, 94, 70);
+    MidiPart clock = part("Clock", kDrumChannel, 0, 73, 64);
     const char* theme = "A4 1.5, Bb4 .5, A4 1, F4 1, D5 2, C5 1, A4 1, Bb4 1.5, A4 .5, G4 1, D5 1,"
                         "C#5 3, R 1";
     const char* answer = "F5 1.5, E5 .5, D5 1, A4 1, D5 1, E5 1, F5 1, G5 1, F5 1.5, E5 .5, D5 1,"

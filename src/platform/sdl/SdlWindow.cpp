@@ -15,6 +15,8 @@ constexpr int kHeight = 600;
 int keyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    // The keypad's digits pick sub-menu lines like the row above the letters.
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return '1' + (key - SDLK_KP_1);
     if (key >= SDLK_F1 && key <= SDLK_F12) return Key::F1 + (key - SDLK_F1);
     switch (key) {
         case SDLK_BACKSPACE: return Key::Backspace;
@@ -171,14 +173,22 @@ void SdlWindow::place(const Rect& outer) {
 
 void SdlWindow::setTopMost(bool on) { SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE); }
 
+Rect SdlWindow::toWindow(const Rect& area) const {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.left), static_cast<float>(area.top), &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.right), static_cast<float>(area.bottom), &right,
+                              &bottom);
+    return {left, top, right, bottom};
+}
+
 void SdlWindow::setTextInputRect(const Rect& area) {
-    // The renderer scales the 800x600 picture to the window: scale the
-    // edited area the same way so the candidate window sits at the text.
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    SDL_Rect r{area.left * w / kWidth, area.top * h / kHeight, area.width() * w / kWidth,
-               area.height() * h / kHeight};
+    // The input method's candidate window sits under the edited text where
+    // the scaled, letterboxed picture shows it.
+    Rect shown = toWindow(area);
+    SDL_Rect r{shown.left, shown.top, shown.width(), shown.height()};
     SDL_SetTextInputRect(&r);
 }
 

@@ -37,6 +37,9 @@ public:
     void setTopMost(bool on) override;
     void setTextInputRect(const Rect& area) override;
     std::string clipboardText() override;
+    // An area of the 800x600 picture in window coordinates, scaled and
+    // offset as the picture is shown (whole factor, letterboxed).
+    Rect toWindow(const Rect& area) const;
 
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(int timeoutMs) override;

@@ -1,0 +1,64 @@
+# The game installed the way a Linux desktop expects it: the program in
+# <prefix>/games, its generated data (pictures, face parts, sounds, music,
+# the shipped classes) in <prefix>/share/games/pelto, the icon in the
+# hicolor theme and a desktop entry. `cpack -G DEB` (make package) wraps the
+# same tree into a Debian package.
+include(GNUInstallDirs)
+set(PELTO_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/games/pelto)
+
+install(TARGETS pelto RUNTIME DESTINATION games)
+install(DIRECTORY ${PELTO_APP_DIR}/pelto-pic ${PELTO_APP_DIR}/pelto-bmp ${PELTO_APP_DIR}/Pelto-Wav
+                  ${PELTO_APP_DIR}/Pelto-Mid
+        DESTINATION ${PELTO_INSTALL_DATA}
+        PATTERN "icon-*" EXCLUDE)
+
+# The classes as shipped, converted again apart from the build's own class
+# folder: a class edited while playing from the build tree is never packed.
+set(PELTO_SHIPPED_CLASS_DIR ${CMAKE_BINARY_DIR}/shipped/Pelto-Dat)
+file(GLOB PELTO_SHIPPED_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/classes/*.ini)
+set(PELTO_SHIPPED_CLASSES)
+foreach(source IN LISTS PELTO_SHIPPED_SOURCES)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(OUTPUT ${PELTO_SHIPPED_CLASS_DIR}/${name}
+        COMMAND pelto-convert-class ${source} ${PELTO_SHIPPED_CLASS_DIR}/${name}
+        DEPENDS ${source} pelto-convert-class
+        VERBATIM)
+    list(APPEND PELTO_SHIPPED_CLASSES ${PELTO_SHIPPED_CLASS_DIR}/${name})
+endforeach()
+add_custom_target(pelto-shipped-classes ALL DEPENDS ${PELTO_SHIPPED_CLASSES})
+install(FILES ${PELTO_SHIPPED_CLASSES} DESTINATION ${PELTO_INSTALL_DATA}/Pelto-Dat)
+
+foreach(size 16 32 48 64 128 256)
+    install(FILES ${PELTO_APP_DIR}/pelto-pic/icon-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME pelto.png)
+endforeach()
+
+set(PELTO_INSTALLED_BINARY ${CMAKE_INSTALL_PREFIX}/games/pelto)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/pelto.desktop.in ${CMAKE_BINARY_DIR}/pelto.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/pelto.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelto)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pelto)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese classroom-simulation game (ペルト)")
+set(CPACK_PACKAGE_DESCRIPTION "You are a cram-school teacher with one class of six students for \
+four to seven days. Lessons, talks, handouts, tests, interviews and breaks move each student's \
+hidden intelligence, attitude and motivation, up to the exam day and a ranking. Every text in \
+the game is Japanese. A class editor builds your own classes.")
+# The package holds the tree as configured: `make package` configures with
+# the prefix /usr, so the desktop entry names /usr/games/pelto.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The debugging information stays in the build.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pelto maintainers <pelto@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The libraries (SDL2, SDL2_ttf, SDL2_mixer, fontconfig, libpng) come from
+# dpkg-shlibdeps; the fonts the screens name and the MIDI soundfont are not
+# linked, so they are listed here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, timgm6mb-soundfont, fontconfig")
+include(CPack)

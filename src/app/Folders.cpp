@@ -1,0 +1,96 @@
+#include "app/Folders.h"
+
+#include "platform/Files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+// Where an installed copy's data lies seen from its binary ("../share/games/
+// pelto" from "/usr/games"), so the installed tree may sit under any prefix.
+#ifndef PELTO_DATA_FROM_BINARY
+#define PELTO_DATA_FROM_BINARY "../share/games/pelto"
+#endif
+
+namespace pelto::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kClassFolder = "Pelto-Dat";
+
+std::string withSlash(std::string folder) {
+    if (!folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool holdsData(const std::string& folder) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(folder) / "pelto-pic", ec);
+}
+
+// The per-user folder after the XDG base directory rules: a relative
+// $XDG_DATA_HOME counts as unset.
+std::string perUserFolder(const FolderSources& from) {
+    if (!from.xdgDataHome.empty() && fs::path(from.xdgDataHome).is_absolute()) {
+        return withSlash((fs::path(from.xdgDataHome) / "pelto").string());
+    }
+    if (from.home.empty()) {
+        throw std::runtime_error("no folder for the player's files: neither XDG_DATA_HOME nor HOME is set");
+    }
+    return withSlash((fs::path(from.home) / ".local" / "share" / "pelto").string());
+}
+
+[[noreturn]] void cannot(const std::string& what, const fs::path& path, const std::error_code& ec) {
+    throw std::runtime_error("cannot " + what + " " + path.string() + ": " + ec.message());
+}
+
+}  // namespace
+
+FolderSources sourcesOfThisProgram() {
+    const std::string binary = platform::AppFolder();
+    const std::string installed = (fs::path(binary) / PELTO_DATA_FROM_BINARY).lexically_normal().string();
+    return {binary, installed, environment("XDG_DATA_HOME"), environment("HOME")};
+}
+
+Folders chooseFolders(const FolderSources& from) {
+    const std::string binary = withSlash(from.binaryFolder);
+    if (holdsData(binary) && access(binary.c_str(), W_OK) == 0) return {binary, binary};
+    const std::string data = holdsData(binary) ? binary : withSlash(from.installedData);
+    return {perUserFolder(from), data};
+}
+
+void prepareProgramFolder(const Folders& folders) {
+    if (folders.program == folders.data) return;
+    const fs::path program(folders.program);
+    std::error_code ec;
+    fs::create_directories(program / "Pelto-Log", ec);
+    if (ec) cannot("create the folder", program / "Pelto-Log", ec);
+    if (fs::exists(program / kClassFolder, ec)) return;
+
+    // Copied into a folder of its own first and renamed when complete, so an
+    // interrupted first start copies again instead of leaving half the classes.
+    const fs::path shipped = fs::path(folders.data) / kClassFolder;
+    // Without the installed data there is nothing to copy yet; a later start
+    // with the data in place copies it then.
+    if (!fs::is_directory(shipped, ec)) return;
+    const fs::path partial = program / (std::string(kClassFolder) + ".new");
+    fs::remove_all(partial, ec);
+    fs::create_directory(partial, ec);
+    if (ec) cannot("create the folder", partial, ec);
+    for (const std::string& name : platform::listFiles(shipped, "*.ini")) {
+        fs::copy_file(shipped / name, partial / name, ec);
+        if (ec) cannot("copy the class", shipped / name, ec);
+    }
+    fs::rename(partial, program / kClassFolder, ec);
+    if (ec) cannot("create the folder", program / kClassFolder, ec);
+}
+
+}  // namespace pelto::app

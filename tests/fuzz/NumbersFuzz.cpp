@@ -1,0 +1,26 @@
+// The number readers on arbitrary text: nothing may overflow, and a fixed
+// point value parsed and written out parses to the same value.
+#include "core/Fixed.h"
+#include "core/Numbers.h"
+#include "editor/GridRowText.h"
+
+#include <cstdlib>
+#include <string_view>
+
+using pelto::core::Fixed;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    double value = pelto::core::readNumber(text);
+    (void)pelto::core::readWholeNumber(text);
+    (void)Fixed::fromDouble(value);
+    (void)pelto::editor::isNumber(text);
+    if (std::optional<Fixed> fixed = Fixed::parse(text)) {
+        std::optional<Fixed> again = Fixed::parse(fixed->toString());
+        if (!again || *again != *fixed) std::abort();
+        (void)fixed->roundToInt();
+        (void)(*fixed * *fixed);
+        if (*fixed != Fixed(0)) (void)(Fixed(1) / *fixed);
+    }
+    return 0;
+}
