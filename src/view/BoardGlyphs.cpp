@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "platform/Blit.h"
 #include "platform/Draw.h"
-#include "platform/Text.h"
+#include "platform/sdl/Font.h"
 
 #include <cstdlib>
 #include <string>
@@ -22,19 +22,6 @@ constexpr int kMinusCell = 10;
 // Half-width katakana U+FF61..U+FF9F and their full-width forms, in order.
 constexpr std::u32string_view kHalfKana = U"｡｢｣､･ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ";
 constexpr std::u32string_view kFullKana = U"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
-
-std::u32string decode(std::string_view text) {
-    std::u32string out;
-    for (const std::string& c : platform::splitCharacters(text)) {
-        const auto* b = reinterpret_cast<const unsigned char*>(c.data());
-        char32_t cp = b[0];
-        if (c.size() == 2) cp = ((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu);
-        if (c.size() == 3) cp = ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
-        if (c.size() == 4) cp = ((b[0] & 0x07u) << 18) | ((b[1] & 0x3Fu) << 12) | ((b[2] & 0x3Fu) << 6) | (b[3] & 0x3Fu);
-        out.push_back(cp);
-    }
-    return out;
-}
 
 void encode(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -80,7 +67,7 @@ bool joinMark(std::u32string& out, char32_t mark) {
 
 std::string toFullWidth(std::string_view text) {
     std::u32string wide;
-    for (char32_t c : decode(text)) {
+    for (char32_t c : platform::codePoints(text)) {
         if (c == U' ') {
             wide.push_back(U'　');
         } else if (c > U' ' && c < 0x7F) {
@@ -98,10 +85,10 @@ std::string toFullWidth(std::string_view text) {
 }
 
 void WriteBoard(const PictureStore& pictures, platform::Surface& TgtHdc, int x, int y, std::string_view wkKy) {
-    static const std::u32string glyphs = decode(kBoardGlyphs);
+    static const std::u32string glyphs = platform::codePoints(kBoardGlyphs);
     const platform::Surface& strip = pictures["PicScore"];
     int cx = x;
-    for (char32_t c : decode(toFullWidth(wkKy))) {
+    for (char32_t c : platform::codePoints(toFullWidth(wkKy))) {
         // Letters are matched ignoring case: the strip has no lower-case ones.
         if (c >= U'ａ' && c <= U'ｚ') c = c - U'ａ' + U'Ａ';
         std::size_t k = glyphs.find(c);
