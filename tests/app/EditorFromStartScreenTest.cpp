@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "ProgramFixture.h"
 
 #include "app/Program.h"
 #include "core/ClassList.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The real program's start screen: a class row clicked, "編集" picked in the
 // menu that pops up, the editor on that class, "終了" back to the list.
-class EditorFromStartScreenTest : public ::testing::Test {
+class EditorFromStartScreenTest : public ProgramFixture {
 protected:
     void clickClassRow(int row) {
         const platform::Control& list = main.classList().grid().listSurface();
@@ -31,14 +31,6 @@ protected:
         program.screen().pump();
         main.runPendingCommand();
     }
-
-    ProgramFolder folder{PELTO_APP_DIR};
-    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::HeadlessSound sound;
-    app::Program program{window, window, &sound, folder.programFolder()};
-    view::MainWindow& main = program.mainWindow();
 };
 
 TEST_F(EditorFromStartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) {

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "ProgramFixture.h"
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
@@ -20,21 +20,7 @@
 namespace pelto::shots {
 namespace {
 
-class KeyboardPlayTest : public ::testing::Test {
-protected:
-    KeyboardPlayTest() {
-        clock.setRecording(false);
-        platform::seedRandom(31);
-    }
-
-    ProgramFolder folder{PELTO_APP_DIR};
-    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::HeadlessSound sound;
-    app::Program program{window, window, &sound, folder.programFolder()};
-    view::MainWindow& main = program.mainWindow();
-};
+class KeyboardPlayTest : public ProgramFixture {};
 
 // The standard game, every answer a key: the class chosen with the arrow
 // keys and started with 1, the activities on F1..F8, sub-menu lines and

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "ProgramFixture.h"
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
@@ -51,22 +51,10 @@ struct Seen {
     std::array<int, core::kStudentCount> voices{};
 };
 
-// The real program, from its title on, on the headless window with the
-// virtual clock, in a program folder of its own; the scripted player
-// answers with clicks on the buttons where they are drawn and with Space.
-class PlayThroughTest : public ::testing::Test {
+// The scripted player answers with clicks on the buttons where they are
+// drawn and with Space.
+class PlayThroughTest : public ProgramFixture {
 protected:
-    PlayThroughTest() {
-        clock.setRecording(false);
-        platform::seedRandom(31);
-    }
-
-    ProgramFolder folder{PELTO_APP_DIR};
-    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::HeadlessSound sound;
-    app::Program program{window, window, &sound, folder.programFolder()};
     ScreenPlayer player{window, clock, program, standardScript()};
 };
 
@@ -74,7 +62,6 @@ protected:
 // "閉じる", the history and Escape on the start screen.
 TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBack) {
     Seen seen;
-    view::MainWindow& main = program.mainWindow();
     player.BeforeAnswer = [&](Waiting waiting) {
         const core::GameState& g = core::state();
         if (waiting == Waiting::FinalScreen) {
