@@ -59,14 +59,8 @@ void GridModel::SetLimitLength(int dmNum, int iLength) {
 }
 
 int GridModel::GetMojiLong(std::string_view SerchStr, std::string_view StrKey, int GetKz) {
-    auto upper = [](std::string text) {
-        for (char& c : text) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
-        return text;
-    };
-    const std::string text = upper(toHalfWidth(SerchStr));
-    const std::size_t at = text.find(upper(std::string(StrKey)));
+    const std::string text = toUpperAscii(toHalfWidth(SerchStr));
+    const std::size_t at = text.find(toUpperAscii(StrKey));
     if (at == std::string::npos) return -1;
     std::vector<std::string> after = platform::splitCharacters(std::string_view(text).substr(at + StrKey.size()));
     after.resize(std::min(after.size(), static_cast<std::size_t>(std::max(GetKz, 0))));

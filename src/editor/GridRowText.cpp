@@ -55,6 +55,14 @@ std::string joinFields(const std::vector<std::string>& fields) {
     return out;
 }
 
+std::string toUpperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
 std::string toHalfWidth(std::string_view text) {
     std::string out;
     for (const std::string& c : platform::splitCharacters(text)) {

@@ -30,6 +30,8 @@ std::string joinFields(const std::vector<std::string>& fields);
 // Full-width Latin letters, digits and signs (！..～) and the ideographic
 // space as their half-width forms; everything else as it is.
 std::string toHalfWidth(std::string_view text);
+// The text with a..z as A..Z; other characters, Japanese included, as they are.
+std::string toUpperAscii(std::string_view text);
 
 // The text with every U+0020 space removed.
 std::string withoutSpaces(std::string_view text);

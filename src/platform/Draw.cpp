@@ -49,14 +49,32 @@ void fillGradient(Surface& dst, const Rect& area, Color top, Color bottom) {
     });
 }
 
-void drawLine(Surface& dst, int x0, int y0, int x1, int y1, Color color) {
+void drawDot(Surface& dst, int x, int y, int width, Color color) {
+    if (width <= 1) {
+        dst.setPixel(x, y, color);
+        return;
+    }
+    // Offsets lo..hi around (x, y); twice the distance from the dot's middle
+    // is compared with the width, so 2 and 3 give squares, wider pens discs.
+    int lo = -(width - 1) / 2;
+    int hi = width / 2;
+    for (int dy = lo; dy <= hi; ++dy) {
+        for (int dx = lo; dx <= hi; ++dx) {
+            int ex = 2 * dx - (lo + hi);
+            int ey = 2 * dy - (lo + hi);
+            if (ex * ex + ey * ey <= width * width) dst.setPixel(x + dx, y + dy, color);
+        }
+    }
+}
+
+void drawLine(Surface& dst, int x0, int y0, int x1, int y1, Color color, int width) {
     int dx = std::abs(x1 - x0);
     int dy = -std::abs(y1 - y0);
     int sx = x0 < x1 ? 1 : -1;
     int sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (true) {
-        dst.setPixel(x0, y0, color);
+        drawDot(dst, x0, y0, width, color);
         if (x0 == x1 && y0 == y1) return;
         int e2 = 2 * err;
         if (e2 >= dy) {

@@ -18,8 +18,11 @@ void fillRegion(Surface& dst, const Region& region, Color color);
 Color gradientColor(Color top, Color bottom, int row, int rows);
 void fillGradient(Surface& dst, const Rect& area, Color top, Color bottom);
 
-// A one-pixel line; both end points are drawn.
-void drawLine(Surface& dst, int x0, int y0, int x1, int y1, Color color);
+// One dot of a pen `width` pixels wide centred on (x, y): a square up to
+// three pixels, round beyond.
+void drawDot(Surface& dst, int x, int y, int width, Color color);
+// A line drawn with that pen (one pixel by default); both end points are drawn.
+void drawLine(Surface& dst, int x0, int y0, int x1, int y1, Color color, int width = 1);
 // The one-pixel border just inside `area`.
 void frameRect(Surface& dst, const Rect& area, Color color);
 void fillRoundRect(Surface& dst, const Rect& area, int ellipseWidth, int ellipseHeight, Color color);

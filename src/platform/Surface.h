@@ -77,6 +77,16 @@ public:
         }
     }
 
+    // Where the last drawing command left the pen and the colour it draws
+    // with: a picture's lines go on from where the previous one stopped.
+    struct Pen {
+        int x = 0;
+        int y = 0;
+        Color color = kBlack;
+    };
+    Pen& pen() { return pen_; }
+    const Pen& pen() const { return pen_; }
+
     friend bool operator==(const Surface& a, const Surface& b) {
         return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
     }
@@ -87,6 +97,7 @@ private:
     std::vector<Color> pixels_;
     std::optional<Region> outline_;
     std::optional<Rect> clip_;
+    Pen pen_;
 };
 
 }  // namespace pelto::platform

@@ -4,6 +4,7 @@
 #include "platform/Draw.h"
 #include "platform/Text.h"
 #include "platform/sdl/Font.h"
+#include "widgets/DrawLine.h"
 
 namespace pelto::widgets {
 
@@ -18,9 +19,10 @@ constexpr int kSelectionPen = 2;
 
 void drawCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
     if (width <= 0) return;
-    Rect box = platform::rectAt(left, top, width, height);
-    platform::fillRect(list, box, s.BackCol[static_cast<std::size_t>(column)]);
-    platform::frameRect(list, box, s.BorderCol[static_cast<std::size_t>(column)]);
+    // The box reaches the next column's and the next row's first pixels,
+    // which their own boxes draw over: neighbouring cells share one edge.
+    const auto c = static_cast<std::size_t>(column);
+    DrawLine(list, "BOX", left, top, left + width, top + height, s.BorderCol[c], s.BackCol[c], 1, 0);
 }
 
 void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, platform::Font* font) {

@@ -1,9 +1,9 @@
 #include "widgets/UCProp.h"
 
-#include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/sdl/Font.h"
+#include "widgets/DrawLine.h"
 #include "widgets/GridPaint.h"
 
 #include <algorithm>
@@ -67,10 +67,8 @@ void UCProp::place(const platform::Rect& bounds) {
 
 void UCProp::paintFrame() {
     platform::Surface& s = surface();
-    platform::fillRect(s, s.bounds(), kOuterFrame);
-    platform::Rect inner{2, 2, width() - 2, height() - 2};
-    platform::fillRect(s, inner, kInnerFill);
-    platform::frameRect(s, inner, kInnerEdge);
+    DrawLine(s, "BOX", 0, 0, width(), height(), kOuterFrame, kOuterFrame, 1, 0);
+    DrawLine(s, "BOX", 2, 2, width() - 2, height() - 2, kInnerEdge, kInnerFill, 1, 0);
 }
 
 void UCProp::iRefresh() {

@@ -86,8 +86,6 @@ TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
     EXPECT_EQ(panel.grid().rowSetting(10).ForeCol[0], 0xEEFFEEu);
     EXPECT_EQ(panel.grid().rowSetting(10).BackCol[1], 0x606030u);
     EXPECT_EQ(panel.grid().rowSetting(10).ColType[3], "LOCK");
-    screen.present();
-    window.savePng("class-list.png");
 
     // A built-in class: the menu pops up with "編集" greyed; "開始" starts it.
     clickClassRow(2);
@@ -141,8 +139,6 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     EXPECT_EQ(grid.GetList(4), "3|ひだまり組|2004/05/01 10:00:00|0000900|03");
     // The list is 776 pixels wide: 490 left for the two weighted columns.
     EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 64, 28}));
-    screen.present();
-    window.savePng("history.png");
 
     int finals = 0;
     history.ShowFinalScreen = [&] { ++finals; };
