@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Input.h"
 #include "platform/Surface.h"
 #include "platform/Window.h"
 
@@ -20,6 +21,16 @@ struct MouseEvent {
     int button = 0;   // the button pressed or released (down, up)
     int buttons = 0;  // every button held (move)
     bool doubleClick = false;
+};
+
+// Another program's text or files dropped on a control, at (x, y) in its
+// pixels, with the mouse buttons and modifier keys held as it was let go.
+struct DropEvent {
+    int x = 0;
+    int y = 0;
+    int buttons = 0;
+    int shift = 0;
+    DropData data;
 };
 
 // One element of a screen: a persistent picture (its surface) at a position
@@ -101,6 +112,7 @@ public:
     virtual bool onKeyUp(int /*key*/) { return false; }
     virtual void onText(std::string_view /*text*/) {}
     virtual void onFocusLost() {}
+    virtual void onDrop(const DropEvent&) {}
 
 private:
     friend class Screen;

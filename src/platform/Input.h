@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelto::platform {
 
@@ -10,6 +11,17 @@ namespace pelto::platform {
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
+
+// The modifier keys held, as bits.
+inline constexpr int kShiftHeld = 1;
+inline constexpr int kControlHeld = 2;
+inline constexpr int kAltHeld = 4;
+
+// What another program dropped on the window: text, or files as their paths.
+struct DropData {
+    std::string text;
+    std::vector<std::string> files;
+};
 
 // Key codes: the game's classic numbers (Escape is 27, Enter 13, Space 32),
 // letters as upper-case ASCII, digits as ASCII.
@@ -45,6 +57,7 @@ struct InputEvent {
         KeyUp,
         Text,   // typed characters, UTF-8
         Close,  // the window's close button
+        Drop,   // another program's text or files let go over the window
     };
     Kind kind = Kind::MouseMove;
     int x = 0;
@@ -53,6 +66,8 @@ struct InputEvent {
     bool doubleClick = false;
     int key = 0;
     std::string text;
+    int shift = 0;  // Drop: the modifier bits held
+    DropData drop;
 
     // A mouse or plain event, as both windows build them.
     static InputEvent at(Kind kind, int x = 0, int y = 0, int button = 0, bool doubleClick = false) {

@@ -125,6 +125,9 @@ void Screen::dispatch(const InputEvent& event) {
         case InputEvent::Kind::Text:
             dispatchKey(event);
             break;
+        case InputEvent::Kind::Drop:
+            dispatchDrop(event);
+            break;
         default:
             dispatchMouse(event);
             break;
@@ -193,6 +196,16 @@ void Screen::dispatchKey(const InputEvent& event) {
     } else {
         focused_->onKeyUp(event.key);
     }
+}
+
+void Screen::dispatchDrop(const InputEvent& event) {
+    // The pointer was lent to the other program while it dragged: the drop
+    // point is where it is now, so the controls first see it move there.
+    InputEvent move = InputEvent::at(InputEvent::Kind::MouseMove, event.x, event.y);
+    dispatchMouse(move);
+    Control* under = controlAt(event.x, event.y);
+    if (!under) return;
+    under->onDrop({event.x - under->screenX(), event.y - under->screenY(), event.button, event.shift, event.drop});
 }
 
 void Screen::updateHover(Control* under) {

@@ -76,6 +76,7 @@ private:
     void composeArea(const Rect& area);
     void dispatchMouse(const InputEvent& event);
     void dispatchKey(const InputEvent& event);
+    void dispatchDrop(const InputEvent& event);
     void updateHover(Control* under);
     void updateCursor();
     void updateTooltip();

@@ -26,6 +26,8 @@ class UCProp : public platform::Control, public editor::GridModel {
 public:
     static constexpr int kScrollWidth = 20;
     static constexpr int kClickMs = 300;
+    // What a drop from another program offers: its data copied, never moved.
+    static constexpr int kDropEffectCopy = 1;
 
     UCProp();
 
@@ -36,6 +38,9 @@ public:
     std::function<void(int LineIndex)> DoubleClick;
     std::function<void(int LineIndex, const std::string& StrValue, const std::string& LeftStr)> ChangeProp;
     std::function<void(int LineIndex)> ItemClick;
+    // Text or files from another program let go over the list, at (X, Y) in
+    // the list's pixels.
+    std::function<void(const platform::DropData& Data, int Effect, int Button, int Shift, int X, int Y)> OLEDragDrop;
 
     // Places the control and lays out its frames, list and scroll bar.
     void place(const platform::Rect& bounds);
@@ -82,6 +87,9 @@ private:
         void onMouseUp(const platform::MouseEvent& e) override { grid_.listUp(e); }
         bool onKeyDown(int key) override { return grid_.onKeyDown(key); }
         bool onKeyUp(int key) override { return grid_.onKeyUp(key); }
+        void onDrop(const platform::DropEvent& e) override {
+            if (grid_.OLEDragDrop) grid_.OLEDragDrop(e.data, kDropEffectCopy, e.buttons, e.shift, e.x, e.y);
+        }
 
     private:
         UCProp& grid_;

@@ -35,6 +35,12 @@ public:
         return true;
     }
     void onFocusLost() override { log_.push_back(name_ + " focus lost"); }
+    void onDrop(const DropEvent& e) override {
+        std::string what = e.data.text;
+        for (const std::string& f : e.data.files) what += "[" + f + "]";
+        log_.push_back(name_ + " drop " + std::to_string(e.x) + "," + std::to_string(e.y) + " " + what + " shift " +
+                       std::to_string(e.shift));
+    }
 
     bool focusable_ = false;
     std::string tip_;
@@ -125,6 +131,23 @@ TEST_F(ScreenTest, MouseGoesToTheTopmostEnabledControlInItsOwnPixels) {
     EXPECT_EQ(log, (std::vector<std::string>{"b leave", "a enter", "a down 60,70", "a up 60,70"}));
     EXPECT_EQ(screen.controlAt(160, 170), &a);
     EXPECT_EQ(screen.controlAt(900, 10), nullptr);
+}
+
+TEST_F(ScreenTest, ADropGoesToTheControlUnderItInItsOwnPixels) {
+    Probe a({100, 100, 200, 200}, kRed, log, "a");
+    Probe b({150, 150, 250, 250}, kGreen, log, "b");
+    screen.root().addChild(a);
+    screen.root().addChild(b);
+    a.captureMouse();  // a press in progress does not take other programs' drops
+
+    window.drop(160, 170, {"", {"/tmp/一組.ini", "/tmp/b c.ini"}}, kControlHeld);
+    window.drop(120, 110, {"名前", {}});
+    window.drop(900, 10, {"outside", {}});
+    screen.pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"b enter", "a move 60,70",
+                                             "b drop 10,20 [/tmp/一組.ini][/tmp/b c.ini] shift 2", "b leave",
+                                             "a enter", "a move 20,10", "a drop 20,10 名前 shift 0", "a leave",
+                                             "a move 800,-90"}));
 }
 
 TEST_F(ScreenTest, CaptureKeepsTheMouseAndHoverFollowsThePointer) {

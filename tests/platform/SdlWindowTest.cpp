@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace pelto::platform {
 namespace {
@@ -40,6 +42,37 @@ TEST_F(SdlWindowTest, PictureAreasMapToWindowPixelsLikeThePicture) {
     }
     EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(110, 70, 100, 30));
     EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), rectAt(100, 50, 800, 600));
+}
+
+// Files let go together are one drop; text outside a begin and end is a
+// drop of its own.
+TEST_F(SdlWindowTest, DroppedFilesArriveAsOneDrop) {
+    SdlWindow window;
+    while (window.pollEvent()) {
+    }
+    auto push = [](Uint32 type, const char* item) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = item != nullptr ? SDL_strdup(item) : nullptr;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_DROPBEGIN, nullptr);
+    push(SDL_DROPFILE, "/tmp/一組.ini");
+    push(SDL_DROPFILE, "/tmp/二組.ini");
+    push(SDL_DROPCOMPLETE, nullptr);
+    push(SDL_DROPTEXT, "ハルカ");
+
+    std::optional<InputEvent> files = window.pollEvent();
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->kind, InputEvent::Kind::Drop);
+    EXPECT_EQ(files->drop.files, (std::vector<std::string>{"/tmp/一組.ini", "/tmp/二組.ini"}));
+    EXPECT_EQ(files->drop.text, "");
+    std::optional<InputEvent> text = window.pollEvent();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->kind, InputEvent::Kind::Drop);
+    EXPECT_EQ(text->drop.text, "ハルカ");
+    EXPECT_TRUE(text->drop.files.empty());
+    EXPECT_FALSE(window.pollEvent());
 }
 
 }  // namespace

@@ -312,5 +312,20 @@ TEST_F(UCPropTest, ADraggedRowScrollsTheListAtItsEdges) {
     EXPECT_EQ(grid.GetList(4), "Number1|k|l|10");
 }
 
+TEST_F(UCPropTest, AnotherProgramsDropIsPassedOnInTheListsPixels) {
+    std::vector<std::string> drops;
+    grid.OLEDragDrop = [&](const platform::DropData& data, int effect, int button, int shift, int x, int y) {
+        drops.push_back(data.files.at(0) + " " + std::to_string(effect) + " " + std::to_string(button) + " " +
+                        std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    window.drop(kListX + 30, rowY(1), {"", {"/home/a/新しい組.ini"}}, platform::kShiftHeld);
+    window.drop(kGridX + 1, kGridY + 1, {"", {"on the frame"}});
+    screen.pump();
+    EXPECT_EQ(drops, std::vector<std::string>{"/home/a/新しい組.ini 1 0 1 30,30"});
+    // Nothing in the list changed.
+    EXPECT_EQ(grid.GetList(2), "Number2|k|l|20");
+    EXPECT_EQ(grid.ListIndex(), 1);
+}
+
 }  // namespace
 }  // namespace pelto::widgets

@@ -43,6 +43,13 @@ void HeadlessWindow::typeText(std::string text) {
     push(e);
 }
 
+void HeadlessWindow::drop(int x, int y, DropData data, int shift) {
+    InputEvent e = InputEvent::at(InputEvent::Kind::Drop, x, y);
+    e.shift = shift;
+    e.drop = std::move(data);
+    push(e);
+}
+
 void HeadlessWindow::pressCloseButton() { push(InputEvent::at(InputEvent::Kind::Close)); }
 
 bool HeadlessWindow::savePng(const std::string& path) const { return writePng(frame_, path); }

@@ -28,6 +28,8 @@ public:
     void keyUp(int key);
     void typeText(std::string text);
     void pressCloseButton();
+    // Another program lets go of text or files at (x, y).
+    void drop(int x, int y, DropData data, int shift = 0);
     bool inputPending() const { return !queue_.empty(); }
 
     // Called when the screen waits for input and none is queued: it may queue

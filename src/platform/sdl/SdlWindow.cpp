@@ -199,6 +199,30 @@ std::string SdlWindow::clipboardText() {
     return result;
 }
 
+InputEvent SdlWindow::dropHere(DropData data) const {
+    // SDL gives no position with a drop: the pointer's place on the desktop,
+    // less the window's, mapped into the picture like every mouse event.
+    int desktopX = 0;
+    int desktopY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    Uint32 held = SDL_GetGlobalMouseState(&desktopX, &desktopY);
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    float x = 0.0F;
+    float y = 0.0F;
+    SDL_RenderWindowToLogical(renderer_, desktopX - windowX, desktopY - windowY, &x, &y);
+    InputEvent e = InputEvent::at(InputEvent::Kind::Drop, static_cast<int>(x), static_cast<int>(y));
+    for (Uint8 b : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+        if ((held & SDL_BUTTON(b)) != 0) e.button |= buttonBit(b);
+    }
+    SDL_Keymod mods = SDL_GetModState();
+    if ((mods & KMOD_SHIFT) != 0) e.shift |= kShiftHeld;
+    if ((mods & KMOD_CTRL) != 0) e.shift |= kControlHeld;
+    if ((mods & KMOD_ALT) != 0) e.shift |= kAltHeld;
+    e.drop = std::move(data);
+    return e;
+}
+
 std::optional<InputEvent> SdlWindow::pollEvent() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -239,6 +263,32 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
                 k.key = key;
                 return k;
             }
+            // A drop comes as items between a begin and a complete event;
+            // an item outside them is a drop of its own.
+            case SDL_DROPBEGIN:
+                dropping_ = DropData{};
+                break;
+            case SDL_DROPFILE:
+            case SDL_DROPTEXT: {
+                std::string item = e.drop.file != nullptr ? e.drop.file : "";
+                SDL_free(e.drop.file);
+                DropData single;
+                DropData& data = dropping_ ? *dropping_ : single;
+                if (e.type == SDL_DROPFILE) {
+                    data.files.push_back(std::move(item));
+                } else {
+                    data.text += item;
+                }
+                if (!dropping_) return dropHere(std::move(single));
+                break;
+            }
+            case SDL_DROPCOMPLETE:
+                if (dropping_) {
+                    DropData data = std::move(*dropping_);
+                    dropping_.reset();
+                    if (!data.files.empty() || !data.text.empty()) return dropHere(std::move(data));
+                }
+                break;
             case SDL_TEXTINPUT: {
                 InputEvent t;
                 t.kind = InputEvent::Kind::Text;

@@ -47,6 +47,8 @@ public:
 private:
     static int hitTest(SDL_Window* window, const void* area, void* self);
     void showTexture();
+    // One drop event for what another program let go where the pointer is.
+    InputEvent dropHere(DropData data) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -55,6 +57,8 @@ private:
     bool captured_ = false;
     std::function<bool(int, int)> dragTest_;
     std::array<SDL_Cursor*, 13> cursors_{};
+    // Files and texts of a drop in progress (between its begin and end).
+    std::optional<DropData> dropping_;
 };
 
 }  // namespace pelto::platform
