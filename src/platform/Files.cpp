@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -38,6 +40,29 @@ void syncFolder(const fs::path& folder) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// The hidden name a save of `path` writes to first: ".NAME.tmpPID-SERIAL".
+std::string temporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
+
+// Removes the temporary files that saves of `path` left behind when their
+// program was killed mid-write (a crash, a power cut). Only those whose
+// program is gone: a running one may still be writing.
+void removeLeftoverTemporaries(const fs::path& path) {
+    const std::string prefix = temporaryPrefix(path);
+    std::vector<fs::path> leftovers;
+    forEachEntry(path.parent_path(), [&](const fs::directory_entry& entry) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) return;
+        std::string_view rest = std::string_view(name).substr(prefix.size());
+        pid_t pid = 0;
+        auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') return;
+        if (kill(pid, 0) == 0 || errno != ESRCH) return;
+        leftovers.push_back(entry.path());
+    });
+    std::error_code ignored;
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, ignored);
 }
 
 }  // namespace
@@ -126,7 +151,7 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         std::string serialText = std::to_string(getpid()) + "-" + std::to_string(++serial);
-        temp = path.parent_path() / ("." + path.filename().string() + ".tmp" + serialText);
+        temp = path.parent_path() / (temporaryPrefix(path) + serialText);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -154,6 +179,7 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     if (closed != 0) return fail(errno);
     if (rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
     syncFolder(path.parent_path());
+    removeLeftoverTemporaries(path);
     return true;
 }
 

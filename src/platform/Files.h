@@ -40,6 +40,8 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // its target replaced; the file keeps its permissions). On failure the
 // temporary file is removed, the old file is left as it was, one line naming
 // the file and the reason goes to standard error, and the result is false.
+// A successful save also removes what earlier saves of the same file left
+// behind when their program was killed in the middle.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace pelto::platform

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <algorithm>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,26 +66,29 @@ protected:
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        int unfinished = temporaryFiles(file.parent_path());
-        bool killedMidSave = unfinished > unfinished_;
+        // The next save tidies away what earlier kills left, so a kill
+        // mid-save shows as a temporary name not seen before.
+        std::set<std::string> unfinished = temporaryFiles(file.parent_path());
+        bool killedMidSave = std::any_of(unfinished.begin(), unfinished.end(),
+                                         [&](const std::string& name) { return !unfinished_.contains(name); });
         unfinished_ = unfinished;
         return killedMidSave;
     }
 
-    static int temporaryFiles(const fs::path& folder) {
-        int count = 0;
+    static std::set<std::string> temporaryFiles(const fs::path& folder) {
+        std::set<std::string> names;
         std::error_code noFolderYet;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, noFolderYet)) {
-            if (entry.path().filename().string().starts_with(".")) ++count;
+            if (entry.path().filename().string().starts_with(".")) names.insert(entry.path().filename().string());
         }
-        return count;
+        return names;
     }
 
     std::string bytesOf(const fs::path& file) { return platform::readFileBytes(file).value_or("<missing>"); }
 
     testing::TempFolder folder_;
     std::minstd_rand random_{20240601};
-    int unfinished_ = 0;  // temporary files killed saves have left so far
+    std::set<std::string> unfinished_;  // temporary files killed saves left, as last seen
 };
 
 TEST_F(SaveCrashTest, SettingsAreOldOrNew) {
@@ -106,10 +110,12 @@ TEST_F(SaveCrashTest, SettingsAreOldOrNew) {
         midSave += killWhileSaving([&](int round) { setVersion(round); SaveSettings(); }, state().SettingsFile);
         ASSERT_EQ(versions.count(bytesOf(state().SettingsFile)), 1u) << "run " << run;
     }
-    // The game goes on saving over whatever the killed save left.
+    // The game goes on saving over whatever the killed save left, and the
+    // save tidies the killed ones' temporary files away.
     setVersion(0);
     EXPECT_TRUE(SaveSettings());
     EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_TRUE(temporaryFiles(folder_.path()).empty());
     RecordProperty("KilledMidSave", midSave);
 }
 

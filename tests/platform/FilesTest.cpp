@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 namespace pelto::platform {
 namespace {
@@ -80,6 +81,21 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(folder.read("Pelto.ini"), "second");
     EXPECT_EQ(fs::status(folder.path() / "Pelto.ini").permissions() & fs::perms::all, mode);
     EXPECT_EQ(entries(), (std::vector<std::string>{"Pelto.ini"}));
+}
+
+TEST_F(FilesTest, AtomicWriteRemovesWhatKilledSavesOfTheSameFileLeftBehind) {
+    // Process 999999999 cannot exist (Linux numbers stay below 2^22); this
+    // process does, and may be writing. The other names are not leftovers
+    // of saves of Pelto.ini.
+    const std::string alive = ".Pelto.ini.tmp" + std::to_string(getpid()) + "-77";
+    for (const std::string& name : {std::string(".Pelto.ini.tmp999999999-3"), alive,
+                                    std::string(".Pelto.ini.tmpx-3"), std::string(".Other.ini.tmp999999999-1"),
+                                    std::string(".Pelto.ini.tmp999999999")}) {
+        folder.write(name, "half a save");
+    }
+    ASSERT_TRUE(writeFileAtomically(folder.file("Pelto.ini"), "saved"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{".Other.ini.tmp999999999-1", alive, ".Pelto.ini.tmp999999999",
+                                                   ".Pelto.ini.tmpx-3", "Pelto.ini"}));
 }
 
 TEST_F(FilesTest, AtomicWriteThroughALinkReplacesItsTarget) {
