@@ -9,6 +9,8 @@
 #include "platform/Files.h"
 #include "view/ScreenButtons.h"
 
+#include <iostream>
+
 namespace pelto::view {
 
 namespace {
@@ -52,7 +54,13 @@ void HistoryScreen::openRecordedGame(int row) {
     if (row <= 1 || row > grid_.ListCount()) return;
     std::vector<std::string> fields = editor::splitFields(grid_.GetList(row));
     fields.resize(5);
-    editor::GetClassData(outcome::LogDataFile(), fields[2]);
+    // A record whose data was deleted or damaged shows empty values where
+    // it cannot be read, never the students of the game played before.
+    core::GameState& st = core::state();
+    st.Class = core::ClassState{};
+    st.Students.fill(core::Student{});
+    editor::ClassLoadResult read = editor::GetClassData(outcome::LogDataFile(), fields[2]);
+    if (!read.ok) std::cerr << "pelto: " << read.message() << '\n';
     core::state().Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
     core::state().Class.Level = core::readWholeNumber(fields[4]);
     if (ShowFinalScreen) ShowFinalScreen();

@@ -140,6 +140,7 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     // The list is 776 pixels wide: 490 left for the two weighted columns.
     EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 64, 28}));
 
+    for (core::Student& s : core::state().Students) s.Name = "前の生徒";  // the game played before
     int finals = 0;
     history.ShowFinalScreen = [&] { ++finals; };
     const platform::Control& list = grid.listSurface();
@@ -155,6 +156,19 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     EXPECT_EQ(core::state().Class.ClassName, "さくら組");
     EXPECT_EQ(core::state().Class.Score, core::Fixed(12000));
     EXPECT_EQ(core::state().Class.Level, 12);
+    // Its students' data is missing: empty, not the last game's students.
+    for (const core::Student& s : core::state().Students) EXPECT_EQ(s.Name, "");
+
+    // Without the data file, nothing of the game opened before stays either.
+    core::state().Students[2].Name = "前の生徒";
+    std::filesystem::remove(core::state().LogPath + "LogData.ini");
+    ::testing::internal::CaptureStderr();
+    history.openRecordedGame(3);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("LogData.ini"), std::string::npos);
+    EXPECT_EQ(finals, 2);
+    EXPECT_EQ(core::state().Class.ClassName, "");
+    EXPECT_EQ(core::state().Students[2].Name, "");
+    EXPECT_EQ(core::state().Class.Score, core::Fixed(5000));
 
     bool closed = false;
     history.Closed = [&] { closed = true; };
