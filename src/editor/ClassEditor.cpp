@@ -124,8 +124,8 @@ bool ClassEditor::open(const std::string& classFile) {
 // tools put away.
 void ClassEditor::startEditing() {
     currentStudent_ = -1;
-    picker_.setVisible(false);
-    random_.setVisible(false);
+    picker_.putAway();
+    random_.putAway();
     showStatus("");
     for (auto& panel : panels_) {
         panel->setPreviewBack(StudentPanel::kPreviewInitial);

@@ -22,7 +22,6 @@ using platform::equalsIgnoreCase;
 
 constexpr std::string_view kRandomClassName = "ランダム";
 constexpr int kMaxDays = 7;
-constexpr int kFaceValueLimit = 9999;
 constexpr int kDayMinutes = 120;
 
 struct AbilityKey {
@@ -99,8 +98,7 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
     // within a range no picture or face position comes near, so drawing a
     // face never computes a cell or a position that overflows.
     for (const FaceKey& face : kFaceKeys) {
-        s.Face.*face.field = std::clamp(core::readWholeNumber(ini.get(section, face.key)), -kFaceValueLimit,
-                                        kFaceValueLimit);
+        s.Face.*face.field = limitedFaceValue(core::readNumber(ini.get(section, face.key)));
     }
     s.Voice = core::readWholeNumber(ini.get(section, "音声"));
     if (random) {
@@ -219,6 +217,11 @@ core::Fixed* abilityValue(core::Student& student, std::string_view key) {
         if (equalsIgnoreCase(key, ability.key)) return &(student.*ability.field);
     }
     return nullptr;
+}
+
+int limitedFaceValue(double number) {
+    constexpr int kLimit = 9999;
+    return std::clamp(core::roundHalfEven(number), -kLimit, kLimit);
 }
 
 int* faceValue(core::FaceParts& face, std::string_view key) {

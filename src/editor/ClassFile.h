@@ -63,4 +63,8 @@ std::string studentValueText(const StudentValue& value);
 core::Fixed* abilityValue(core::Student& student, std::string_view key);
 int* faceValue(core::FaceParts& face, std::string_view key);
 
+// A face value as a class may hold it: whole, and within ±9999, far beyond
+// any part or offset there is, yet small enough for the picture arithmetic.
+int limitedFaceValue(double number);
+
 }  // namespace pelto::editor

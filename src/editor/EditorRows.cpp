@@ -17,7 +17,7 @@ std::string editorRowText(int index, std::string_view key) {
 EditEffect applyEditedValue(core::Student& student, std::string_view key, std::string_view text) {
     double number = core::readNumber(text);
     if (int* face = faceValue(student.Face, key)) {
-        *face = core::roundHalfEven(number);
+        *face = limitedFaceValue(number);
         return EditEffect::Face;
     }
     if (platform::equalsIgnoreCase(key, "音声")) {

@@ -92,8 +92,18 @@ bool FacePicker::pressCategory(const std::string& part) {
     for (std::size_t i = 0; i < categories_.size(); ++i) categories_[i].setChecked(view::kFacePartNames[i] == part);
     category_ = part;
     showArrowsFor(part);
+    // Choosing a category is asking for the picker: it comes to the front.
+    bringToFront();
     if (CategoryChosen) CategoryChosen(part);
     return true;
+}
+
+void FacePicker::putAway() {
+    setVisible(false);
+    whole_.setChecked(true);
+    for (widgets::UcButton& button : categories_) button.setChecked(false);
+    category_.clear();
+    for (widgets::UcButton& arrow : arrows_) arrow.setVisible(false);
 }
 
 // The outline only changes type; hair, nose, mouth and glasses move up and
@@ -110,8 +120,10 @@ void FacePicker::showArrowsFor(const std::string& part) {
 void FacePicker::WriteFaceParts(const core::FaceParts& face, const std::string& part) {
     std::vector<core::FaceParts> faces = pickerCandidates(face, part);
     if (faces.empty()) return;
-    setVisible(true);
-    bringToFront();
+    if (!visible()) {
+        setVisible(true);
+        bringToFront();
+    }
     clearBoard(pictures_["PickerBack"]);
     category_ = part;
     std::string only = whole_.checked() ? std::string{} : part;

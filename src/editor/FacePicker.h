@@ -28,9 +28,13 @@ public:
     // An arrow of the pad was pressed: the key code of Up, Down, Left, Right.
     std::function<void(int keyCode)> ArrowPressed;
 
-    // Shows the picker with the candidates for `face` and `part`; a name
+    // Draws the candidates for `face` and `part`, showing the picker on top
+    // when it was hidden (a redraw leaves the random faces over it); a name
     // that is no part does nothing.
     void WriteFaceParts(const core::FaceParts& face, const std::string& part);
+    // Hides the picker with its tools as at the first opening: "全体" on,
+    // no category chosen.
+    void putAway();
     // Presses the category button captioned `part`, if there is one: true
     // when it was.
     bool pressCategory(const std::string& part);

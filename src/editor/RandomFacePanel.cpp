@@ -75,6 +75,11 @@ void RandomFacePanel::MakeRandom() {
     showBoard();
 }
 
+void RandomFacePanel::putAway() {
+    setVisible(false);
+    resemble_.setChecked(false);
+}
+
 void RandomFacePanel::drawHoverFrame(platform::Surface& target, const platform::Rect& box) {
     platform::frameRect(target, box, kHoverFrame);
     const platform::Rect inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};

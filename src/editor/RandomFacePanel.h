@@ -27,6 +27,8 @@ public:
     void open();
     // Makes and draws the 66 faces for the seed and the "似せる" toggle.
     void MakeRandom();
+    // Hides the panel with "似せる" off, as at the first opening.
+    void putAway();
 
     widgets::TextBox& seedBox() { return seed_; }
     int seed() const;

@@ -253,6 +253,54 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     EXPECT_EQ(value(2, "髪Y"), std::to_string(kamiY == -8 ? 8 : kamiY - 1));
 }
 
+TEST_F(ClassEditorTest, FaceToolsStayWhereTheyAreAndStartAfreshAtEveryOpening) {
+    // Which of the two face tools a point of the candidate area shows.
+    auto onTop = [this]() -> const platform::Control* {
+        const FacePicker& picker = editor.picker();
+        for (const platform::Control* c = fx.screen.controlAt(picker.screenX() + 400, picker.screenY() + 300); c;
+             c = c->parent()) {
+            if (c == &editor.picker() || c == &editor.randomFaces()) return c;
+        }
+        return nullptr;
+    };
+    auto press = [this](const platform::Control& button) { click(button.screenX() + 10, button.screenY() + 10); };
+
+    ASSERT_TRUE(editor.open(file));
+    click(cellX(4, 2), cellY(8));  // the fifth student's 髪 row has the keys
+    doubleClick(133 * 4 + 60, 100);  // and its face shows the picker on 輪郭
+    ASSERT_EQ(onTop(), &editor.picker());
+    press(editor.picker().wholeButton());
+    press(editor.picker().categoryButton(1));
+    click(menuX(0), 9);  // 顔リスト
+    ASSERT_EQ(onTop(), &editor.randomFaces());
+    press(editor.randomFaces().resembleButton());
+    ASSERT_TRUE(editor.randomFaces().resembleButton().checked());
+
+    // Redrawing the picker for another student or a stepped part leaves the
+    // random faces in front.
+    click(133 * 2 + 60, 100);
+    EXPECT_EQ(onTop(), &editor.randomFaces());
+    click(133 * 4 + 60, 100);
+    const int kami = core::state().Students[4].Face.Kami;
+    key(platform::Key::Right);
+    ASSERT_NE(core::state().Students[4].Face.Kami, kami);
+    EXPECT_EQ(onTop(), &editor.randomFaces());
+    // Asking for a part (the selected row's, by a double click on the
+    // face) brings the picker back.
+    doubleClick(133 * 4 + 60, 100);
+    EXPECT_EQ(onTop(), &editor.picker());
+    EXPECT_EQ(editor.picker().category(), "髪");
+
+    click(menuX(3), 9);  // 終了
+    ASSERT_TRUE(editor.open(file));
+    EXPECT_FALSE(editor.picker().visible());
+    EXPECT_FALSE(editor.randomFaces().visible());
+    EXPECT_TRUE(editor.picker().wholeFaces());
+    EXPECT_EQ(editor.picker().category(), "");
+    EXPECT_FALSE(editor.picker().categoryButton(1).checked());
+    EXPECT_FALSE(editor.randomFaces().resembleButton().checked());
+}
+
 TEST_F(ClassEditorTest, OneSeedShowsTheSameFacesWhateverWasShownBefore) {
     ASSERT_TRUE(editor.open(file));
     click(menuX(0), 9);

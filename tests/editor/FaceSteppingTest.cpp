@@ -151,6 +151,11 @@ TEST(EditorRowsTest, EditedValuesReachTheRecordAsTheGameReadsThem) {
     EXPECT_EQ(s.Face.Kami, 12);  // halves go to the even neighbour
     EXPECT_EQ(applyEditedValue(s, "目X", "abc"), EditEffect::Face);
     EXPECT_EQ(s.Face.MeX, 0);
+    // Typed face values stay within what a loaded class may hold.
+    applyEditedValue(s, "髪", "2000000000");
+    EXPECT_EQ(s.Face.Kami, 9999);
+    applyEditedValue(s, "目X", "-99999999999999999999");
+    EXPECT_EQ(s.Face.MeX, -9999);
     EXPECT_EQ(applyEditedValue(s, "音声", "-3000"), EditEffect::Voice);
     EXPECT_EQ(s.Voice, -3000);
     EXPECT_EQ(applyEditedValue(s, "知能", "55.5"), EditEffect::Ability);
