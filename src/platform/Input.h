@@ -66,7 +66,7 @@ struct InputEvent {
     bool doubleClick = false;
     int key = 0;
     std::string text;
-    int shift = 0;  // Drop: the modifier bits held
+    int shift = 0;  // KeyDown, KeyUp, Drop: the modifier keys held (after a press or release)
     DropData drop;
 
     // A mouse or plain event, as both windows build them.

@@ -188,6 +188,7 @@ void Screen::dispatchKey(const InputEvent& event) {
         return;
     }
     bool down = event.kind == InputEvent::Kind::KeyDown;
+    modifiers_ = event.shift;
     if (down && event.key == Key::Escape && escapeQuits_) throw core::ExitRequested();
     if (keyPreview_ && keyPreview_(event.key, down)) return;
     if (!focused_) return;

@@ -51,6 +51,9 @@ public:
     void dispatch(const InputEvent& event);
 
     void setEscapeQuits(bool on) { escapeQuits_ = on; }
+    // The modifier keys (kShiftHeld, kControlHeld, kAltHeld) held at the
+    // last key event, whichever control had the focus then.
+    int modifiers() const { return modifiers_; }
     // Keys seen by the window before the focused control; return true to
     // keep the key from it.
     void setKeyPreview(std::function<bool(int key, bool down)> preview) { keyPreview_ = std::move(preview); }
@@ -88,6 +91,7 @@ private:
     Control root_;
     Surface frame_;
     bool presentPending_ = false;
+    int modifiers_ = 0;
     bool escapeQuits_ = true;
     std::function<bool(int, bool)> keyPreview_;
 

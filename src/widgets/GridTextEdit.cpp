@@ -2,6 +2,7 @@
 
 #include "platform/Draw.h"
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/Text.h"
 #include "platform/sdl/Font.h"
 
@@ -45,6 +46,11 @@ void GridTextEdit::insert(std::string_view typed) {
 
 bool GridTextEdit::onKeyDown(int key) {
     if (KeyPreview && KeyPreview(key, true)) return true;
+    platform::Screen* s = screen();
+    if (key == 'V' && s != nullptr && (s->modifiers() & platform::kControlHeld) != 0) {
+        insert(s->window().clipboardText());
+        return true;
+    }
     if (key == platform::Key::Backspace && !readOnly_) {
         if (allSelected_) {
             text_.clear();

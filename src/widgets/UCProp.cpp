@@ -37,9 +37,7 @@ UCProp::UCProp() {
         setStartLine(value);
         iRefresh();
     };
-    textEdit_.KeyPreview = [this](int key, bool down) {
-        return down ? handleKey(key, shiftHeld_ ? 1 : 0) : onKeyUp(key);
-    };
+    textEdit_.KeyPreview = [this](int key, bool down) { return down && handleKey(key, modifiersHeld()); };
     listEdit_.KeyPreview = textEdit_.KeyPreview;
     // Picking an entry of the drop-down list counts as Enter.
     listEdit_.Picked = [this] { commitEdit(); };
@@ -99,19 +97,16 @@ void UCProp::raiseKeyDown(int key, int shift) {
 
 void UCProp::UcKeyDown(int KeyCode, int Shift) { handleKey(KeyCode, Shift); }
 
-bool UCProp::onKeyDown(int key) { return handleKey(key, shiftHeld_ ? 1 : 0); }
+bool UCProp::onKeyDown(int key) { return handleKey(key, modifiersHeld()); }
 
-bool UCProp::onKeyUp(int key) {
-    if (key == platform::Key::Shift) shiftHeld_ = false;
-    if (key == platform::Key::Control) controlHeld_ = false;
-    return false;
+int UCProp::modifiersHeld() const {
+    const platform::Screen* s = screen();
+    return s != nullptr ? s->modifiers() : 0;
 }
 
 bool UCProp::handleKey(int key, int shift) {
     using platform::Key::Down;
     using platform::Key::Up;
-    if (key == platform::Key::Shift) shiftHeld_ = true;
-    if (key == platform::Key::Control) controlHeld_ = true;
     bool editing = editorShown();
     if (editing && key == platform::Key::Enter) {
         commitEdit();
@@ -120,11 +115,6 @@ bool UCProp::handleKey(int key, int shift) {
     if (editing && key == platform::Key::Escape) {
         hideEditors();
         list_.setFocus();
-        return true;
-    }
-    if (editing && controlHeld_ && key == 'V') {
-        GridTextEdit& box = textEdit_.visible() ? textEdit_ : listEdit_.box();
-        if (platform::Screen* s = screen()) box.insert(s->window().clipboardText());
         return true;
     }
     if (key == platform::Key::Delete || key == platform::Key::Insert) {

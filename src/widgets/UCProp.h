@@ -71,7 +71,6 @@ public:
     int pressY() const { return pressY_; }
 
     bool onKeyDown(int key) override;
-    bool onKeyUp(int key) override;
 
 protected:
     void repaint() override { iRefresh(); }
@@ -86,7 +85,6 @@ private:
         void onMouseMove(const platform::MouseEvent& e) override { grid_.listMove(e); }
         void onMouseUp(const platform::MouseEvent& e) override { grid_.listUp(e); }
         bool onKeyDown(int key) override { return grid_.onKeyDown(key); }
-        bool onKeyUp(int key) override { return grid_.onKeyUp(key); }
         void onDrop(const platform::DropEvent& e) override {
             if (grid_.OLEDragDrop) grid_.OLEDragDrop(e.data, kDropEffectCopy, e.buttons, e.shift, e.x, e.y);
         }
@@ -107,6 +105,8 @@ private:
     void commitEdit();
     void hideEditors();
     void raiseKeyDown(int key, int shift);
+    // The modifier keys held, as the KeyDown event's Shift gives them.
+    int modifiersHeld() const;
 
     List list_{*this};
     ScrollBar scroll_;
@@ -116,8 +116,6 @@ private:
     platform::Timer clickTimer_;
     platform::Font* font_ = nullptr;
     bool rowKeys_ = true;
-    bool shiftHeld_ = false;
-    bool controlHeld_ = false;
     int pressX_ = 0;
     int pressY_ = 0;
     int pressButton_ = 0;

@@ -170,6 +170,33 @@ TEST_F(UCPropTest, KeysMoveTheSelectionAndAddAndRemoveRows) {
     EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 2 46", "KeyDown 2 45"}));
 }
 
+TEST_F(UCPropTest, ShiftCountsWhateverHadTheFocusWhenItWasPressedOrReleased) {
+    grid.KeyDown = [this](int& r, int k, int shift) {
+        log.push_back("KeyDown " + std::to_string(r) + " " + std::to_string(k) + " shift " + std::to_string(shift));
+    };
+    // Shift pressed or released while the list did not have the focus,
+    // then Up in the list.
+    auto upAfterShiftElsewhere = [this](bool pressed) {
+        screen.setFocus(nullptr);
+        if (pressed) {
+            window.keyDown(Key::Shift);
+        } else {
+            window.keyUp(Key::Shift);
+        }
+        screen.pump();
+        grid.setFocus();
+        log.clear();
+        window.keyDown(Key::Up);
+        screen.pump();
+    };
+    clickRow(1);
+    upAfterShiftElsewhere(true);
+    EXPECT_EQ(log, std::vector<std::string>{"KeyDown 2 38 shift 1"});
+    EXPECT_EQ(grid.ListIndex(), 2);
+    upAfterShiftElsewhere(false);
+    EXPECT_EQ(log, std::vector<std::string>{"LineSelect 3 1"});
+}
+
 TEST_F(UCPropTest, DoubleClickEditsTheCellAndEnterCommitsWithinLimits) {
     doubleClick(1, kValueX);
     ASSERT_TRUE(grid.editorShown());

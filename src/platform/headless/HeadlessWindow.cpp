@@ -8,10 +8,17 @@ namespace pelto::platform {
 
 namespace {
 
-InputEvent keyEvent(InputEvent::Kind kind, int key) {
+InputEvent keyEvent(InputEvent::Kind kind, int key, int held) {
     InputEvent e = InputEvent::at(kind);
     e.key = key;
+    e.shift = held;
     return e;
+}
+
+int modifierBit(int key) {
+    if (key == Key::Shift) return kShiftHeld;
+    if (key == Key::Control) return kControlHeld;
+    return 0;
 }
 
 }  // namespace
@@ -33,9 +40,15 @@ void HeadlessWindow::click(int x, int y, int button) {
 
 void HeadlessWindow::leaveWindow() { mouseMove(-1, -1); }
 
-void HeadlessWindow::keyDown(int key) { push(keyEvent(InputEvent::Kind::KeyDown, key)); }
+void HeadlessWindow::keyDown(int key) {
+    held_ |= modifierBit(key);
+    push(keyEvent(InputEvent::Kind::KeyDown, key, held_));
+}
 
-void HeadlessWindow::keyUp(int key) { push(keyEvent(InputEvent::Kind::KeyUp, key)); }
+void HeadlessWindow::keyUp(int key) {
+    held_ &= ~modifierBit(key);
+    push(keyEvent(InputEvent::Kind::KeyUp, key, held_));
+}
 
 void HeadlessWindow::typeText(std::string text) {
     InputEvent e = InputEvent::at(InputEvent::Kind::Text);

@@ -81,6 +81,7 @@ private:
     int presents_ = 0;
     Cursor cursor_ = Cursor::Arrow;
     bool captured_ = false;
+    int held_ = 0;  // the modifier keys pressed and not yet released
     bool fullscreen_ = false;
     bool fullscreenWorks_ = true;
     bool topMost_ = false;

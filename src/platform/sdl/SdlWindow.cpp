@@ -52,6 +52,11 @@ int buttonBit(Uint8 button) {
     }
 }
 
+int modifierBits(Uint16 mods) {
+    return ((mods & KMOD_SHIFT) != 0 ? kShiftHeld : 0) | ((mods & KMOD_CTRL) != 0 ? kControlHeld : 0) |
+           ((mods & KMOD_ALT) != 0 ? kAltHeld : 0);
+}
+
 SDL_SystemCursor systemCursor(Cursor cursor) {
     switch (cursor) {
         case Cursor::Hand: return SDL_SYSTEM_CURSOR_HAND;
@@ -215,10 +220,7 @@ InputEvent SdlWindow::dropHere(DropData data) const {
     for (Uint8 b : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
         if ((held & SDL_BUTTON(b)) != 0) e.button |= buttonBit(b);
     }
-    SDL_Keymod mods = SDL_GetModState();
-    if ((mods & KMOD_SHIFT) != 0) e.shift |= kShiftHeld;
-    if ((mods & KMOD_CTRL) != 0) e.shift |= kControlHeld;
-    if ((mods & KMOD_ALT) != 0) e.shift |= kAltHeld;
+    e.shift = modifierBits(SDL_GetModState());
     e.drop = std::move(data);
     return e;
 }
@@ -261,6 +263,7 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
                 InputEvent k;
                 k.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 k.key = key;
+                k.shift = modifierBits(e.key.keysym.mod);
                 return k;
             }
             // A drop comes as items between a begin and a complete event;
