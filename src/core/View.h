@@ -36,7 +36,7 @@ public:
     // --- Message scroller ---
 
     // One line into the message scroller (it may hold the text markup).
-    // HitKey waits for a key after the line; iTsuzuku continues the last line.
+    // HitKey is accepted and has no effect; iTsuzuku continues the last line.
     virtual void WriteMessageScroll(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
                                     bool iTsuzuku = false) = 0;
     // The same line typed out character by character.
@@ -46,7 +46,8 @@ public:
     // --- Principal and panels ---
 
     // The principal says wkTalk ("" only redraws him at rest). With Skip the
-    // panel shows a blank line instead of the text.
+    // line still goes to the scroller with his voice, but his face only moves
+    // its mouth once, without waiting.
     virtual void WriteKochoMessage(const std::string& wkTalk, bool Skip = false) = 0;
     // Info panel page 0..2, or -1 to redraw the current page.
     virtual void WriteStatusLeft(int wkOpt) = 0;
@@ -74,7 +75,8 @@ public:
     // Shows a sub-menu and waits: the chosen index from 0, or -1 on cancel.
     virtual int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr,
                             bool NoCancel = false) = 0;
-    // Shows a push button (0 the normal, 1 the wide one) and waits for it.
+    // Shows a push button (0 the wide bar over the activity bar, 1 the big
+    // panel) and waits for it.
     virtual void Push(int Up0Down1 = 0, const std::string& wkStr = "押して下さい") = 0;
     // Lets the player pick a student with the mouse: 0..5, or -1 on cancel.
     virtual int ChooseStudent(const std::string& wkTitle) = 0;

@@ -32,7 +32,11 @@ void WaitSeconds(core::Fixed seconds) {
     hasWaitMark = false;
 }
 
-void WaitMilliseconds(int ms) { WaitSeconds(core::Fixed::fromUnits(std::int64_t{ms} * core::Fixed::kScale / 1000)); }
+void WaitMilliseconds(int ms) {
+    if (ms <= 0) return;
+    Clock& c = clock();
+    c.sleepUntil(c.ticks() + (std::int64_t{ms} * c.ticksPerSecond() + 999) / 1000);
+}
 
 void Pause(float seconds) {
     if (seconds == 0.05f) {

@@ -10,8 +10,9 @@ namespace pelto::platform {
 // frame time. Nothing is pumped while waiting: clicks are handled afterwards.
 void WaitSeconds(core::Fixed seconds);
 
-// WaitSeconds for a length the rules give in milliseconds (the bell's steps,
-// the pauses of the exam day and the lessons).
+// A plain sleep for a length the rules give in milliseconds (the bell's
+// steps, the pauses of the exam day and the lessons): always the whole
+// length, and a pending wait mark stays for the animation step it belongs to.
 void WaitMilliseconds(int ms);
 
 // The classroom's pacing pause: between `seconds` and twice that, in steps

@@ -50,12 +50,15 @@ protected:
         }
     }
 
-    // How many waits so far asked for `seconds`. A wait ends half a
-    // ten-thousandth early (it counts time taken to four decimals), so the
-    // clock records 0.00995 s for a wait of 0.01 s, give or take its tick.
+    // How many waits so far asked for `seconds`. A millisecond sleep takes
+    // exactly its length; a timed wait ends half a ten-thousandth early (it
+    // counts time taken to four decimals), so the clock records 0.00995 s
+    // for a wait of 0.01 s, give or take its tick.
     long waitsOf(double seconds) const {
         long n = 0;
-        for (double s : clock_.sleeps()) n += std::abs(s + 0.00005 - seconds) < 1.5e-6;
+        for (double s : clock_.sleeps()) {
+            n += std::abs(s - seconds) < 1.5e-6 || std::abs(s + 0.00005 - seconds) < 1.5e-6;
+        }
         return n;
     }
 

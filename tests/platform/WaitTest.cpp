@@ -57,6 +57,18 @@ TEST_F(WaitTest, WaitMarkCountsFromTheMarkOnce) {
     EXPECT_NEAR(clock_.sleeps()[1], 0.03, 1e-4);
 }
 
+TEST_F(WaitTest, MillisecondSleepsLeaveTheWaitMarkAlone) {
+    WaitSeconds(0);
+    clock_.advance(0.5);
+    WaitMilliseconds(640);  // the whole length, though the mark is 0.5 s old
+    WaitMilliseconds(0);    // no sleep, and no new mark
+    clock_.advance(0.01);
+    WaitSeconds(core::Fixed::fromFloat(1.2f));  // counts from the first mark
+    ASSERT_EQ(clock_.sleeps().size(), 2u);
+    EXPECT_NEAR(clock_.sleeps()[0], 0.64, 1e-4);
+    EXPECT_NEAR(clock_.sleeps()[1], 0.05, 1e-4);
+}
+
 TEST_F(WaitTest, WorkLongerThanTheFrameDoesNotWait) {
     WaitSeconds(0);
     clock_.advance(0.05);
