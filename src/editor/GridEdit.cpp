@@ -1,3 +1,4 @@
+#include "core/Fixed.h"
 #include "core/Numbers.h"
 #include "editor/GridModel.h"
 #include "editor/GridRowText.h"
@@ -104,13 +105,15 @@ std::string GridModel::commitCell(int row, int column, std::string text, bool te
     if (static_cast<int>(fields.size()) <= column) fields.resize(static_cast<std::size_t>(column) + 1);
     const RowSetting& s = rowSettings_[static_cast<std::size_t>(row)];
     if (textEditor && !s.LimitOn.empty()) {
-        // A number cell keeps a number: a text that is none counts as 0.
-        if (!isNumber(text)) text = "0";
+        // A number cell keeps a number: the one read from the front of the
+        // text ("12abc" is 12, "abc" is 0).
         double value = core::readNumber(text);
         if (value < core::readNumber(s.LimitMin)) {
             text = s.LimitMin;
         } else if (value > core::readNumber(s.LimitMax)) {
             text = s.LimitMax;
+        } else if (!isNumber(text)) {
+            text = core::Fixed::fromDouble(value).toString();
         }
     }
     fields[static_cast<std::size_t>(column)] = text;

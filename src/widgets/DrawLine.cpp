@@ -64,8 +64,9 @@ void DrawLine(Surface& SrcPic, std::string_view PSet_Line_To_Maru, int X1, int Y
         if (word == "LINE") {
             pen.x = X1;
             pen.y = Y1;
+        } else {
+            penTo(SrcPic, X1, Y1, width);
         }
-        penTo(SrcPic, X1, Y1, width);
         if (onward) penTo(SrcPic, X2, Y2, width);
     } else if (word == "BOX") {
         if (filled) platform::fillRect(SrcPic, spanning(X1, Y1, X2, Y2), fill);

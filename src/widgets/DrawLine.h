@@ -13,7 +13,7 @@ inline constexpr int kNoPoint = -9999;
 // lower case, half- or full-width.
 //   "PSET"  moves the pen to (X1, Y1) and sets that pixel;
 //   "LINE"  moves the pen to (X1, Y1), "TO" draws from the pen to (X1, Y1);
-//           both then draw on to (X2, Y2);
+//           both then draw on to (X2, Y2), unless that is kNoPoint twice;
 //   "BOX"   a rectangle with the corners (X1, Y1) and (X2, Y2), both drawn;
 //   "MARU"  the same rectangle with its corners rounded by Round pixels;
 //   any other word is a closed figure through the points written in it,

@@ -108,6 +108,9 @@ bool UCProp::handleKey(int key, int shift) {
     using platform::Key::Down;
     using platform::Key::Up;
     bool editing = editorShown();
+    // Enter and Esc reach KeyDown like every other key, then commit or
+    // cancel the edit.
+    if (editing && (key == platform::Key::Enter || key == platform::Key::Escape)) raiseKeyDown(key, shift);
     if (editing && key == platform::Key::Enter) {
         commitEdit();
         return true;

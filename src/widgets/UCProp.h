@@ -94,6 +94,8 @@ private:
     };
 
     void paintFrame();
+    // The row shown at (x, y) of the list, 0 for none.
+    int rowAt(int x, int y) const;
     void listDown(const platform::MouseEvent& e);
     void listMove(const platform::MouseEvent& e);
     void listUp(const platform::MouseEvent& e);

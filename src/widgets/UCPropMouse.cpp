@@ -27,20 +27,27 @@ void UCProp::listDown(const platform::MouseEvent& e) {
     hideEditors();
     pressX_ = e.x;
     pressY_ = e.y;
-    if (e.doubleClick) {
-        // The second press of a double click is the double click alone.
+    const int row = rowAt(e.x, e.y);
+    // The second press of a double click is the double click alone, when it
+    // lands on the row the first one chose; on another row (the window
+    // system allows a few pixels, rows are close) it is a press of its own.
+    if (e.doubleClick && (row == 0 || row == ListIndex())) {
         if (!TgtClick() && DoubleClick) DoubleClick(ListIndex());
         return;
     }
-    if (e.x < 0 || e.y < 0 || e.x >= list_.width() || e.y >= list_.height()) return;
-    int line = e.y / BlockHeight();
-    if (line + StartLine() > ListCount()) return;
-    SetSelectLine(line + StartLine());
+    if (row == 0) return;
+    SetSelectLine(row);
     if (ItemClick) ItemClick(ListIndex());
     pressButton_ = e.button;
     pressing_ = true;
     list_.captureMouse();
     clickTimer_.setEnabled(true);
+}
+
+int UCProp::rowAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= list_.width() || y >= list_.height()) return 0;
+    const int row = y / std::max(BlockHeight(), 1) + StartLine();
+    return row <= ListCount() ? row : 0;
 }
 
 void UCProp::listUp(const platform::MouseEvent& e) {

@@ -166,7 +166,9 @@ TEST(GridRowText, ColourTextsOfAnySizeGiveAColour) {
 
 TEST_F(GridModelTest, LimitsHoldCommittedTextsWithinBounds) {
     grid.SetLimitData(1, "0", "70");
-    for (auto [typed, stored] : {std::pair{"99", "70"}, {"-5", "0"}, {"abc", "0"}, {"35", "35"}}) {
+    // A text that is not all number keeps the number read from its front.
+    for (auto [typed, stored] :
+         {std::pair{"99", "70"}, {"-5", "0"}, {"abc", "0"}, {"35", "35"}, {"12abc", "12"}, {"7.5人", "7.5"}}) {
         EXPECT_EQ(grid.commitCell(1, 3, typed, true), stored) << typed;
         EXPECT_EQ(grid.GetList(1), std::string("a|||") + stored);
     }

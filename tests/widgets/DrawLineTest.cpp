@@ -46,8 +46,8 @@ TEST(DrawLineTest, EachCommandDrawsItsShape) {
          {".......", ".#####.", ".#...#.", ".#...#.", ".#####.", "......."}},
         {"a line from its first point on to the second", "Line", 0, 0, 6, 3, kNone, 1, 0,
          {"#......", ".##....", "...##..", ".....##", ".......", "......."}},
-        {"a line that stops at its first point", "LINE", 3, 2, kNoPoint, kNoPoint, kNone, 1, 0,
-         {".......", ".......", "...#...", ".......", ".......", "......."}},
+        {"a line without a second point only moves the pen", "LINE", 3, 2, kNoPoint, kNoPoint, kNone, 1, 0,
+         {".......", ".......", ".......", ".......", ".......", "......."}},
         {"a wide pen: three pixels across", "LINE", 1, 2, 5, 2, kNone, 3, 0,
          {".......", "#######", "#######", "#######", ".......", "......."}},
         {"rounded corners", "maru", 0, 0, 6, 5, kFill, 1, 2,
@@ -80,6 +80,13 @@ TEST(DrawLineTest, ThePenKeepsItsPlaceAndColourBetweenCommands) {
     DrawLine(s, "PSET", 0, 0, 0, 0, kFill, kNone, 1, 0);
     DrawLine(s, "TO", 0, 2, kNoPoint, kNoPoint, kNone, kNone, 1, 0);
     EXPECT_EQ(picture(s)[2], "o....#.");
+
+    // "LINE" alone only moves the pen, for a "TO" to start from.
+    DrawLine(s, "LINE", 6, 5, kNoPoint, kNoPoint, kPen, kNone, 1, 0);
+    EXPECT_EQ(picture(s)[5], ".......");
+    DrawLine(s, "TO", 6, 4, kNoPoint, kNoPoint, kNone, kNone, 1, 0);
+    EXPECT_EQ(picture(s)[5], "......#");
+    EXPECT_EQ(picture(s)[4], ".######");
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ TEST_F(UCPropTest, DoubleClickEditsTheCellAndEnterCommitsWithinLimits) {
     screen.pump();
     EXPECT_FALSE(grid.editorShown());
     EXPECT_EQ(grid.GetList(2), "Number2|k|l|70");
-    EXPECT_EQ(log, std::vector<std::string>{"ChangeProp 2 70"});
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 2 13", "ChangeProp 2 70"}));
 
     // Esc, a press elsewhere on the list and a locked cell edit nothing.
     doubleClick(0, kValueX);
@@ -219,6 +219,7 @@ TEST_F(UCPropTest, DoubleClickEditsTheCellAndEnterCommitsWithinLimits) {
     window.keyDown(Key::Escape);
     screen.pump();
     EXPECT_FALSE(grid.editorShown());
+    EXPECT_EQ(log.back(), "KeyDown 1 27");
     doubleClick(0, kValueX);
     window.keyDown(Key::Backspace);
     clickRow(2);
@@ -226,6 +227,23 @@ TEST_F(UCPropTest, DoubleClickEditsTheCellAndEnterCommitsWithinLimits) {
     doubleClick(0, kListX + 10);
     EXPECT_FALSE(grid.editorShown());
     EXPECT_EQ(grid.GetList(1), "Number1|k|l|10");
+}
+
+TEST_F(UCPropTest, ASecondQuickPressOnAnotherRowIsAPressOfItsOwn) {
+    // The window system counts presses a few rows apart as a double click.
+    clickRow(0);
+    log.clear();
+    window.mouseDown(kValueX, rowY(1), platform::kLeftButton, true);
+    window.mouseUp(kValueX, rowY(1));
+    screen.pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"ItemClick 2", "LineSelect 1 2"}));
+    EXPECT_FALSE(grid.editorShown());
+    // On the same row it is the double click.
+    window.mouseDown(kValueX, rowY(1), platform::kLeftButton, true);
+    window.mouseUp(kValueX, rowY(1));
+    screen.pump();
+    EXPECT_EQ(log.back(), "DoubleClick 2");
+    EXPECT_TRUE(grid.editorShown());
 }
 
 TEST_F(UCPropTest, ListCellsAreChosenByKeysOrFromTheDropDown) {
@@ -246,7 +264,7 @@ TEST_F(UCPropTest, ListCellsAreChosenByKeysOrFromTheDropDown) {
     screen.pump();
     EXPECT_FALSE(grid.editorShown());
     EXPECT_EQ(grid.GetList(1), "Number1|癖|癖|ゆっくり");
-    EXPECT_EQ(log, std::vector<std::string>{"ChangeProp 1 ゆっくり"});
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyDown 1 13", "ChangeProp 1 ゆっくり"}));
 
     // The arrow opens the choices below the box; a pick commits at once.
     doubleClick(0, kValueX);

@@ -92,6 +92,9 @@ SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
     // A click that activates the window also counts, as the game expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A double click is two presses at nearly one point, as desktops count
+    // it; SDL's own allowance (32 pixels) spans two rows of a list.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
     window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                                kHeight * scale, SDL_WINDOW_BORDERLESS);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
