@@ -75,5 +75,32 @@ TEST_F(SdlWindowTest, DroppedFilesArriveAsOneDrop) {
     EXPECT_FALSE(window.pollEvent());
 }
 
+// Every key comes with the modifier keys SDL knows are held, so a Shift
+// pressed while another control had the focus still counts.
+TEST_F(SdlWindowTest, KeysCarryTheModifiersHeld) {
+    SdlWindow window;
+    while (window.pollEvent()) {
+    }
+    struct Case { SDL_Keycode sym; Uint16 mod; int key; int shift; };
+    const Case cases[] = {{SDLK_UP, KMOD_LSHIFT, Key::Up, kShiftHeld},
+                          {SDLK_v, KMOD_RCTRL, 'V', kControlHeld},
+                          {SDLK_LEFT, KMOD_LSHIFT | KMOD_LALT, Key::Left, kShiftHeld | kAltHeld},
+                          {SDLK_DOWN, KMOD_NONE, Key::Down, 0}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.sym;
+        e.key.keysym.mod = c.mod;
+        SDL_PushEvent(&e);
+        // A poll ends at the mark SDL leaves where the previous one began
+        // reading, so the key may come with the second.
+        std::optional<InputEvent> got = window.pollEvent();
+        if (!got) got = window.pollEvent();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->key, c.key);
+        EXPECT_EQ(got->shift, c.shift) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace pelto::platform
