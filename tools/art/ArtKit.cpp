@@ -221,4 +221,13 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, Co
     cairo_show_text(cr, s.c_str());
 }
 
+void drawInCell(cairo_t* cr, double x, double y, double width, double height, const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
+}
+
 }  // namespace pelto::art

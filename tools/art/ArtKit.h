@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 namespace pelto::art {
@@ -71,6 +72,9 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A four-pointed sparkle.
 void sparkle(cairo_t* cr, double cx, double cy, double r);
+// One cell of a picture strip: `draw` runs with the origin at (x, y) and
+// cannot paint outside width x height.
+void drawInCell(cairo_t* cr, double x, double y, double width, double height, const std::function<void()>& draw);
 
 // Text in a Japanese gothic font (fontconfig), size in pixels; (x, y) is the
 // left end of the baseline, or the centre of the text when `centred`.

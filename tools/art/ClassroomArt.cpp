@@ -4,6 +4,7 @@
 #include "platform/RegionData.h"
 
 #include <cmath>
+#include <array>
 #include <optional>
 
 namespace pelto::art {
@@ -211,18 +212,9 @@ void principalAtDesk(cairo_t* cr) {
 platform::Surface kochoCells() {
     Canvas canvas(480, 152);
     cairo_t* cr = canvas.cr();
-    for (int cell = 0; cell < 4; ++cell) {
-        cairo_save(cr);
-        cairo_translate(cr, 120 * cell, 0);
-        cairo_rectangle(cr, 0, 0, 120, 152);
-        cairo_clip(cr);
-        switch (cell) {
-        case 0: emptySeat(cr); break;
-        case 1: principalAtDesk(cr); break;
-        case 2: seatedPupil(cr); break;
-        default: standingPupil(cr); break;
-        }
-        cairo_restore(cr);
+    const std::array<void (*)(cairo_t*), 4> cells = {emptySeat, principalAtDesk, seatedPupil, standingPupil};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        drawInCell(cr, 120.0 * static_cast<double>(i), 0, 120, 152, [&] { cells[i](cr); });
     }
     return canvas.keyed();
 }

@@ -321,12 +321,7 @@ platform::Surface drawEyes() {
 platform::Surface drawMouths() {
     return drawGrid(64, 64, 64, [](cairo_t* cr, int n) {
         for (int row = 0; row < 4; ++row) {
-            cairo_save(cr);
-            cairo_translate(cr, 0, 16 * row);
-            cairo_rectangle(cr, 0, 0, 64, 15);
-            cairo_clip(cr);
-            drawMouth(cr, n % 8, n / 8, row);
-            cairo_restore(cr);
+            drawInCell(cr, 0, 16 * row, 64, 15, [&] { drawMouth(cr, n % 8, n / 8, row); });
         }
     });
 }

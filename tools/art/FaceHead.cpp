@@ -13,12 +13,7 @@ platform::Surface drawGrid(int rowHeight, int cellWidth, int cellHeight,
     Canvas canvas(512, rowHeight * 8);
     cairo_t* cr = canvas.cr();
     for (int n = 0; n < 64; ++n) {
-        cairo_save(cr);
-        cairo_translate(cr, 64 * (n % 8), rowHeight * (n / 8));
-        cairo_rectangle(cr, 0, 0, cellWidth, cellHeight);
-        cairo_clip(cr);
-        draw(cr, n);
-        cairo_restore(cr);
+        drawInCell(cr, 64 * (n % 8), rowHeight * (n / 8), cellWidth, cellHeight, [&] { draw(cr, n); });
     }
     return canvas.keyed();
 }

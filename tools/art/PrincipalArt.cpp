@@ -219,14 +219,7 @@ void mouth(cairo_t* cr, int k) {
 platform::Surface principalFace() {
     Canvas canvas(384, 128);
     cairo_t* cr = canvas.cr();
-    for (int k = 0; k < 6; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, 64 * k, 0);
-        cairo_rectangle(cr, 0, 0, 64, 64);
-        cairo_clip(cr);
-        head(cr, k);
-        cairo_restore(cr);
-    }
+    for (int k = 0; k < 6; ++k) drawInCell(cr, 64 * k, 0, 64, 64, [&] { head(cr, k); });
     cairo_save(cr);
     cairo_translate(cr, 0, 64);
     brows(cr);
