@@ -22,11 +22,11 @@ std::string rowText() {
 
 const std::vector<ClassListEntry>& LoadClass() {
     classes.clear();
-    selectedRow = 0;
     for (const std::string& file : editor::listClassFiles()) {
         editor::ClassLoadResult read = editor::GetClassData((editor::classFolder() / file).string(), "");
         classes.push_back({file, rowText(), std::move(read)});
     }
+    selectedRow = classes.empty() ? 0 : 1;
     return classes;
 }
 
@@ -36,6 +36,8 @@ bool SelectClassRow(int row) {
     selectedRow = row >= 1 && row <= static_cast<int>(classes.size()) ? row : 0;
     return SelectedClassEditable();
 }
+
+int SelectedRow() { return selectedRow; }
 
 const ClassListEntry* SelectedClass() {
     return selectedRow == 0 ? nullptr : &classes[static_cast<std::size_t>(selectedRow - 1)];

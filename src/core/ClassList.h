@@ -27,7 +27,9 @@ const std::vector<ClassListEntry>& LoadedClasses();
 // and cannot be.
 bool SelectClassRow(int row);
 
-// The selected class, or nullptr when no row is selected.
+// The selected row (counted from 1; 0 when the list is empty) and its
+// class, or nullptr.
+int SelectedRow();
 const ClassListEntry* SelectedClass();
 bool SelectedClassEditable();
 

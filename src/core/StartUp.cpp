@@ -13,10 +13,14 @@ namespace {
 
 // Reads the selected class into the game state for starting or editing it.
 // A class that cannot be played is refused with the reason on the scroller,
-// and the start screen stays as it is.
+// and the start screen stays as it is; with no class in the list at all the
+// principal asks for one.
 bool loadSelectedClass(std::string& path) {
     const ClassListEntry* entry = SelectedClass();
-    if (!entry) return false;
+    if (!entry) {
+        view().WriteMessageScroll("塾長「クラスを選んでくれんかね」");
+        return false;
+    }
     path = (editor::classFolder() / entry->file).string();
     if (!platform::FileExists(path)) return false;
     editor::ClassLoadResult read = editor::GetClassData(path, "");

@@ -41,8 +41,10 @@ void ClassListPanel::showClasses(const std::vector<core::ClassListEntry>& classe
         grid_.MakeUCProp(entry.row, "LOCK", kBackColors, kForeColors, "");
         if (!entry.read.ok) grid_.SetForeColorCol(grid_.ListCount(), 0, kBrokenNameColor);
     }
+    if (EditEnabled) EditEnabled(core::SelectedClassEditable());
     grid_.bringToFront();
-    grid_.iRefresh();
+    // The frame shows the row the start menu works on; selecting repaints.
+    grid_.SetSelectLine(core::SelectedRow());
     setVisible(true);
 }
 

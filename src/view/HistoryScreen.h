@@ -10,8 +10,9 @@ namespace pelto::view {
 
 // The play-history screen of the start menu's "履　　歴": the ranking of every
 // recorded game over the whole window, best score first. A double click on
-// a row reads that game's recorded state and opens its final evaluation
-// screen; "閉じる" goes back to the classroom.
+// a row (or Enter on the selected one) reads that game's recorded state and
+// opens its final evaluation screen; "閉じる" (or Backspace) goes back to the
+// classroom. A hint line under the ranking says so.
 class HistoryScreen : public platform::Control {
 public:
     static constexpr const char* kWidths = "64K|200|200|130K|64K|28K";
@@ -33,6 +34,10 @@ public:
     bool LoadLogList();
     // Opens the recorded game of ranking row `row` (row 1 is the header).
     void openRecordedGame(int row);
+    // The keyboard's way through the ranking: ↑ and ↓ move the selection
+    // over the recorded games (never onto the header), Enter opens the
+    // selected one, Backspace closes the screen. True when the key was used.
+    bool pickByKey(int key);
 
     widgets::UCProp& grid() { return grid_; }
     widgets::UcButton& closeButton() { return close_; }

@@ -90,9 +90,10 @@ void MainWindow::wireStartScreen() {
 // Beside the mouse the whole game plays with keys: Enter answers a push
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
 // menu too), 1..6 and Backspace the student choice, F1..F8 take the
-// activities, the arrow keys choose a class in the start screen's list, and
-// Enter or Backspace close the final screen and the history. None of them
-// reaches the class editor.
+// activities, the arrow keys choose a class in the start screen's list,
+// Enter or Backspace close the final screen, and in the history the arrow
+// keys choose a game, Enter opens it and Backspace closes the history. None
+// of them reaches the class editor.
 bool MainWindow::keyPreview(int key, bool down) {
     using namespace platform::Key;
     if (!down) return false;
@@ -103,7 +104,7 @@ bool MainWindow::keyPreview(int key, bool down) {
     if (final_.control().visible()) {
         return close && (clickByKey(final_.closeButton(1)) || clickByKey(final_.closeButton(0)));
     }
-    if (history_.visible()) return close && clickByKey(history_.closeButton());
+    if (history_.visible()) return history_.pickByKey(key);
     if (subMenu_.pickByKey(key) || choice_.pickByKey(key)) return true;
     // The wide push prompt lies over the bar while it waits.
     if (!push_.button(0).visible() && dayMenu_.pickByKey(key)) return true;
@@ -187,14 +188,16 @@ void MainWindow::ShowStartScreen(const std::vector<std::string>& /*classRows*/) 
     dayMenu_.show(false);
     classList_.showClasses(core::LoadedClasses());
     subMenu_.MakeSubMenu("どうしますか?", kStartMenu, true, true);
-    subMenu_.setChoiceEnabled(kStartMenuEdit, false);
+    subMenu_.setChoiceEnabled(kStartMenuEdit, core::SelectedClassEditable());
     screen_.requestPresent();
 }
 
+// Shown at once: the principal's first lines redraw only his own panel,
+// and the list would stay on the window around it until the next event.
 void MainWindow::HideClassList() {
     classList_.setVisible(false);
     subMenu_.hide();
-    screen_.requestPresent();
+    screen_.present();
 }
 
 void MainWindow::StartClassroomAnimation() {

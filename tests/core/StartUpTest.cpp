@@ -75,19 +75,26 @@ TEST_F(StartUpTest, OnlyClassesAfterTheSeventhCanBeEdited) {
 }
 
 TEST_F(StartUpTest, StartingAGameNeedsAPlayableClass) {
+    // An empty class folder: the principal asks for a class instead of
+    // nothing happening.
+    MainStart();
+    EXPECT_EQ(SelectedRow(), 0);
+    MainMenu(kStartGame);
+    EXPECT_FALSE(logged("hide class list"));
+    EXPECT_EQ(view_.lines("scroll: "), std::vector<std::string>{"塾長「クラスを選んでくれんかね」"});
+
     writeClasses();
     MainStart();
-    MainMenu(kStartGame);
-    EXPECT_FALSE(logged("hide class list")) << "no row selected";
+    EXPECT_EQ(SelectedRow(), 1) << "the list shows its first row selected";
 
     // A class that cannot be read is refused with the reason.
     SelectClassRow(5);
     MainMenu(kStartGame);
     EXPECT_FALSE(logged("hide class list"));
     std::vector<std::string> refused = view_.lines("scroll: ");
-    ASSERT_EQ(refused.size(), 1u);
-    EXPECT_NE(refused[0].find("知能"), std::string::npos) << refused[0];
-    EXPECT_NE(refused[0].find("abc"), std::string::npos) << refused[0];
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_NE(refused[1].find("知能"), std::string::npos) << refused[1];
+    EXPECT_NE(refused[1].find("abc"), std::string::npos) << refused[1];
 
     // A class removed since the list was read: nothing happens.
     SelectClassRow(4);
@@ -101,7 +108,14 @@ TEST_F(StartUpTest, StartingAGameNeedsAPlayableClass) {
     EXPECT_TRUE(view_.scriptDone());
     EXPECT_TRUE(logged("hide class list"));
     EXPECT_EQ(state().ClassFile, "c2.ini");
-    EXPECT_EQ(view_.lines("start screen: ").size(), 2u) << "back on the start screen";
+    EXPECT_EQ(view_.lines("start screen: ").size(), 3u) << "back on the start screen";
+
+    // Back there the first row is selected again: 開始 starts it at once.
+    EXPECT_EQ(SelectedRow(), 1);
+    view_.cancel("クラス1");
+    MainMenu(kStartGame);
+    EXPECT_TRUE(view_.scriptDone());
+    EXPECT_EQ(state().ClassFile, "c1.ini");
 }
 
 TEST_F(StartUpTest, OtherStartCommands) {

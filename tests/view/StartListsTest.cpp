@@ -81,6 +81,14 @@ protected:
 TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
     panel.LoadClass();
     ASSERT_EQ(panel.grid().ListCount(), 11);
+    // The first row is selected as filled, in the list and for the start
+    // menu alike: "開　　始" starts it without a click.
+    EXPECT_EQ(panel.grid().ListIndex(), 1);
+    EXPECT_EQ(core::SelectedRow(), 1);
+    EXPECT_FALSE(editEnabled);
+    panel.requestStart();
+    EXPECT_EQ(started, std::vector<std::string>{"01-hidamari.ini"});
+    started.clear();
     EXPECT_EQ(panel.grid().GetList(11).substr(0, std::string("こわれ組|5日|生徒1|").size()), "こわれ組|5日|生徒1|");
     EXPECT_EQ(panel.grid().rowSetting(11).ForeCol[0], 0xFF4040u);
     EXPECT_EQ(panel.grid().rowSetting(10).ForeCol[0], 0xEEFFEEu);
@@ -175,6 +183,38 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     const platform::Control& button = history.closeButton();
     window.click(button.screenX() + 10, button.screenY() + 10);
     screen.pump();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(history.visible());
+}
+
+TEST_F(StartListsTest, HistoryOpensAGameByKeyboard) {
+    std::ofstream(core::state().LogPath + "LogList.ini")
+        << "0000900,03,ひだまり組,2004/05/01 10:00:00\r\n"
+        << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
+        << "0005000,08,もみじ組,2004/05/03 10:00:00\r\n";
+    ASSERT_TRUE(history.LoadLogList());
+    widgets::UCProp& grid = history.grid();
+    EXPECT_EQ(grid.ListIndex(), 2) << "the best game, ready for Enter";
+
+    // The header (row 1) is never selected; the last game stops ↓.
+    using namespace platform::Key;
+    struct Step { int key; int row; };
+    for (Step step : {Step{Up, 2}, {Down, 3}, {Down, 4}, {Down, 4}, {Up, 3}}) {
+        EXPECT_TRUE(history.pickByKey(step.key));
+        EXPECT_EQ(grid.ListIndex(), step.row) << "key " << step.key;
+    }
+    int finals = 0;
+    history.ShowFinalScreen = [&] { ++finals; };
+    ::testing::internal::CaptureStderr();  // the game's data file is missing
+    EXPECT_TRUE(history.pickByKey(Enter));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(finals, 1);
+    EXPECT_EQ(core::state().Class.Score, core::Fixed(5000)) << "もみじ組, the third row";
+    EXPECT_FALSE(history.pickByKey('1'));
+
+    bool closed = false;
+    history.Closed = [&] { closed = true; };
+    EXPECT_TRUE(history.pickByKey(Backspace));
     EXPECT_TRUE(closed);
     EXPECT_FALSE(history.visible());
 }

@@ -16,9 +16,8 @@
 namespace pelto::shots {
 namespace {
 
-// The real program's start screen: a class row clicked, "編集" picked in the
-// menu that pops up, the editor on that class, "終了" back to the list.
-class EditorFromStartScreenTest : public ProgramFixture {
+// The real program's start screen, its class list and its menus.
+class StartScreenTest : public ProgramFixture {
 protected:
     void clickClassRow(int row) {
         const platform::Control& list = main.classList().grid().listSurface();
@@ -33,7 +32,9 @@ protected:
     }
 };
 
-TEST_F(EditorFromStartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) {
+// A class row clicked, "編集" picked in the menu that pops up, the editor on
+// that class, "終了" back to the list.
+TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) {
     clickClassRow(3);
     EXPECT_FALSE(main.classList().menu().itemEnabled(1));
     pickMenuEntry(1);
@@ -57,6 +58,21 @@ TEST_F(EditorFromStartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheL
     EXPECT_TRUE(main.classList().visible());
     EXPECT_EQ(main.classList().grid().ListCount(), static_cast<int>(core::LoadedClasses().size()));
     EXPECT_EQ(core::LoadedClasses()[7].file, file);
+    // The refilled list selects its first row, a built-in class, for the
+    // start menu too: "編　　集" follows it.
+    EXPECT_EQ(main.classList().grid().ListIndex(), 1);
+    EXPECT_EQ(core::SelectedRow(), 1);
+    ASSERT_NE(main.subMenu().choice(1), nullptr);
+    EXPECT_FALSE(main.subMenu().choice(1)->enabled());
+}
+
+// A game starts with the principal speaking in his own panel only: the
+// window already shows the classroom without the list around it.
+TEST_F(StartScreenTest, StartingAGameShowsTheClassroomAtOnce) {
+    ASSERT_TRUE(main.classList().visible());
+    main.HideClassList();
+    const platform::Surface shown = window.frame();
+    EXPECT_TRUE(shown == program.screen().compose());
 }
 
 }  // namespace
