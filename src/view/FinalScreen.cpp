@@ -148,18 +148,7 @@ void FinalScreen::fitLastWord(const std::vector<std::string>& lines, int width) 
     // A long one-line word ("ありがとうございました" is 242 pixels wide at
     // size 10) would run over the face frame and out of the card: it gets a
     // smaller size instead.
-    UCFont& font = context_.font;
-    double size = kLastWordSize;
-    font.SetFontSize(size);
-    auto widest = [&] {
-        int w = 0;
-        for (const std::string& line : lines) w = std::max(w, font.GetTextWidth(line));
-        return w;
-    };
-    while (size > kSmallestLastWordSize && widest() > width) {
-        size -= 0.5;
-        font.SetFontSize(size);
-    }
+    context_.font.FitFontSize(lines, kLastWordSize, kSmallestLastWordSize, width);
 }
 
 void FinalScreen::drawFace(platform::Surface& page, int i, int x0, int y0) {

@@ -35,6 +35,10 @@ constexpr std::array<TwoLineForm, 10> kTwoLineForms = {{
 constexpr int kBalloonWidth = 120;
 // The rounded body; the rows below it hold the tail.
 constexpr int kBodyHeight = 56;
+// How wide a line may be to stay off the body's rim (centred in the
+// balloon), and the smallest size a long line is shrunk to.
+constexpr int kBodyTextWidth = 110;
+constexpr double kSmallestBalloonSize = 1;
 
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -115,7 +119,9 @@ void StudentDesks::drawBalloon(int f, const std::string& text, const std::string
         return;
     }
 
+    // A line still too wide for the body is drawn smaller still.
     UCFont& font = plainFont("MS UI Gothic", shown.fontSize);
+    shown.fontSize = font.FitFontSize(shown.lines, shown.fontSize, kSmallestBalloonSize, kBodyTextWidth);
     font.SetDefaultColor(platform::kBlack, 0x141414);
     if (shown.lines.size() == 1) {
         font.FontWrite(out, shown.lines[0], 0, 0, kBalloonWidth, kBodyHeight, "CM");

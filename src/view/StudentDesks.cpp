@@ -163,14 +163,8 @@ void StudentDesks::drawPanel(int f, const std::string& wkType) {
 UCFont& StudentDesks::plainFont(const std::string& name, double size) {
     // The renderer keeps its effects between callers (markup may have left
     // a stroke or a shadow on): the students' texts are plain gradients.
-    UCFont& font = context_.font;
-    font.SetFontName(name);
-    font.SetFontSize(size);
-    font.SetFontBold(false);
-    font.SetFontStroke(0);
-    font.SetFontShadow(0);
-    font.SetFontSolid(0);
-    return font;
+    context_.font.SetPlainFont(name, size);
+    return context_.font;
 }
 
 void StudentDesks::presentNow(platform::Control& control) {

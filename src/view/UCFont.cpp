@@ -87,6 +87,29 @@ int UCFont::GetTextWidth(std::string_view wkCaption) {
     return f ? f->textWidth(removeMarkup(wkCaption)) : 0;
 }
 
+void UCFont::SetPlainFont(const std::string& name, double size) {
+    SetFontName(name);
+    SetFontSize(size);
+    SetFontBold(false);
+    SetFontStroke(0);
+    SetFontShadow(0);
+    SetFontSolid(0);
+}
+
+double UCFont::FitFontSize(const std::vector<std::string>& lines, double size, double smallest, int width) {
+    auto widest = [&] {
+        int w = 0;
+        for (const std::string& line : lines) w = std::max(w, GetTextWidth(line));
+        return w;
+    };
+    SetFontSize(size);
+    while (size > smallest && widest() > width) {
+        size -= 0.5;
+        SetFontSize(size);
+    }
+    return size;
+}
+
 int UCFont::GetTextHeight(std::string_view /*wkCaption*/) {
     platform::Font* f = font();
     return f ? f->height() : 0;

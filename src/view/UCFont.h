@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelto::platform {
 class Font;
@@ -38,6 +39,9 @@ public:
     void SetFontShadow(int Shadow);
     void SetFontSolid(int Solid);
     void SetFontSimple(bool Simple);
+    // A plain gradient text in this font and size: not bold, and no stroke,
+    // shadow or emboss left on by an earlier caller's markup.
+    void SetPlainFont(const std::string& name, double size);
 
     // Draws the text with its cells' top-left from (x, y). With AllW > 0,
     // AlignStrLCR holding "C" moves x to x + (AllW - x) / 2 - w / 2 (so
@@ -52,6 +56,11 @@ public:
     // Size of the text without markup in the current font.
     int GetTextWidth(std::string_view wkCaption);
     int GetTextHeight(std::string_view wkCaption);
+    // Sets the largest size from `size` down, in half steps and not below
+    // `smallest`, at which every line is at most `width` pixels wide, and
+    // returns it: a text keeps its size where it fits and shrinks only where
+    // it would run over its box.
+    double FitFontSize(const std::vector<std::string>& lines, double size, double smallest, int width);
     static Color GetColorFFF(std::string_view wkStr);
     // Each channel one step towards the middle: below 128 up, else down.
     static Color GetColorPlus(Color iDefaultColor1);

@@ -4,6 +4,8 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
+#include "lessons/Reactions.h"
+#include "VoiceLines.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 
@@ -29,12 +31,11 @@ bool sameArea(const Surface& a, const Surface& b, const Rect& area) {
     return true;
 }
 
+int brightest(platform::Color c) { return std::max({platform::redOf(c), platform::greenOf(c), platform::blueOf(c)}); }
+
 // The rows of the balloon that hold the dark pixels of its text: dark where
 // the balloon picture is light.
 std::set<int> textRows(const Surface& balloon, const Surface& picture) {
-    auto brightest = [](platform::Color c) {
-        return std::max({platform::redOf(c), platform::greenOf(c), platform::blueOf(c)});
-    };
     std::set<int> rows;
     for (int y = 0; y < balloon.height(); ++y) {
         for (int x = 0; x < balloon.width(); ++x) {
@@ -152,7 +153,7 @@ TEST_F(StudentDesksTest, TheBalloonBreaksLongPhrasesAndSizesItsFontByTheFirstLin
         {"ありがとうございました", 70, {"ありがとう", "ございました"}, 6},
         {"やってやる", 45, {"やってやる"}, 12},
         // the size follows the variant said, not the phrase given
-        {"ふむふむ", 150, {"ためになるなぁ"}, 8},
+        {"ごめんよ", 150, {"ごめんなさい"}, 8},
     };
     // Cut to the balloon's outline: the corners and the sides of the tail
     // are not part of it.
@@ -180,6 +181,42 @@ TEST_F(StudentDesksTest, TheBalloonBreaksLongPhrasesAndSizesItsFontByTheFirstLin
             // One line centred in the 56 rows above the tail.
             EXPECT_NEAR((*rows.begin() + *rows.rbegin()) / 2.0, 28, 4) << c.msg;
         }
+    }
+}
+
+// Every line a student can say stays inside the balloon's body: within the
+// balloon's outline but off the body's plain light fill (on its rim, in the
+// tail) the drawn balloon is exactly the empty one.
+TEST_F(StudentDesksTest, EveryPhraseFitsInsideTheBalloonBody) {
+    core::Student& s = student(3);
+    const platform::Control& balloon = desks.balloon(3);
+    const Surface& picture = fx.pictures["PicFuki"];
+    Surface empty(balloon.width(), balloon.height());
+    platform::copy(empty, 0, 0, fx.context.background(),
+                   rectAt(balloon.screenX(), balloon.screenY(), balloon.width(), balloon.height()));
+    platform::DrawTransparent(empty, picture, picture.bounds(), 0, 0, platform::kBlack);
+
+    for (const std::string& line : sound::studentLines()) {
+        // An attitude at which the student says this very line.
+        int attitude = -1;
+        for (int a = 0; a <= 200 && attitude < 0; ++a) {
+            if (lessons::PhraseVariant(line, core::Fixed(a)) == line) attitude = a;
+        }
+        ASSERT_GE(attitude, 0) << line;
+        s.Msg = line;
+        s.MsgShown.clear();
+        s.Attitude = attitude;
+        desks.draw(3, "");
+        ASSERT_FALSE(desks.balloonText(3).lines.empty()) << line;
+
+        int overRim = 0;
+        for (int y = 0; y < empty.height(); ++y) {
+            for (int x = 0; x < empty.width(); ++x) {
+                bool body = brightest(picture.pixel(x, y)) > 0xC0;
+                if (!body && balloon.hitTest(x, y) && balloon.surface().pixel(x, y) != empty.pixel(x, y)) ++overRim;
+            }
+        }
+        EXPECT_EQ(overRim, 0) << line << " at size " << desks.balloonText(3).fontSize;
     }
 }
 
