@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/Wait.h"
 #include "view/BoardGlyphs.h"
+#include "view/StatusColors.h"
 
 #include <string_view>
 
@@ -21,6 +22,7 @@ constexpr int kFacePart = 64;  // width of every cell of "PicJyuFace"
 constexpr int kTabW = 40;
 constexpr int kTabH = 24;
 constexpr int kTabY = 152;
+constexpr platform::Color kChalk = 0xF4F0E0;
 // How long the principal holds each mouth position while his voice plays.
 constexpr core::Fixed kMouthFrameSeconds = core::Fixed::fromUnits(800);
 
@@ -112,10 +114,7 @@ KochoPanel::KochoPanel(ViewContext& context, MessageScroller& scroller)
         tab->setCheckedUse(true);
         tab->setCheckedReverse(true);
         tab->setChecked(k == 0);
-        tab->Click = [this, k] {
-            for (int j = 0; j < 3; ++j) tabs_[j]->setChecked(j == k);
-            WriteStatusRight(k);
-        };
+        tab->Click = [this, k] { WriteStatusRight(k); };
         panel_.addChild(*tab);
         tabs_[k] = std::move(tab);
     }
@@ -179,6 +178,11 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
 }
 
 void KochoPanel::WriteStatusRight(int wkOpt) {
+    // The game switches pages too (the schools during the career choice):
+    // the tabs always show the page that is up.
+    if (wkOpt >= 0 && wkOpt < 3) {
+        for (int k = 0; k < 3; ++k) tabs_[k]->setChecked(k == wkOpt);
+    }
     if (wkOpt == 0) {
         WriteKochoMessage("", false);
         page_ = 0;
@@ -188,6 +192,7 @@ void KochoPanel::WriteStatusRight(int wkOpt) {
     platform::Surface& s = panel_.surface();
     platform::copy(s, 0, 0, context_.pictures["PicStatus"], rectAt(wkOpt == 1 ? 120 : 0, 0, 120, 176));
     page_ = wkOpt;
+    if (wkOpt == 2) drawLegend(s);
     if (wkOpt == 1) {
         for (int i = 0; i < 5; ++i) {
             const int reqIQ = core::state().Schools[i].ReqIQ.roundToInt();
@@ -195,6 +200,26 @@ void KochoPanel::WriteStatusRight(int wkOpt) {
         }
     }
     context_.showNow(panel_);
+}
+
+platform::Rect KochoPanel::legendSwatch(int i) { return rectAt(14, 28 + 20 * i, 26, 16); }
+
+void KochoPanel::drawLegend(platform::Surface& page) {
+    UCFont& font = context_.font;
+    font.SetPlainFont("ＭＳ ゴシック", 2);
+    font.SetDefaultColor(kChalk, kChalk);
+    for (int i = 0; i < static_cast<int>(LegendRows().size()); ++i) {
+        const LegendRow& row = LegendRows()[static_cast<std::size_t>(i)];
+        const platform::Rect swatch = legendSwatch(i);
+        // The row's values from left to right, each column in the gradient
+        // a panel writes that value in.
+        for (int x = 0; x < swatch.width(); ++x) {
+            int value = row.from + (row.upTo - row.from) * x / (swatch.width() - 1);
+            StatusColors c = GetStatusColor(value, row.IQ);
+            UCFont::FillGrad(page, swatch.left + x, swatch.top, 1, swatch.height(), c.Col1, c.Col2);
+        }
+        font.FontWrite(page, row.word, 50, swatch.top, 0, swatch.height(), "M");
+    }
 }
 
 }  // namespace pelto::view

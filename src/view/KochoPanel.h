@@ -23,6 +23,9 @@ public:
     void WriteKochoMessage(std::string wkTalk, bool Skip = false);
     void WriteStatusRight(int wkOpt);
 
+    // Where legend row i (StatusColors' LegendRows) shows its colours.
+    static platform::Rect legendSwatch(int i);
+
     platform::Control& control() { return panel_; }
     widgets::UcButton& tab(int k) { return *tabs_[k]; }
     int page() const { return page_; }
@@ -31,6 +34,9 @@ private:
     // One picture of the panel, not yet shown.
     void drawEmptyDesk();
     void drawPrincipal(int head, int eyes, int eyebrows, int mouth);
+    // The colour legend's rows: each word beside the colours the panels
+    // write that word's values in.
+    void drawLegend(platform::Surface& page);
 
     ViewContext& context_;
     MessageScroller& scroller_;

@@ -77,6 +77,17 @@ constexpr std::array<Segment, 8> kSegments = {{
     {210, 170, 210},
 }};
 
+// The legend names the words' bands with its own words; white runs on to
+// 170, where the attitude's colour turns dark red.
+constexpr std::array<LegendRow, 6> kLegend = {{
+    {"危険", 0, kWords[0].upTo, true},
+    {"悪い", kWords[0].upTo + 1, kWords[1].upTo, true},
+    {"普通", kWords[1].upTo + 1, kWords[2].upTo, true},
+    {"良い", kWords[2].upTo + 1, kWords[3].upTo, true},
+    {"最良", kWords[3].upTo + 1, kSegments[6].upTo, true},
+    {"危険", kSegments[6].upTo + 1, kSegments[7].upTo, false},
+}};
+
 // num / den rounded to the nearest whole number, an exact half to the even
 // neighbour; den > 0. Whole-number arithmetic keeps the halves exact.
 std::int64_t roundRatio(std::int64_t num, std::int64_t den) {
@@ -110,6 +121,8 @@ std::string GetStatusIQ(int wkData) {
     const WordRow* row = wordRow(wkData);
     return row ? row->iq : "";
 }
+
+const std::array<LegendRow, 6>& LegendRows() { return kLegend; }
 
 StatusColors GetStatusColor(int wkData, bool IQ) {
     const auto& anchors = IQ ? kIqAnchors : kAttitudeAnchors;

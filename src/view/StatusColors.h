@@ -2,6 +2,7 @@
 
 #include "platform/Surface.h"
 
+#include <array>
 #include <string>
 
 namespace pelto::view {
@@ -19,5 +20,17 @@ struct StatusColors {
     platform::Color Col2;  // bottom
 };
 StatusColors GetStatusColor(int wkData, bool IQ);
+
+// One row of the principal's colour legend: its word and the values whose
+// colours its swatch shows, taken from the same bands as the panels' words
+// and drawn from the same colours (the last row is the attitude set's dark
+// red of too much attitude).
+struct LegendRow {
+    const char* word;
+    int from;
+    int upTo;
+    bool IQ;
+};
+const std::array<LegendRow, 6>& LegendRows();
 
 }  // namespace pelto::view

@@ -1,6 +1,7 @@
 #include "view/KochoPanel.h"
 
 #include "platform/Wait.h"
+#include "view/StatusColors.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 
@@ -194,6 +195,36 @@ TEST_F(KochoPanelTest, TabsSwitchPages) {
     EXPECT_TRUE(panel.tab(0).checked());
     EXPECT_FALSE(panel.tab(2).checked());
     EXPECT_EQ(shownCell(0, 64, 6, 23), 0);
+}
+
+// A player reads a colour from a student panel by finding it in the legend:
+// for values across every band, no swatch comes nearer to the panel's colour
+// than the one beside that band's word, and that one holds it.
+TEST_F(KochoPanelTest, TheLegendShowsEachWordInTheColoursThePanelsUse) {
+    panel.WriteStatusRight(2);
+    const Surface& s = panel.control().surface();
+    auto distance = [](platform::Color a, platform::Color b) {
+        return std::abs(platform::redOf(a) - platform::redOf(b)) + std::abs(platform::greenOf(a) - platform::greenOf(b)) +
+               std::abs(platform::blueOf(a) - platform::blueOf(b));
+    };
+    const auto& rows = LegendRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const LegendRow& band = rows[row];
+        for (int value : {band.from, (band.from + band.upTo) / 2, band.upTo}) {
+            const platform::Color shown = GetStatusColor(value, band.IQ).Col1;
+            // How near the legend comes to it beside each word.
+            std::vector<int> nearest;
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                const platform::Rect swatch = KochoPanel::legendSwatch(static_cast<int>(r));
+                int d = 1 << 30;
+                for (int x = swatch.left; x < swatch.right; ++x) d = std::min(d, distance(s.pixel(x, swatch.top), shown));
+                nearest.push_back(d);
+            }
+            EXPECT_EQ(nearest[row], *std::min_element(nearest.begin(), nearest.end()))
+                << band.word << " at " << value << " reads as another word";
+            EXPECT_LE(nearest[row], 12) << band.word << " at " << value;
+        }
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void page(cairo_t* cr, double x, double w, double h) {
     stroke(cr, 0x4A8A3A, 1.2);
 }
 
-// The principal panel's two status pages, 120x176 each: the colour legend of
-// the students' values, and the schools with the intelligence they ask (the
+// The principal panel's two status pages, 120x176 each: the page of the
+// colour legend of the students' values, and the schools with the intelligence they ask (the
 // numbers are written at run time at x 72). The bottom 24 rows carry the
 // captions of the three tabs.
 platform::Surface statusPages() {
@@ -38,16 +38,9 @@ platform::Surface statusPages() {
         const char* tabs[3] = {"塾長", "高校", "色別"};
         for (int k = 0; k < 3; ++k) text(cr, tabs[k], 120 * p + 40 * k + 20, 164, 12, kChalk, true, true);
     }
-    // Legend: the value colours from low to high with their words.
-    const Color bands[6] = {0x780000, 0xFF0000, 0xFF00FF, 0x00FF00, 0xFFFF00, 0xFFFFFF};
-    const char* words[6] = {"危険", "悪い", "普通", "良い", "最良", "危険"};
+    // The legend's heading; its rows are drawn by the game from the very
+    // colours the student panels use.
     text(cr, "色の見方", 60, 16, 13, kHeading, true, true);
-    for (int i = 0; i < 6; ++i) {
-        double y = 28 + 20 * i;
-        cairo_rectangle(cr, 14, y, 26, 16);
-        fillInk(cr, bands[i], 1.0);
-        text(cr, words[i], 50, y + 13, 14, kChalk);
-    }
     text(cr, "高校", 120 + 30, 16, 13, kHeading, true, true);
     text(cr, "知能", 120 + 86, 16, 13, kHeading, true, true);
     for (int i = 0; i < core::kSchoolCount; ++i) text(cr, school(i).Name, 120 + 6, 28 + 24 * i + 16, 13, kChalk);
