@@ -116,6 +116,10 @@ void Main04SelectSinro() {
     view.Push(0);
     view.MessageClearSet();
 
+    // The menu covers the requirements on the info panel: the principal's
+    // panel shows the schools and the intelligence they ask while the
+    // player chooses, and the principal comes back afterwards.
+    view.WriteStatusRight(1);
     const std::vector<std::string> schools(core::SchoolNames.begin(), core::SchoolNames.end());
     for (int i = 0; i < core::kStudentCount; ++i) {
         core::Student& s = g.Students[static_cast<std::size_t>(i)];
@@ -127,6 +131,7 @@ void Main04SelectSinro() {
         s.Koukou = std::to_string(k);
         view.WriteStudent(i, "進路");
     }
+    view.WriteStatusRight(0);
 }
 
 }  // namespace pelto::outcome

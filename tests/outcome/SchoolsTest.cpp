@@ -2,6 +2,8 @@
 
 #include "OutcomeFixture.h"
 
+#include <algorithm>
+
 namespace pelto::outcome::testing {
 namespace {
 
@@ -99,6 +101,14 @@ TEST_F(SelectSinroTest, EachStudentAnswersTheSchoolChosenForHim) {
     EXPECT_EQ(student(0).Attitude, Fixed{49});  // ふざけんな: − 1
     EXPECT_EQ(student(4).Attitude, Fixed{53});  // やってやる: + 3
     EXPECT_EQ(draws.used(), 12u);
+
+    // The schools' page is up on the principal's panel for the whole choice
+    // (the menu covers the info panel's table), the principal back after.
+    const std::vector<std::string>& log = view_.log();
+    auto at = [&](const std::string& line) { return std::ranges::find(log, line) - log.begin(); };
+    EXPECT_LT(at("right 1"), at("menu 生徒0の進学校は?: 極悪高校"));
+    EXPECT_GT(at("right 0"), at("student 5 進路: やってやる"));
+    EXPECT_LT(at("right 0"), static_cast<long>(log.size()));
 }
 
 }  // namespace
