@@ -203,11 +203,40 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     main.classEditor().close();
 }
 
+// The principal's colour legend (his 色別 tab) over a 中級 class whose six
+// students show every status word, so each word's colour on a panel can be
+// compared with the legend.
+void shootColours(app::Program& program, Gallery& gallery) {
+    view::MainWindow& main = program.mainWindow();
+    core::ClassState& c = core::state().Class;
+    c.Difficulty = 1;
+    c.DaysLeft = 3;
+    const char* names[] = {"アカネ", "イツキ", "ウミ", "エマ", "オト", "カイ"};
+    const int iq[] = {10, 40, 70, 110, 140, 170};
+    const int attitude[] = {10, 40, 70, 110, 140, 165};
+    const int motivation[] = {20, 45, 85, 100, 130, 150};
+    main.HideClassList();
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+        s.Name = names[i];
+        s.Present = true;
+        s.IQ = iq[i];
+        s.Attitude = attitude[i];
+        s.Motivation = motivation[i];
+        s.Msg.clear();
+        main.WriteStudent(i, "");
+    }
+    main.WriteScore();
+    main.kocho().tab(2).Click();
+    program.screen().pump();
+    gallery.save("colours", program.screen().compose());
+}
+
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "editor",
-                                "picker", "random-faces"});
+                                "picker", "random-faces", "colours"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
@@ -224,6 +253,7 @@ int run(const std::filesystem::path& outFolder) {
     shots.follow(program, player);
     int code = program.run();
     shootEditor(program, window, gallery);
+    shootColours(program, gallery);
 
     std::vector<std::string> missing = gallery.finish();
     for (const std::string& name : missing) std::cerr << "pelto-shots: no picture for " << name << ".png\n";
