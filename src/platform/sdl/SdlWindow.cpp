@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+// How long a window manager may take to make the window full screen.
+constexpr int kFullscreenAnswerMs = 500;
 
 int keyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -162,8 +165,47 @@ void SdlWindow::captureMouse(bool on) {
     SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
 }
 
+// Without a window manager an X server never makes the window full screen,
+// while SDL takes it for the desktop's size and lays the picture out for a
+// window that is not there (shifted, its right and bottom cut off). The
+// window then covers the desktop itself, which such a server allows, and
+// SDL's idea of its size stays true.
 bool SdlWindow::setFullscreen(bool on) {
-    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (!on && coversDesktop_) {
+        coversDesktop_ = false;  // the caller places the window again
+        return true;
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!on) return true;
+    const Rect desktop = desktopBounds();
+    const std::pair<int, int> full{desktop.width(), desktop.height()};
+    // A window manager answers in its own time.
+    for (int waitedMs = 0; actualSize() != full; waitedMs += 10) {
+        if (waitedMs >= kFullscreenAnswerMs) break;
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    if (actualSize() == full) return true;
+    SDL_SetWindowFullscreen(window_, 0);
+    coversDesktop_ = true;
+    place(desktop);
+    return true;
+}
+
+std::pair<int, int> SdlWindow::actualSize() const {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(PELTO_WITH_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XWindowAttributes a;
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) != 0) {
+        return {a.width, a.height};
+    }
+#endif
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
 }
 
 Rect SdlWindow::desktopBounds() {

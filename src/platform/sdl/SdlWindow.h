@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -47,6 +48,10 @@ public:
 private:
     static int hitTest(SDL_Window* window, const void* area, void* self);
     void showTexture();
+    // How big the window really is on the screen, asked of the window
+    // system: SDL keeps its own idea of it, which an X server without a
+    // window manager never corrects.
+    std::pair<int, int> actualSize() const;
     // One drop event for what another program let go where the pointer is.
     InputEvent dropHere(DropData data) const;
 
@@ -56,6 +61,8 @@ private:
     Surface lastFrame_;
     bool captured_ = false;
     std::function<bool(int, int)> dragTest_;
+    // Full screen done by covering the desktop with the window itself.
+    bool coversDesktop_ = false;
     std::array<SDL_Cursor*, 13> cursors_{};
     // Files and texts of a drop in progress (between its begin and end).
     std::optional<DropData> dropping_;
