@@ -11,6 +11,8 @@
 #include "view/FaceDraw.h"
 #include "view/ViewContext.h"
 
+#include <filesystem>
+
 namespace pelto::editor {
 
 using platform::rectAt;
@@ -19,7 +21,9 @@ namespace {
 
 constexpr platform::Color kBack = 0x000000;
 constexpr platform::Color kLabelText = 0xEEEEEE;
+// The status line: what went wrong in red, what went well in green.
 constexpr platform::Color kStatusText = 0xFF6060;
+constexpr platform::Color kDoneText = 0x80E080;
 constexpr const char* kWindowFont = "ＭＳ 明朝";
 constexpr int kWindowFontPixels = 16;  // 12 points
 constexpr int kClassNameLength = 20;
@@ -97,12 +101,13 @@ void ClassEditor::drawStrip() {
     if (font == nullptr) return;
     platform::drawText(surface(), *font, "クラス名", 8, 28, kLabelText);
     platform::drawText(surface(), *font, "日数", 300, 28, kLabelText);
-    platform::drawText(s, *font, status_, 2, 1, kStatusText);
+    platform::drawText(s, *font, status_, 2, 1, statusIsProblem_ ? kStatusText : kDoneText);
     statusLabel_.refresh();
 }
 
-void ClassEditor::showStatus(const std::string& text) {
+void ClassEditor::showStatus(const std::string& text, bool problem) {
     status_ = text;
+    statusIsProblem_ = problem;
     drawStrip();
 }
 
@@ -163,7 +168,11 @@ bool ClassEditor::save() {
         ok = file.set("DATA", "日数", std::to_string(days_.ItemData(chosen))) && ok;
     }
     ok = file.save() && ok;
-    showStatus(ok ? "" : "保存できませんでした。編集した内容はそのまま残っています。");
+    if (ok) {
+        showStatus("「" + std::filesystem::path(classFile_).filename().string() + "」に保存しました。", false);
+    } else {
+        showStatus("保存できませんでした。編集した内容はそのまま残っています。");
+    }
     return ok;
 }
 

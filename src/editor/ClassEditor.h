@@ -81,7 +81,7 @@ private:
     void valueChanged(int index, int line, const std::string& value);
     void previewClicked(int index);
     void previewDoubleClicked(int index);
-    void showStatus(const std::string& text);
+    void showStatus(const std::string& text, bool problem = true);
     void drawStrip();
     core::Student& student(int index);
 
@@ -100,6 +100,7 @@ private:
     std::string classFile_;
     core::FaceParts draggedFace_;
     std::string status_;
+    bool statusIsProblem_ = true;
 };
 
 }  // namespace pelto::editor

@@ -5,7 +5,27 @@
 #include "core/StartUp.h"
 #include "core/View.h"
 
+#include <string>
+#include <vector>
+
 namespace pelto::lessons {
+namespace {
+
+constexpr const char* kSpeeds[] = {"高速", "中速", "低速"};
+
+// The speed menu marks the speed in use, so the player sees what he has
+// before changing it, and the scroller confirms a change.
+void chooseDisplaySpeed(core::GameView& view) {
+    float& current = core::state().DisplaySpeed;
+    std::vector<std::string> lines;
+    for (int k = 0; k < 3; ++k) lines.push_back((k == static_cast<int>(current) ? "▶" : "") + std::string(kSpeeds[k]));
+    int speed = view.MakeSubMenu("表示速度", lines);
+    if (speed < 0 || speed > 2) return;
+    current = static_cast<float>(speed);
+    view.WriteMessageScroll(std::string("表示速度を") + kSpeeds[speed] + "にしました");
+}
+
+}  // namespace
 
 int StudyEtc() {
     core::GameView& view = core::view();
@@ -13,9 +33,7 @@ int StudyEtc() {
     core::state().ActivityMinutes = 0;
     switch (view.MakeSubMenu("その他", {"表示速度", "ﾒﾆｭｰへ戻る", "画　　面", "終　　了"})) {
     case 0:
-        if (int speed = view.MakeSubMenu("表示速度", {"高速", "中速", "低速"}); speed >= 0) {
-            core::state().DisplaySpeed = static_cast<float>(speed);
-        }
+        chooseDisplaySpeed(view);
         return 0;
     case 1:
         // 999 tells the day loop the player gave up the game.

@@ -165,7 +165,7 @@ TEST_F(ClassEditorTest, AFailedSaveSaysSoAndKeepsTheEdits) {
     EXPECT_EQ(value(0, "名前"), "ミドリ");
     EXPECT_EQ(folder.read("08-sakura.ini"), before);
     EXPECT_TRUE(editor.save());
-    EXPECT_EQ(editor.status(), "");
+    EXPECT_EQ(editor.status(), "「08-sakura.ini」に保存しました。");
 }
 
 TEST_F(ClassEditorTest, ResetAfterConfirmingReloadsTheFile) {

@@ -19,6 +19,9 @@ TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
     view_.answer(kMenu, "表示速度").answer("表示速度", "低速");
     EXPECT_EQ(StudyEtc(), 0);
     EXPECT_EQ(core::state().DisplaySpeed, 2.0f);
+    // The speed in use is marked (the script's choice must be offered).
+    view_.answer(kMenu, "表示速度").answer("表示速度", "▶低速");
+    EXPECT_EQ(StudyEtc(), 0);
     view_.answer(kMenu, "表示速度").cancel("表示速度");
     EXPECT_EQ(StudyEtc(), 0);
     EXPECT_EQ(core::state().DisplaySpeed, 2.0f);
@@ -26,6 +29,9 @@ TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
     EXPECT_EQ(StudyEtc(), 0);
     EXPECT_EQ(core::state().DisplaySpeed, 0.0f);
     EXPECT_TRUE(view_.scriptDone());
+    // Each choice is confirmed in the scroller; a cancel says nothing.
+    EXPECT_EQ(view_.lines("scroll: 表示速度"),
+              (std::vector<std::string>{"を低速にしました", "を低速にしました", "を高速にしました"}));
 }
 
 TEST_F(StudyEtcTest, BackToTheMenuOnlyWhenConfirmed) {
