@@ -48,7 +48,7 @@ bool GridTextEdit::onKeyDown(int key) {
     if (KeyPreview && KeyPreview(key, true)) return true;
     platform::Screen* s = screen();
     if (key == 'V' && s != nullptr && (s->modifiers() & platform::kControlHeld) != 0) {
-        insert(s->window().clipboardText());
+        insert(s->window().clipboard().text());
         return true;
     }
     if (key == platform::Key::Backspace && !readOnly_) {

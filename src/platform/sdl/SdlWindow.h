@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/sdl/SdlClipboard.h"
 
 #include <array>
 #include <functional>
@@ -36,7 +37,7 @@ public:
     void place(const Rect& outer) override;
     void setTopMost(bool on) override;
     void setTextInputRect(const Rect& area) override;
-    std::string clipboardText() override;
+    Clipboard& clipboard() override { return clipboard_; }
     // An area of the 800x600 picture in window coordinates, scaled and
     // offset as the picture is shown (whole factor, letterboxed).
     Rect toWindow(const Rect& area) const;
@@ -55,6 +56,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     Surface lastFrame_;
     bool captured_ = false;
+    SdlClipboard clipboard_;
     std::function<bool(int, int)> dragTest_;
     std::array<SDL_Cursor*, 13> cursors_{};
     // Files and texts of a drop in progress (between its begin and end).
