@@ -111,6 +111,10 @@ public:
     virtual bool onKeyDown(int /*key*/) { return false; }
     virtual bool onKeyUp(int /*key*/) { return false; }
     virtual void onText(std::string_view /*text*/) {}
+    // The input method's text not yet committed, with its caret (in
+    // characters); "" when the composition ended or was cancelled.
+    virtual void onEditing(std::string_view /*text*/, int /*caret*/) {}
+    virtual void onFocusGained() {}
     virtual void onFocusLost() {}
     virtual void onDrop(const DropEvent&) {}
 

@@ -55,7 +55,8 @@ struct InputEvent {
         MouseUp,
         KeyDown,
         KeyUp,
-        Text,   // typed characters, UTF-8
+        Text,     // typed characters, UTF-8
+        Editing,  // the input method's text while it is composed; "" when it ends
         Close,  // the window's close button
         Drop,   // another program's text or files let go over the window
     };
@@ -66,6 +67,7 @@ struct InputEvent {
     bool doubleClick = false;
     int key = 0;
     std::string text;
+    int caret = 0;  // Editing: the input method's caret in its text, in characters
     int shift = 0;  // KeyDown, KeyUp, Drop: the modifier keys held (after a press or release)
     DropData drop;
 

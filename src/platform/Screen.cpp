@@ -123,6 +123,7 @@ void Screen::dispatch(const InputEvent& event) {
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
         case InputEvent::Kind::Text:
+        case InputEvent::Kind::Editing:
             dispatchKey(event);
             break;
         case InputEvent::Kind::Drop:
@@ -185,6 +186,10 @@ void Screen::dispatchMouse(const InputEvent& event) {
 void Screen::dispatchKey(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::Text) {
         if (focused_) focused_->onText(event.text);
+        return;
+    }
+    if (event.kind == InputEvent::Kind::Editing) {
+        if (focused_) focused_->onEditing(event.text, event.caret);
         return;
     }
     bool down = event.kind == InputEvent::Kind::KeyDown;
@@ -278,6 +283,8 @@ void Screen::setFocus(Control* control) {
     Control* lost = focused_;
     focused_ = control;
     if (lost) lost->onFocusLost();
+    // The handler of the loss may have moved the focus on already.
+    if (focused_ == control && control) control->onFocusGained();
 }
 
 void Screen::forget(const Control& control) {

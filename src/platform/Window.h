@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Clipboard.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
 
 #include <functional>
-#include <string>
 
 namespace pelto::platform {
 
@@ -53,8 +53,8 @@ public:
     // Where typed text is being edited (client pixels): an input method
     // places its candidate window beside it.
     virtual void setTextInputRect(const Rect& /*area*/) {}
-    // The text on the system clipboard, "" when there is none.
-    virtual std::string clipboardText() { return {}; }
+    // The desktop's clipboard, shared with other programs.
+    virtual Clipboard& clipboard() = 0;
 };
 
 }  // namespace pelto::platform

@@ -3,7 +3,6 @@
 #include "widgets/GridTextEdit.h"
 
 #include <functional>
-#include <string>
 
 namespace pelto::platform {
 class Screen;
@@ -12,24 +11,16 @@ class Screen;
 namespace pelto::widgets {
 
 // A one-line text box on a screen: the grid's text editor standing on its
-// own, with typed text (Japanese through the input method), Backspace, a
-// length limit, and a Change event for every change of its text. A press
-// on it selects all of its text.
+// own, with a length limit and a Change event for every change of its text.
 class TextBox : public GridTextEdit {
 public:
-    TextBox();
-
-    // The text changed: typed, deleted or set by the program.
+    // The text changed: typed, erased, cut, pasted or set by the program.
     std::function<void()> Change;
 
-    void setText(std::string text);
-
-    bool onKeyDown(int key) override;
-    void onText(std::string_view text) override;
-    void onMouseDown(const platform::MouseEvent& e) override;
-
-private:
-    void changedFrom(const std::string& before);
+protected:
+    void textChanged() override {
+        if (Change) Change();
+    }
 };
 
 // Gives the box the keyboard focus and selects all of its text, so typing

@@ -306,7 +306,7 @@ TEST_F(ClassEditorTest, OneSeedShowsTheSameFacesWhateverWasShownBefore) {
     click(menuX(0), 9);
     RandomFacePanel& panel = editor.randomFaces();
     const platform::Control& box = panel.seedBox();
-    click(box.screenX() + 5, box.screenY() + 5);
+    doubleClick(box.screenX() + 5, box.screenY() + 5);  // selects the seed: typing replaces it
     fx.window.typeText("123");
     pump();
     const std::vector<core::FaceParts> first = panel.candidates();
@@ -318,7 +318,7 @@ TEST_F(ClassEditorTest, OneSeedShowsTheSameFacesWhateverWasShownBefore) {
     EXPECT_NE(panel.candidates(), first);
     const platform::Control& automatic = panel.autoButton();
     click(automatic.screenX() + 10, automatic.screenY() + 10);
-    click(box.screenX() + 5, box.screenY() + 5);
+    doubleClick(box.screenX() + 5, box.screenY() + 5);
     fx.window.typeText("123");
     pump();
     EXPECT_EQ(panel.candidates(), first);
@@ -336,6 +336,23 @@ TEST_F(ClassEditorTest, ANewVoiceIsHeardAtOnce) {
     EXPECT_EQ(played.rfind("wave 7 ", 0), 0u) << played;
     EXPECT_NE(played.find("面白い.wav -3000"), std::string::npos) << played;
     EXPECT_EQ(core::state().Students[2].Voice, -3000);
+}
+
+// In a grid cell the arrows, Home, End and Delete edit at the caret; Delete
+// removes no row while a cell is edited.
+TEST_F(ClassEditorTest, TheCellEditorEditsAtTheCaret) {
+    ASSERT_TRUE(editor.open(file));
+    const int rows = editor.panel(0).grid().ListCount();
+    doubleClick(cellX(0), cellY(1));
+    key(platform::Key::Home);
+    fx.window.typeText("山田");
+    pump();
+    key(platform::Key::End);
+    key(platform::Key::Left);
+    key(platform::Key::Delete);
+    key(Enter);
+    EXPECT_EQ(value(0, "名前"), "山田タロ");
+    EXPECT_EQ(editor.panel(0).grid().ListCount(), rows);
 }
 
 }  // namespace

@@ -102,5 +102,39 @@ TEST_F(SdlWindowTest, KeysCarryTheModifiersHeld) {
     }
 }
 
+// The input method's composition comes as Editing events, long ones too,
+// with its caret; the clipboard is the desktop's, through SDL.
+TEST_F(SdlWindowTest, CompositionsArriveWithTheirCaretAndTheClipboardKeepsText) {
+    SdlWindow window;
+    while (window.pollEvent()) {
+    }
+    SDL_Event shortOne{};
+    shortOne.type = SDL_TEXTEDITING;
+    SDL_strlcpy(shortOne.edit.text, "ひまわ", sizeof(shortOne.edit.text));
+    shortOne.edit.start = 2;
+    SDL_PushEvent(&shortOne);
+    const std::string longText = "ひまわり組のみなさんおはようございます";
+    SDL_Event longOne{};
+    longOne.type = SDL_TEXTEDITING_EXT;
+    longOne.editExt.text = SDL_strdup(longText.c_str());
+    longOne.editExt.start = 5;
+    SDL_PushEvent(&longOne);
+
+    std::vector<InputEvent> got;
+    for (int polls = 0; polls < 4 && got.size() < 2; ++polls) {
+        while (std::optional<InputEvent> e = window.pollEvent()) got.push_back(*e);
+    }
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, InputEvent::Kind::Editing);
+    EXPECT_EQ(got[0].text, "ひまわ");
+    EXPECT_EQ(got[0].caret, 2);
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::Editing);
+    EXPECT_EQ(got[1].text, longText);
+    EXPECT_EQ(got[1].caret, 5);
+
+    window.clipboard().setText("さくら組");
+    EXPECT_EQ(window.clipboard().text(), "さくら組");
+}
+
 }  // namespace
 }  // namespace pelto::platform

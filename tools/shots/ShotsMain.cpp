@@ -14,6 +14,7 @@
 #include "editor/ClassFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessSound.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -179,9 +181,20 @@ private:
     int infoClicks_ = 0;
 };
 
+// Presses and releases each key in turn, Shift held down when asked.
+void pressKeys(platform::HeadlessWindow& window, std::initializer_list<int> keys, bool shift = false) {
+    if (shift) window.keyDown(platform::Key::Shift);
+    for (int key : keys) {
+        window.keyDown(key);
+        window.keyUp(key);
+    }
+    if (shift) window.keyUp(platform::Key::Shift);
+}
+
 // The class editor on the first class that may be edited (row 8 of the
-// list): the six students, the face picker open on the hair of the third,
-// and the random faces.
+// list): the six students, the class name being edited (the caret in the
+// middle of the name, one character selected before it), the face picker
+// open on the hair of the third, and the random faces.
 void shootEditor(app::Program& program, platform::HeadlessWindow& window, Gallery& gallery) {
     core::LoadClass();
     core::SelectClassRow(8);
@@ -192,6 +205,12 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     platform::Screen& screen = program.screen();
     screen.pump();
     gallery.save("editor", screen.compose());
+    const widgets::TextBox& name = main.classEditor().classNameBox();
+    window.click(name.screenX() + 4, name.screenY() + name.height() / 2);
+    pressKeys(window, {platform::Key::Home, platform::Key::Right});
+    pressKeys(window, {platform::Key::Right}, true);
+    screen.pump();
+    gallery.save("textbox", screen.compose());
     window.click(133 * 2 + 60, 100);
     screen.pump();
     main.classEditor().picker().pressCategory("髪");
@@ -236,7 +255,7 @@ int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "editor",
-                                "picker", "random-faces", "colours"});
+                                "textbox", "picker", "random-faces", "colours"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};

@@ -56,6 +56,13 @@ void HeadlessWindow::typeText(std::string text) {
     push(e);
 }
 
+void HeadlessWindow::composeText(std::string text, int caret) {
+    InputEvent e = InputEvent::at(InputEvent::Kind::Editing);
+    e.text = std::move(text);
+    e.caret = caret;
+    push(e);
+}
+
 void HeadlessWindow::drop(int x, int y, DropData data, int shift) {
     InputEvent e = InputEvent::at(InputEvent::Kind::Drop, x, y);
     e.shift = shift;

@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/headless/HeadlessClipboard.h"
 
 #include <deque>
 #include <functional>
@@ -27,6 +28,9 @@ public:
     void keyDown(int key);
     void keyUp(int key);
     void typeText(std::string text);
+    // The input method shows `text` as composed so far, its caret after
+    // `caret` characters; "" ends the composition.
+    void composeText(std::string text, int caret);
     void pressCloseButton();
     // Another program lets go of text or files at (x, y).
     void drop(int x, int y, DropData data, int shift = 0);
@@ -64,9 +68,9 @@ public:
     void place(const Rect& outer) override { placement_ = outer; }
     void setTopMost(bool on) override { topMost_ = on; }
     void setTextInputRect(const Rect& area) override { textInputRect_ = area; }
-    std::string clipboardText() override { return clipboard_; }
+    HeadlessClipboard& clipboard() override { return clipboard_; }
     const Rect& textInputRect() const { return textInputRect_; }
-    void setClipboard(std::string text) { clipboard_ = std::move(text); }
+    void setClipboard(std::string text) { clipboard_.setText(text); }
 
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(int timeoutMs) override;
@@ -88,7 +92,7 @@ private:
     Rect desktop_{0, 0, 1280, 1024};
     Rect placement_{};
     Rect textInputRect_{};
-    std::string clipboard_;
+    HeadlessClipboard clipboard_;
     std::function<bool(int, int)> dragTest_;
 };
 

@@ -46,6 +46,13 @@ int keyCode(SDL_Keycode key) {
     }
 }
 
+InputEvent editing(const char* text, int caret) {
+    InputEvent e = InputEvent::at(InputEvent::Kind::Editing);
+    e.text = text != nullptr ? text : "";
+    e.caret = caret;
+    return e;
+}
+
 int buttonBit(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT: return kLeftButton;
@@ -92,6 +99,9 @@ SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
         throw std::runtime_error("no display to show a window on");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Compositions longer than SDL's short event (a few Japanese words)
+    // arrive whole.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // A click that activates the window also counts, as the game expects.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -242,13 +252,6 @@ void SdlWindow::setTextInputRect(const Rect& area) {
     SDL_SetTextInputRect(&r);
 }
 
-std::string SdlWindow::clipboardText() {
-    char* text = SDL_GetClipboardText();
-    std::string result = text != nullptr ? text : "";
-    SDL_free(text);
-    return result;
-}
-
 InputEvent SdlWindow::dropHere(DropData data) const {
     // SDL gives no position with a drop: the pointer's place on the desktop,
     // less the window's, mapped into the picture like every mouse event.
@@ -341,6 +344,13 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
                 InputEvent t;
                 t.kind = InputEvent::Kind::Text;
                 t.text = e.text.text;
+                return t;
+            }
+            case SDL_TEXTEDITING:
+                return editing(e.edit.text, e.edit.start);
+            case SDL_TEXTEDITING_EXT: {
+                InputEvent t = editing(e.editExt.text, e.editExt.start);
+                SDL_free(e.editExt.text);
                 return t;
             }
             default:

@@ -2,6 +2,7 @@
 
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "platform/sdl/SdlClipboard.h"
 
 #include <array>
 #include <functional>
@@ -37,7 +38,7 @@ public:
     void place(const Rect& outer) override;
     void setTopMost(bool on) override;
     void setTextInputRect(const Rect& area) override;
-    std::string clipboardText() override;
+    Clipboard& clipboard() override { return clipboard_; }
     // An area of the 800x600 picture in window coordinates, scaled and
     // offset as the picture is shown (whole factor, letterboxed).
     Rect toWindow(const Rect& area) const;
@@ -60,6 +61,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     Surface lastFrame_;
     bool captured_ = false;
+    SdlClipboard clipboard_;
     std::function<bool(int, int)> dragTest_;
     // Full screen done by covering the desktop with the window itself.
     bool coversDesktop_ = false;
