@@ -109,7 +109,7 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     for (std::string_view k : kFaceRowKeys) EXPECT_EQ(value(1, k), std::to_string(*faceValue(shown, k))) << k;
 
     click(menuX(2), 9);
-    EXPECT_EQ(editor.status(), "");
+    EXPECT_EQ(editor.status(), "「08-sakura.ini」に保存しました。");
     core::resetState();
     ASSERT_TRUE(GetClassData(file, "").ok);
     const core::GameState& g = core::state();
