@@ -7,6 +7,7 @@
 #include "platform/Display.h"
 #include "platform/Png.h"
 #include "platform/Random.h"
+#include "platform/Wait.h"
 #include "view/FaceDraw.h"
 #include "widgets/Tooltip.h"
 
@@ -30,6 +31,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     view::loadFacePictures(data + "pelto-bmp");
 
     screen_.setTooltipRenderer(widgets::renderTooltip);
+    platform::setHurryQuery([&input] { return input.hurryHeld(); });
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
     installed_ = std::make_unique<core::ViewOverride>(*main_);
     core::ReadOrWriteSettings();
@@ -67,6 +69,7 @@ int Program::run() {
 void Program::exitProgram() {
     if (released_) return;
     released_ = true;
+    platform::setHurryQuery({});
     if (core::state().Settings.FullScreen) platform::RestoreDisplay(window_);
     if (sound_) {
         sound_->ReleaseSound();

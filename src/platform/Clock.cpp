@@ -34,7 +34,13 @@ LocalDateTime fromSecondsOfDay(LocalDateTime date, double seconds) {
 std::int64_t RealClock::ticks() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+               .count() +
+           skipped_;
+}
+
+void RealClock::skipTo(std::int64_t tick) {
+    std::int64_t ahead = tick - ticks();
+    if (ahead > 0) skipped_ += ahead;
 }
 
 void RealClock::sleepUntil(std::int64_t tick) {

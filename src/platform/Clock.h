@@ -28,6 +28,10 @@ public:
     std::int64_t ticksPerSecond() const { return ticksPerSecond_; }
     // Returns once ticks() has reached `tick`.
     virtual void sleepUntil(std::int64_t tick) = 0;
+    // Moves the clock on to `tick` at once, as if that time had passed: a
+    // wait the player hurries past leaves timers and animations where the
+    // whole wait would have.
+    virtual void skipTo(std::int64_t tick) = 0;
     virtual LocalDateTime localTime() = 0;
 
 private:
@@ -42,7 +46,11 @@ public:
     RealClock() : Clock(1'000'000'000) {}
     std::int64_t ticks() override;
     void sleepUntil(std::int64_t tick) override;
+    void skipTo(std::int64_t tick) override;
     LocalDateTime localTime() override;
+
+private:
+    std::int64_t skipped_ = 0;  // ticks hurried past, counted as passed
 };
 
 // A clock that only moves when told to: sleeping jumps straight to the
@@ -55,6 +63,8 @@ public:
 
     std::int64_t ticks() override { return now_; }
     void sleepUntil(std::int64_t tick) override;
+    // Not a sleep: nothing is recorded.
+    void skipTo(std::int64_t tick) override { now_ = tick > now_ ? tick : now_; }
     LocalDateTime localTime() override;
 
     // Lets virtual time pass as if the game had been busy for that long.

@@ -91,6 +91,10 @@ public:
     virtual std::optional<InputEvent> pollEvent() = 0;
     // Returns when an event is pending or after timeoutMs, whichever is first.
     virtual void waitForEvent(int timeoutMs) = 0;
+    // Whether the player holds the hurry input (Ctrl or the right mouse
+    // button) right now, read from the devices themselves: asked in the
+    // middle of waits that handle no events.
+    virtual bool hurryHeld() { return false; }
 };
 
 }  // namespace pelto::platform

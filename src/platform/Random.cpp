@@ -14,6 +14,9 @@ namespace {
 // Plain globals rather than function statics: every rule of the game draws
 // from here, and the simulator plays thousands of games a second.
 std::mt19937 engine(0);
+// The idle animation's generator (SideDraws); its sequence is only looks.
+std::mt19937 sideEngine(0);
+int sideDepth = 0;
 ScriptedDraws* script = nullptr;
 
 // 1 / q for a chance of p %, q = 100 / p taken to four decimals.
@@ -46,7 +49,7 @@ float nextRandom() {
     // 24 random bits make every float of [0, 1) in steps of 2^-24 equally
     // likely; unlike std::uniform_real_distribution this is the same on
     // every standard library.
-    return static_cast<float>(engine() >> 8) * 0x1.0p-24f;
+    return static_cast<float>((sideDepth > 0 ? sideEngine : engine)() >> 8) * 0x1.0p-24f;
 }
 
 void seedRandomFromClock() { seedRandom(clock().localTime().secondsSinceMidnight / 3.0); }
@@ -75,6 +78,10 @@ bool Chance(double percent) {
     bool whole = percent == std::trunc(percent);
     return r < (whole ? kWholePercentLimits[static_cast<std::size_t>(percent)] : chanceLimit(percent));
 }
+
+SideDraws::SideDraws() { ++sideDepth; }
+
+SideDraws::~SideDraws() { --sideDepth; }
 
 ScriptedDraws::ScriptedDraws(std::vector<float> draws) : draws_(std::move(draws)), outer_(script) {
     script = this;

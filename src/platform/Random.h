@@ -29,6 +29,19 @@ bool OneIn(double n);
 // decimals (30 gives 1/3.3333). 100 and above is always true.
 bool Chance(double percent);
 
+// While one lives, draws come from a generator of their own instead of the
+// game's: the classroom's idle animation runs on a timer, as often as the
+// player takes time, and must not move the game's sequence (a game then
+// plays the same however fast it is played). A test's scripted draws still
+// come first.
+class SideDraws {
+public:
+    SideDraws();
+    ~SideDraws();
+    SideDraws(const SideDraws&) = delete;
+    SideDraws& operator=(const SideDraws&) = delete;
+};
+
 // Hands out the draws of a scripted sequence instead of the generator, so a
 // test can force each chance of a rule. Draws past the end of the script come
 // from the generator again. Scripts nest as a stack; the destructor restores.

@@ -4,13 +4,22 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
-
 namespace pelto::platform {
 namespace {
 
 // A tick of the clock, valid while hasWaitMark.
 std::int64_t waitMark = 0;
 bool hasWaitMark = false;
+std::function<bool()> hurryQuery;
+
+// Sleeps until `tick`, or skips to it while the player hurries.
+void waitUntilTick(Clock& c, std::int64_t tick) {
+    if (hurrying()) {
+        c.skipTo(tick);
+    } else {
+        c.sleepUntil(tick);
+    }
+}
 
 }  // namespace
 
@@ -28,14 +37,14 @@ void WaitSeconds(core::Fixed seconds) {
     // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
     std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
     std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * core::Fixed::kScale - 1) / (2 * core::Fixed::kScale);
-    c.sleepUntil(start + lengthTicks);
+    waitUntilTick(c, start + lengthTicks);
     hasWaitMark = false;
 }
 
 void WaitMilliseconds(int ms) {
     if (ms <= 0) return;
     Clock& c = clock();
-    c.sleepUntil(c.ticks() + (std::int64_t{ms} * c.ticksPerSecond() + 999) / 1000);
+    waitUntilTick(c, c.ticks() + (std::int64_t{ms} * c.ticksPerSecond() + 999) / 1000);
 }
 
 void Pause(float seconds) {
@@ -48,5 +57,9 @@ void Pause(float seconds) {
 }
 
 void clearWaitMark() { hasWaitMark = false; }
+
+void setHurryQuery(std::function<bool()> query) { hurryQuery = std::move(query); }
+
+bool hurrying() { return hurryQuery && hurryQuery(); }
 
 }  // namespace pelto::platform

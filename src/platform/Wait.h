@@ -2,6 +2,8 @@
 
 #include "core/Fixed.h"
 
+#include <functional>
+
 namespace pelto::platform {
 
 // Blocks for `seconds`, measured on the program's clock. A wait of 0 only
@@ -22,5 +24,12 @@ void Pause(float seconds);
 
 // Forgets a pending wait mark (a new game, a test).
 void clearWaitMark();
+
+// The player's hurry: while the query answers true (the program asks the
+// window whether Ctrl or the right mouse button is held), every wait above
+// ends at once, the clock moved on as if it had passed. The pauses still
+// draw their lengths, so a hurried game is the same game, only sooner.
+void setHurryQuery(std::function<bool()> query);
+bool hurrying();
 
 }  // namespace pelto::platform

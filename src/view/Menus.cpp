@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "platform/Input.h"
 #include "platform/Rect.h"
+#include "platform/Wait.h"
 #include "view/ScreenButtons.h"
 
 #include <string_view>
@@ -211,7 +212,8 @@ void PushPrompts::Push(int Up0Down1, const std::string& wkStr) {
     shown->setVisible(true);
     shown->bringToFront();
     context_.showNow(*shown);
-    context_.waitUntil([this] { return context_.selection.PushHit; });
+    // A player hurrying past the waits (Ctrl held) is past the prompts too.
+    context_.waitUntil([this] { return context_.selection.PushHit || platform::hurrying(); });
     wide_.setVisible(false);
     big_.setVisible(false);
     // The game goes on at once, often with animations that handle no events

@@ -84,6 +84,7 @@ void StudentDesks::PlayFace(int f, int n) {
 }
 
 void StudentDesks::animate() {
+    platform::SideDraws aside;
     int s = platform::RandomRange(0, 5);
     core::Student& st = studentAt(s);
     if (!st.Present) return;

@@ -26,6 +26,21 @@ TEST(Random, PinnedSequence) {
     for (float r : expected) EXPECT_EQ(nextRandom(), r);
 }
 
+// The idle animation's draws, however many, leave the game's sequence
+// where it was; a test's script still comes first inside them.
+TEST(Random, SideDrawsLeaveTheGameSequenceAlone) {
+    seedRandom(7);
+    float first = nextRandom();
+    {
+        SideDraws aside;
+        for (int i = 0; i < 10; ++i) nextRandom();
+        ScriptedDraws forced({0.25f});
+        EXPECT_EQ(nextRandom(), 0.25f);
+    }
+    EXPECT_EQ(first, 0x1.da970ap-1f);
+    EXPECT_EQ(nextRandom(), 0x1.caca5p-3f);
+}
+
 TEST(Random, DrawsLieInHalfOpenUnitInterval) {
     seedRandom(99);
     for (int i = 0; i < 100000; ++i) {

@@ -76,5 +76,41 @@ TEST_F(WaitTest, WorkLongerThanTheFrameDoesNotWait) {
     EXPECT_NEAR(clock_.sleeps().at(0), 0.0, 1e-9);
 }
 
+// Hurried, every kind of wait ends at once, yet the clock stands where the
+// waits would have left it and the pauses take the same draws.
+TEST_F(WaitTest, HurriedWaitsSkipTheirTimeButKeepClockAndDraws) {
+    auto waitAll = [] {
+        seedRandom(3);
+        WaitSeconds(core::Fixed::fromFloat(0.5f));
+        WaitMilliseconds(640);
+        Pause(0.05f);
+        Pause(1);
+        return nextRandom();
+    };
+    const float afterNormal = waitAll();
+    const double normalSeconds = clock_.elapsedSeconds();
+    ASSERT_EQ(clock_.sleeps().size(), 4u);
+
+    bool held = true;
+    setHurryQuery([&held] { return held; });
+    clock_.clearSleeps();
+    const double start = clock_.elapsedSeconds();
+    EXPECT_EQ(waitAll(), afterNormal);
+    EXPECT_TRUE(clock_.sleeps().empty());
+    EXPECT_NEAR(clock_.elapsedSeconds() - start, normalSeconds, 1e-6);
+
+    held = false;  // let go: the waits take their time again
+    WaitMilliseconds(100);
+    EXPECT_EQ(clock_.sleeps().size(), 1u);
+    setHurryQuery({});
+}
+
+TEST(RealClock, SkippingMovesTheClockOnWithoutSleeping) {
+    RealClock real;
+    std::int64_t before = real.ticks();
+    real.skipTo(before + 3600 * real.ticksPerSecond());
+    EXPECT_GE(real.ticks(), before + 3600 * real.ticksPerSecond());
+}
+
 }  // namespace
 }  // namespace pelto::platform

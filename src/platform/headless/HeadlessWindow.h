@@ -35,6 +35,9 @@ public:
     // Another program lets go of text or files at (x, y).
     void drop(int x, int y, DropData data, int shift = 0);
     bool inputPending() const { return !queue_.empty(); }
+    // The player holds (or lets go of) the hurry input.
+    void holdHurry(bool held) { hurry_ = held; }
+    bool hurryHeld() override { return hurry_; }
 
     // Called when the screen waits for input and none is queued: it may queue
     // some or let virtual time pass. Without one, such a wait throws
@@ -86,6 +89,7 @@ private:
     Cursor cursor_ = Cursor::Arrow;
     bool captured_ = false;
     int held_ = 0;  // the modifier keys pressed and not yet released
+    bool hurry_ = false;
     bool fullscreen_ = false;
     bool fullscreenWorks_ = true;
     bool topMost_ = false;

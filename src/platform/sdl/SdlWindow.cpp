@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+// How often a wait reads the keyboard and the mouse for the hurry input.
+constexpr Uint32 kDeviceReadMs = 5;
 // How long a window manager may take to make the window full screen.
 constexpr int kFullscreenAnswerMs = 500;
 
@@ -200,6 +202,19 @@ bool SdlWindow::setFullscreen(bool on) {
     coversDesktop_ = true;
     place(desktop);
     return true;
+}
+
+bool SdlWindow::hurryHeld() {
+    // Asked by every wait, thousands of times in a count-up: the devices
+    // are read anew at most every few milliseconds. Their events stay
+    // queued for the screen.
+    Uint32 now = SDL_GetTicks();
+    if (now - devicesReadAtMs_ >= kDeviceReadMs) {
+        devicesReadAtMs_ = now;
+        SDL_PumpEvents();
+    }
+    return (SDL_GetModState() & KMOD_CTRL) != 0 ||
+           (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
 }
 
 std::pair<int, int> SdlWindow::actualSize() const {

@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlClipboard.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -45,6 +46,7 @@ public:
 
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(int timeoutMs) override;
+    bool hurryHeld() override;
 
 private:
     static int hitTest(SDL_Window* window, const void* area, void* self);
@@ -65,6 +67,7 @@ private:
     std::function<bool(int, int)> dragTest_;
     // Full screen done by covering the desktop with the window itself.
     bool coversDesktop_ = false;
+    std::uint32_t devicesReadAtMs_ = 0;
     std::array<SDL_Cursor*, 13> cursors_{};
     // Files and texts of a drop in progress (between its begin and end).
     std::optional<DropData> dropping_;

@@ -1,0 +1,88 @@
+#include "ProgramFolder.h"
+#include "ScreenPlayer.h"
+
+#include "app/Program.h"
+#include "outcome/PlayHistory.h"
+#include "platform/Clock.h"
+#include "platform/Encoding.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/HeadlessWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pelto::shots {
+namespace {
+
+// What one whole game left behind: its history record (the times it was
+// played cut out: the prompts a hurried player never sees take no time of
+// his), what was heard in order, and how long the game itself kept the
+// player waiting.
+struct Played {
+    std::string listLine;
+    std::string data;
+    std::vector<std::string> sounds;
+    double waitedSeconds = 0;
+    int answers = 0;
+};
+
+// The text with every `part` taken out (the date stamp, the run's folder).
+std::string withoutText(std::string text, const std::string& part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
+// The standard game of the first class on the real program, the hurry
+// input (Ctrl) held from the first screen to the last, or never.
+Played playWholeGame(bool hurried) {
+    ProgramFolder folder{PELTO_APP_DIR};
+    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::HeadlessSound sound;
+    window.holdHurry(hurried);
+    app::Program program{window, window, &sound, folder.programFolder()};
+    ScreenPlayer player{window, clock, program, standardScript()};
+    EXPECT_EQ(program.run(), 0);
+    EXPECT_TRUE(player.quit());
+
+    Played played;
+    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    if (lines.size() != 1) return played;
+    const std::string stamp = outcome::SplitLogLine(lines[0]).stamp;
+    played.listLine = withoutText(lines[0], stamp);
+    std::ostringstream data;
+    data << std::ifstream(folder.path() / "Pelto-Log" / "LogData.ini").rdbuf();
+    std::istringstream rows(platform::cp932ToUtf8(withoutText(data.str(), stamp)));
+    for (std::string row; std::getline(rows, row);) {
+        if (!row.starts_with("卒業日=")) played.data += row + "\n";
+    }
+    for (const std::string& line : sound.log()) played.sounds.push_back(withoutText(line, folder.programFolder()));
+    played.waitedSeconds = std::accumulate(clock.sleeps().begin(), clock.sleeps().end(), 0.0);
+    played.answers = player.answers();
+    return played;
+}
+
+// Holding Ctrl hurries through every animation, count-up and pause and
+// past every "押して下さい", and changes nothing else: the same seeded game
+// with the same answers ends with the same record and the same sounds.
+TEST(HurryTest, AHurriedGameIsTheSameGameWithoutTheWaits) {
+    const Played normal = playWholeGame(false);
+    const Played hurried = playWholeGame(true);
+    ASSERT_FALSE(normal.listLine.empty());
+    EXPECT_EQ(hurried.listLine, normal.listLine);
+    EXPECT_EQ(hurried.data, normal.data);
+    EXPECT_EQ(hurried.sounds, normal.sounds);
+    EXPECT_GT(normal.waitedSeconds, 60.0);
+    EXPECT_EQ(hurried.waitedSeconds, 0.0);
+    EXPECT_LT(hurried.answers, normal.answers) << "the prompts answer themselves";
+    ::testing::Test::RecordProperty("waited_seconds", std::to_string(normal.waitedSeconds));
+}
+
+}  // namespace
+}  // namespace pelto::shots
