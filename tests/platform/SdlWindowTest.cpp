@@ -102,6 +102,15 @@ TEST_F(SdlWindowTest, KeysCarryTheModifiersHeld) {
     }
 }
 
+// Either Ctrl held is the hurry input, read from the keyboard's state.
+TEST_F(SdlWindowTest, EitherControlKeyHurries) {
+    SdlWindow window;
+    for (SDL_Keymod held : {KMOD_LCTRL, KMOD_RCTRL, KMOD_SHIFT, KMOD_NONE}) {
+        SDL_SetModState(held);
+        EXPECT_EQ(window.hurryHeld(), (held & KMOD_CTRL) != 0) << held;
+    }
+}
+
 // The input method's composition comes as Editing events, long ones too,
 // with its caret; the clipboard is the desktop's, through SDL.
 TEST_F(SdlWindowTest, CompositionsArriveWithTheirCaretAndTheClipboardKeepsText) {
