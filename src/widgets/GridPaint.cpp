@@ -17,12 +17,17 @@ namespace {
 constexpr int kTextMinColumn = 10;
 constexpr int kSelectionPen = 2;
 
-void drawCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
+// Draws the box of one cell and limits what follows (its text) to the box:
+// a text too wide for its column is cut at the column's right edge instead of
+// running over the next cell or the empty list beside a short row.
+void startCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
+    list.clearClip();
     if (width <= 0) return;
     // The box reaches the next column's and the next row's first pixels,
     // which their own boxes draw over: neighbouring cells share one edge.
     const auto c = static_cast<std::size_t>(column);
     DrawLine(list, "BOX", left, top, left + width, top + height, s.BorderCol[c], s.BackCol[c], 1, 0);
+    list.setClip(platform::rectAt(left, top, width, height));
 }
 
 void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, platform::Font* font) {
@@ -33,11 +38,14 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
     int height = grid.BlockHeight();
     int column = 0;
     int left = 0;
-    drawCell(list, s, 0, 0, widths[0], top, height);
+    startCell(list, s, 0, 0, widths[0], top, height);
     int x = 3;
+    // Once a character would end beyond the list's right edge, the rest of
+    // that cell's text is left out; the cell's box and later ones still come.
+    bool cellEnded = false;
     for (std::size_t i = 0; i < chars.size();) {
         editor::TagKind tag = editor::tagAt(chars, i);
-        if (tag == editor::TagKind::End) return;
+        if (tag == editor::TagKind::End) break;
         if (tag == editor::TagKind::Skip) {
             i += editor::kTagLength;
             continue;
@@ -46,19 +54,24 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
         if (c == "|") {
             left += widths[static_cast<std::size_t>(column)];
             // Fields beyond the last column have nowhere to go.
-            if (++column > grid.Cols() || column >= editor::kCellColumns) return;
-            drawCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
+            if (++column > grid.Cols() || column >= editor::kCellColumns) break;
+            startCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
             x = left + 3;
+            cellEnded = false;
             continue;
         }
-        if (font == nullptr) continue;
+        if (font == nullptr || cellEnded) continue;
         int advance = font->textWidth(c);
-        if (x + advance > list.width()) return;
+        if (x + advance > list.width() || x >= left + widths[static_cast<std::size_t>(column)]) {
+            cellEnded = true;
+            continue;
+        }
         if (widths[static_cast<std::size_t>(column)] > kTextMinColumn) {
             platform::drawText(list, *font, c, x, top + 2, s.ForeCol[static_cast<std::size_t>(column)]);
         }
         x += advance;
     }
+    list.clearClip();
 }
 
 void xorFrame(Surface& list, const Rect& frame) {

@@ -108,6 +108,28 @@ TEST_F(UCPropTest, PaintsCellBoxesInTheirColoursAndTheSelectionByXor) {
     EXPECT_EQ(list.pixel(120, 2 * kRowH + 18), 0x000000u);
 }
 
+TEST_F(UCPropTest, TextTooWideForItsCellIsCutAtTheCellsRightEdge) {
+    const platform::Surface& list = grid.listSurface().surface();
+    // Row 1 ends after its first field, so nothing to its right hides the
+    // text; row 2's value cell runs to the list's edge.
+    grid.SetList("ＷＷＷＷＷＷＷＷＷＷ", 1);
+    grid.SetList("Number2|k|ＷＷＷＷＷＷＷＷＷＷ|ＷＷＷＷＷＷＷＷＷＷ", 2);
+    grid.SetSelectLine(3);
+    // Pixels of a row's text line in [left, right) that differ from `ground`.
+    auto inked = [&list](int left, int right, int top, Color ground) {
+        int count = 0;
+        for (int y = top + 2; y < top + kRowH - 1; ++y) {
+            for (int x = left; x < right; ++x) count += list.pixel(x, y) != ground ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(inked(3, 59, 0, 0x303030), 0);
+    EXPECT_EQ(inked(61, list.width(), 0, 0x000000), 0);  // nothing right of column 0
+    EXPECT_GT(inked(101, 139, kRowH, 0x303030), 0);
+    EXPECT_EQ(inked(141, 143, kRowH, 0x202060), 0);      // column 3 starts clean
+    EXPECT_GT(inked(143, list.width(), kRowH, 0x202060), 0);
+}
+
 TEST_F(UCPropTest, AQuickClickSelectsAndAHeldOneDragsTheRow) {
     clickRow(1);
     EXPECT_EQ(log, (std::vector<std::string>{"ItemClick 2", "LineSelect 1 2"}));
