@@ -253,6 +253,21 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     EXPECT_EQ(value(2, "髪Y"), std::to_string(kamiY == -8 ? 8 : kamiY - 1));
 }
 
+TEST_F(ClassEditorTest, ADoubleClickOnAPartRowOpensThePickerOnThatPart) {
+    // The first student's grid lies where the picker's category buttons
+    // come up: the double click's release lands on one of them.
+    ASSERT_TRUE(editor.open(file));
+    const platform::Control& close = editor.picker().closeButton();
+    for (int row = 7; row <= 14; ++row) {
+        for (int column : {2, 3}) {
+            doubleClick(cellX(0, column), cellY(row));
+            ASSERT_TRUE(editor.picker().visible()) << row;
+            EXPECT_EQ(editor.picker().category(), editor.panel(0).rowField(row, 1)) << row << "/" << column;
+            click(close.screenX() + 10, close.screenY() + 10);
+        }
+    }
+}
+
 TEST_F(ClassEditorTest, FaceToolsStayWhereTheyAreAndStartAfreshAtEveryOpening) {
     // Which of the two face tools a point of the candidate area shows.
     auto onTop = [this]() -> const platform::Control* {

@@ -153,6 +153,41 @@ TEST_F(UcButtonTest, DraggingOutBeforeReleasingGivesNoClick) {
     EXPECT_EQ(clicks(), 1);
 }
 
+TEST_F(UcButtonTest, AReleaseWhosePressWentElsewhereClicksNothing) {
+    UcButton other(platform::rectAt(300, 300, 40, 20));
+    screen.root().addChild(other);
+    int otherClicks = 0;
+    other.Click = [&otherClicks] { ++otherClicks; };
+
+    // Pressed beside the button, let go on it: it is not pressed, and no click.
+    window.mouseDown(400, 400);
+    window.mouseMove(110, 110);
+    EXPECT_EQ(shown(), cellColor(2, 1));
+    window.mouseUp(110, 110);
+    screen.pump();
+    // Pressed on one button, let go on another: neither clicks.
+    window.mouseDown(110, 110);
+    window.mouseMove(310, 310);
+    window.mouseUp(310, 310);
+    screen.pump();
+    EXPECT_EQ(other.state(), ButtonState::Normal);
+    // The button appears under a pointer pressed on what was there before
+    // (a double click that opens a panel): the release is not its click.
+    button.setVisible(false);
+    window.mouseDown(120, 120);
+    screen.pump();
+    button.setVisible(true);
+    window.mouseUp(120, 120);
+    screen.pump();
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_EQ(otherClicks, 0);
+
+    // None of it is held against the next real click.
+    window.click(115, 115);
+    screen.pump();
+    EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(UcButtonTest, ButtonsOutsideTheResponseMaskOnlyReportTheirPress) {
     button.setResponse(kLeftButton);
     window.mouseMove(110, 110);
@@ -335,15 +370,22 @@ TEST_F(UcButtonTest, SpaceAndEnterPressWhenTheKeyboardIsUsed) {
 TEST_F(UcButtonTest, LosingTheFocusActsAsLeavingWhenAskedTo) {
     UcButton other(platform::rectAt(300, 300, 40, 20));
     screen.root().addChild(other);
-    button.setFocusLostUse(true);
-    window.mouseMove(110, 110);
-    window.mouseDown(110, 110, kRightButton);
-    window.mouseMove(310, 310);
-    window.mouseDown(310, 310, kRightButton);
+    // Focused by a click, the pointer resting on it while the focus moves on.
+    window.click(110, 110);
+    window.mouseMove(111, 110);
     screen.pump();
+    ASSERT_EQ(screen.focused(), &button);
+    ASSERT_EQ(button.state(), ButtonState::Hover);
+    other.setFocus();
+    EXPECT_EQ(button.state(), ButtonState::Hover);
+
+    button.setFocusLostUse(true);
+    button.setFocus();
+    log.clear();
+    other.setFocus();
     EXPECT_EQ(screen.focused(), &other);
     EXPECT_EQ(button.state(), ButtonState::Normal);
-    EXPECT_GE(std::count(log.begin(), log.end(), "MouseLostFocus"), 1);
+    EXPECT_EQ(log, std::vector<std::string>{"MouseLostFocus"});
 }
 
 TEST_F(UcButtonTest, OutlinesShapeTheButtonAndItsHitArea) {
