@@ -430,5 +430,63 @@ TEST_F(UcButtonTest, TooltipAppearsAfterAShortRest) {
     EXPECT_FALSE(screen.tooltipShown());
 }
 
+TEST_F(UcButtonTest, AfterAClickTheTooltipWaitsForThePointerToLeaveAndRestAgain) {
+    screen.setTooltipRenderer(renderTooltip);
+    button.MakeTip("黒板で授業");
+    window.mouseMove(110, 110);
+    screen.pump();
+    clock.advance(0.6);
+    window.click(110, 110);  // what the click opens lies below the button
+    screen.pump();
+    EXPECT_FALSE(screen.tooltipShown());
+    clock.advance(1.0);
+    screen.pump();
+    window.mouseMove(112, 112);
+    clock.advance(1.0);
+    screen.pump();
+    EXPECT_FALSE(screen.tooltipShown());
+
+    window.mouseMove(400, 400);
+    window.mouseMove(110, 110);
+    screen.pump();
+    EXPECT_FALSE(screen.tooltipShown());
+    clock.advance(0.6);
+    screen.pump();
+    EXPECT_TRUE(screen.tooltipShown());
+}
+
+TEST_F(UcButtonTest, ATooltipPushedBackIntoTheWindowStillPointsAtItsButton) {
+    const std::string tip = "黒板・授業する(25分)［F1］";
+    // The tip touches the point asked for, wherever the balloon had to go.
+    struct Case {
+        int x, y;
+    };
+    for (Case c : {Case{400, 300}, {34, 408}, {780, 408}, {20, 590}}) {
+        platform::PlacedTooltip t = renderTooltip(tip, c.x, c.y);
+        EXPECT_GE(t.left, 0) << c.x;
+        EXPECT_LE(t.left + t.balloon.width(), platform::Screen::kWidth) << c.x;
+        EXPECT_LE(t.top + t.balloon.height(), platform::Screen::kHeight) << c.y;
+        if (c.y + t.balloon.height() <= platform::Screen::kHeight) {
+            EXPECT_TRUE(t.balloon.outline()->contains(c.x - t.left, 0)) << c.x;
+            EXPECT_EQ(t.top, c.y);
+        }
+    }
+
+    // On the screen: the first button of a bar at the window's left edge.
+    screen.setTooltipRenderer(renderTooltip);
+    button.move(8, 100);
+    button.MakeTip(tip);
+    window.mouseMove(20, 110);
+    screen.pump();
+    clock.advance(0.6);
+    screen.pump();
+    ASSERT_TRUE(screen.tooltipShown());
+    const int balloonW = renderTooltip(tip, 0, 0).balloon.width();
+    ASSERT_GT(balloonW / 2, 8 + kCellW);  // pushed: centred, its tip would miss the button
+    const Surface& frame = window.frame();
+    EXPECT_EQ(frame.pixel(8 + kCellW / 2, 100 + kCellH), platform::kBlack);
+    EXPECT_EQ(frame.pixel(balloonW / 2, 100 + kCellH), kBackground);
+}
+
 }  // namespace
 }  // namespace pelto::widgets
