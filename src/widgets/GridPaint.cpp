@@ -6,6 +6,8 @@
 #include "platform/sdl/Font.h"
 #include "widgets/DrawLine.h"
 
+#include <algorithm>
+
 namespace pelto::widgets {
 
 using platform::Rect;
@@ -31,8 +33,8 @@ void startCell(Surface& list, const editor::RowSetting& s, int column, int left,
 }
 
 void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, platform::Font* font) {
-    std::vector<std::string> chars = platform::splitCharacters(grid.GetListALL(row));
-    if (chars.empty()) return;
+    const std::string text = grid.GetListALL(row);
+    if (text.empty()) return;
     const editor::RowSetting& s = grid.rowSetting(row);
     const std::vector<int>& widths = grid.ColWidths();
     int height = grid.BlockHeight();
@@ -43,15 +45,15 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
     // Once a character would end beyond the list's right edge, the rest of
     // that cell's text is left out; the cell's box and later ones still come.
     bool cellEnded = false;
-    for (std::size_t i = 0; i < chars.size();) {
-        editor::TagKind tag = editor::tagAt(chars, i);
+    for (std::size_t i = 0; i < text.size();) {
+        editor::TagKind tag = editor::tagAt(text, i);
         if (tag == editor::TagKind::End) break;
         if (tag == editor::TagKind::Skip) {
-            i += editor::kTagLength;
+            i = editor::afterTag(text, i);
             continue;
         }
-        const std::string& c = chars[i++];
-        if (c == "|") {
+        if (text[i] == '|') {
+            ++i;
             left += widths[static_cast<std::size_t>(column)];
             // Fields beyond the last column have nowhere to go.
             if (++column > grid.Cols() || column >= editor::kCellColumns) break;
@@ -60,7 +62,15 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
             cellEnded = false;
             continue;
         }
-        if (font == nullptr || cellEnded) continue;
+        if (font == nullptr || cellEnded) {
+            // Nothing more of this cell is drawn: on to the next "|" or tag,
+            // however long the cell's text (a hand-edited huge value).
+            i = std::min(text.find_first_of("|{", i + 1), text.size());
+            continue;
+        }
+        const std::size_t next = platform::nextCharacter(text, i);
+        const std::string_view c(text.data() + i, next - i);
+        i = next;
         int advance = font->textWidth(c);
         if (x + advance > list.width() || x >= left + widths[static_cast<std::size_t>(column)]) {
             cellEnded = true;

@@ -130,6 +130,20 @@ TEST_F(UCPropTest, TextTooWideForItsCellIsCutAtTheCellsRightEdge) {
     EXPECT_GT(inked(143, list.width(), kRowH, 0x202060), 0);
 }
 
+TEST_F(UCPropTest, AHugeValueShowsAsItsBeginning) {
+    // Column 2 shows its first characters only; the skipped rest holds tags
+    // with a "|" inside, which start no column.
+    std::string huge;
+    while (huge.size() < (1 << 20)) huge += "花子 {&|x}ab ";
+    const platform::Surface& list = grid.listSurface().surface();
+    grid.SetList("Number1|k|" + huge.substr(0, 64) + "|30", 1);
+    grid.iRefresh();
+    const platform::Surface shortRow = list;
+    grid.SetList("Number1|k|" + huge + "|30", 1);
+    grid.iRefresh();
+    EXPECT_EQ(list, shortRow);
+}
+
 TEST_F(UCPropTest, AQuickClickSelectsAndAHeldOneDragsTheRow) {
     clickRow(1);
     EXPECT_EQ(log, (std::vector<std::string>{"ItemClick 2", "LineSelect 1 2"}));
