@@ -19,9 +19,9 @@ namespace {
 constexpr int kTextMinColumn = 10;
 constexpr int kSelectionPen = 2;
 
-// Draws the box of one cell and limits what follows (its text) to the box:
-// a text too wide for its column is cut at the column's right edge instead of
-// running over the next cell or the empty list beside a short row.
+// Draws the box of one cell and limits what follows (its text) to the box,
+// so no pixel of it lands on the next cell or the empty list beside a short
+// row.
 void startCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
     list.clearClip();
     if (width <= 0) return;
@@ -42,8 +42,10 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
     int left = 0;
     startCell(list, s, 0, 0, widths[0], top, height);
     int x = 3;
-    // Once a character would end beyond the list's right edge, the rest of
-    // that cell's text is left out; the cell's box and later ones still come.
+    // A cell shows the characters that fit in it whole: from the first one
+    // that would end beyond the cell (or the list's right edge) the rest of
+    // the cell's text is left out, so a long name stops short of the next
+    // column; the later cells still come.
     bool cellEnded = false;
     for (std::size_t i = 0; i < text.size();) {
         editor::TagKind tag = editor::tagAt(text, i);
@@ -72,7 +74,7 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
         const std::string_view c(text.data() + i, next - i);
         i = next;
         int advance = font->textWidth(c);
-        if (x + advance > list.width() || x >= left + widths[static_cast<std::size_t>(column)]) {
+        if (x + advance > std::min(left + widths[static_cast<std::size_t>(column)], list.width())) {
             cellEnded = true;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "platform/sdl/Font.h"
 #include "widgets/GridPaint.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +109,10 @@ TEST_F(UCPropTest, PaintsCellBoxesInTheirColoursAndTheSelectionByXor) {
     EXPECT_EQ(list.pixel(120, 2 * kRowH + 18), 0x000000u);
 }
 
-TEST_F(UCPropTest, TextTooWideForItsCellIsCutAtTheCellsRightEdge) {
+TEST_F(UCPropTest, ACellShowsTheWholeCharactersThatFitInIt) {
     const platform::Surface& list = grid.listSurface().surface();
-    // Row 1 ends after its first field, so nothing to its right hides the
-    // text; row 2's value cell runs to the list's edge.
+    // Row 1 ends after its first field, so nothing to its right would hide
+    // an overflow; row 2's value cell runs to the list's edge.
     grid.SetList("ＷＷＷＷＷＷＷＷＷＷ", 1);
     grid.SetList("Number2|k|ＷＷＷＷＷＷＷＷＷＷ|ＷＷＷＷＷＷＷＷＷＷ", 2);
     grid.SetSelectLine(3);
@@ -123,10 +124,16 @@ TEST_F(UCPropTest, TextTooWideForItsCellIsCutAtTheCellsRightEdge) {
         }
         return count;
     };
-    EXPECT_GT(inked(3, 59, 0, 0x303030), 0);
+    const int w = grid.font()->textWidth("Ｗ");
+    // Text starts 3 pixels into a cell; what follows the last whole
+    // character up to the cell's edge stays empty.
+    auto lastEnd = [w](int left, int width) { return left + 3 + (width - 3) / w * w; };
+    ASSERT_LT(lastEnd(0, 60), 59);
+    EXPECT_GT(inked(3, lastEnd(0, 60), 0, 0x303030), 0);
+    EXPECT_EQ(inked(lastEnd(0, 60) + 1, 60, 0, 0x303030), 0);
     EXPECT_EQ(inked(61, list.width(), 0, 0x000000), 0);  // nothing right of column 0
-    EXPECT_GT(inked(101, 139, kRowH, 0x303030), 0);
-    EXPECT_EQ(inked(141, 143, kRowH, 0x202060), 0);      // column 3 starts clean
+    EXPECT_EQ(inked(lastEnd(100, 40) + 1, 140, kRowH, 0x303030), 0);
+    EXPECT_EQ(inked(141, 143, kRowH, 0x202060), 0);  // column 3 starts clean
     EXPECT_GT(inked(143, list.width(), kRowH, 0x202060), 0);
 }
 
