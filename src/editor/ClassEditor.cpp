@@ -60,7 +60,10 @@ void ClassEditor::layout() {
         button.SetButton(&context_.pictures["EditorMenu"], "", 110 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight, 6,
                          1, 0, false, width() - 220 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight);
     }
-    menu_[0].Click = [this] { random_.open(); };
+    menu_[0].Click = [this] {
+        endCellEdits();
+        random_.open();
+    };
     menu_[1].Click = [this] {
         const widgets::UcButton& b = menu_[1];
         resetMenu_.popup(*this, b.bounds().left, b.bounds().bottom);
@@ -199,10 +202,18 @@ int ClassEditor::previewAt(int x, int y) {
     return -1;
 }
 
+// The face tools come up over the grids: an edit in progress is kept as
+// typed rather than left open beneath them, where a later Enter would store
+// its old text over a part picked meanwhile.
+void ClassEditor::endCellEdits() {
+    for (auto& panel : panels_) panel->grid().endEdit();
+}
+
 void ClassEditor::RefreshFace(int index) { panels_[static_cast<std::size_t>(index)]->RefreshFace(); }
 
 void ClassEditor::WriteFaceParts(int index, const std::string& part) {
     if (index < 0 || view::PartIndex(part) < 0) return;
+    if (!picker_.visible()) endCellEdits();
     picker_.WriteFaceParts(student(index).Face, part);
 }
 

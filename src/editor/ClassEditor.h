@@ -82,6 +82,7 @@ private:
     void previewClicked(int index);
     void previewDoubleClicked(int index);
     void showStatus(const std::string& text, bool problem = true);
+    void endCellEdits();
     void drawStrip();
     core::Student& student(int index);
 

@@ -63,20 +63,33 @@ int GridModel::GetMojiLong(std::string_view SerchStr, std::string_view StrKey, i
     const std::string text = toUpperAscii(toHalfWidth(SerchStr));
     const std::size_t at = text.find(toUpperAscii(StrKey));
     if (at == std::string::npos) return -1;
-    std::vector<std::string> after = platform::splitCharacters(std::string_view(text).substr(at + StrKey.size()));
-    after.resize(std::min(after.size(), static_cast<std::size_t>(std::max(GetKz, 0))));
-    std::string digits;
-    for (const std::string& c : after) digits += c;
-    return core::readWholeNumber(digits);
+    const std::string_view after = std::string_view(text).substr(at + StrKey.size());
+    std::size_t end = 0;
+    for (int n = 0; n < GetKz && end < after.size(); ++n) end = platform::nextCharacter(after, end);
+    return core::readWholeNumber(after.substr(0, end));
 }
+
+namespace {
+
+// Field 0 followed by field 1 of a row, without its tags and spaces: what the
+// key search compares.
+std::string rowKey(std::string_view row) {
+    std::string text = withoutSpaces(stripTags(row));
+    const std::size_t first = text.find('|');
+    if (first == std::string::npos) return text;
+    const std::size_t second = text.find('|', first + 1);
+    text.erase(second == std::string::npos ? text.size() : second);
+    text.erase(first, 1);
+    return text;
+}
+
+}  // namespace
 
 int GridModel::GetKeyListIndex(std::string_view wkKey) const {
     std::string key = withoutSpaces(wkKey);
     std::erase(key, '|');
     for (int r = 1; r <= rows_; ++r) {
-        std::vector<std::string> fields = splitFields(withoutSpaces(GetList(r)));
-        std::string rowKey = fields[0] + (fields.size() > 1 ? fields[1] : std::string{});
-        if (platform::equalsIgnoreCase(rowKey, key)) return r;
+        if (platform::equalsIgnoreCase(rowKey(items_[static_cast<std::size_t>(r)]), key)) return r;
     }
     return 0;
 }

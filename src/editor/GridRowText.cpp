@@ -3,29 +3,41 @@
 #include "core/Numbers.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
 namespace pelto::editor {
 
-TagKind tagAt(const std::vector<std::string>& chars, std::size_t at) {
-    if (at + 1 >= chars.size() || chars[at] != "{") return TagKind::None;
-    const std::string& second = chars[at + 1];
-    if (second == "%") return TagKind::Percent;
-    if (second == "&") return TagKind::Skip;
-    if (second == "#") return TagKind::End;
-    return TagKind::None;
+TagKind tagAt(std::string_view row, std::size_t at) {
+    // "{" and the three marks are single bytes that never occur inside
+    // another character, so they can be looked at byte by byte.
+    if (at + 1 >= row.size() || row[at] != '{') return TagKind::None;
+    switch (row[at + 1]) {
+        case '%': return TagKind::Percent;
+        case '&': return TagKind::Skip;
+        case '#': return TagKind::End;
+        default: return TagKind::None;
+    }
+}
+
+std::size_t afterTag(std::string_view row, std::size_t at) {
+    for (std::size_t n = 0; n < kTagLength && at < row.size(); ++n) at = platform::nextCharacter(row, at);
+    return at;
 }
 
 std::string stripTags(std::string_view row) {
-    std::vector<std::string> chars = platform::splitCharacters(row);
     std::string out;
-    for (std::size_t i = 0; i < chars.size();) {
-        if (tagAt(chars, i) != TagKind::None) {
-            i += kTagLength;
+    out.reserve(row.size());
+    for (std::size_t i = 0; i < row.size();) {
+        if (tagAt(row, i) != TagKind::None) {
+            i = afterTag(row, i);
             continue;
         }
-        out += chars[i++];
+        // Everything up to the next "{" is kept as it is.
+        std::size_t next = std::min(row.find('{', i + 1), row.size());
+        out.append(row.substr(i, next - i));
+        i = next;
     }
     return out;
 }
@@ -65,7 +77,11 @@ std::string toUpperAscii(std::string_view text) {
 
 std::string toHalfWidth(std::string_view text) {
     std::string out;
-    for (const std::string& c : platform::splitCharacters(text)) {
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = platform::nextCharacter(text, at);
+        const std::string_view c = text.substr(at, next - at);
+        at = next;
         if (c == "\u3000") {
             out += ' ';
             continue;

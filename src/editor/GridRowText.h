@@ -9,13 +9,17 @@ namespace pelto::editor {
 
 // The text of one grid row: fields separated by "|" (no escaping, a value
 // can never hold "|"), with optional markup tags of five characters starting
-// "{%", "{&" or "{#". These helpers work on characters, never on bytes, so a
-// tag next to a Japanese name is cut cleanly.
+// "{%", "{&" or "{#". A tag is five characters, not bytes, so a tag next to
+// a Japanese name is cut cleanly. These helpers walk a row once, byte
+// offsets always at the start of a character, so a row of any length (a
+// hand-edited file's huge value) costs in step with its length.
 
 enum class TagKind { None, Percent, Skip, End };
 
-// What tag, if any, starts at character `at` of `chars`.
-TagKind tagAt(const std::vector<std::string>& chars, std::size_t at);
+// What tag, if any, starts at byte `at` of `row` (the start of a character).
+TagKind tagAt(std::string_view row, std::size_t at);
+// Where the tag that starts at `at` ends: five characters on, or the row's end.
+std::size_t afterTag(std::string_view row, std::size_t at);
 inline constexpr std::size_t kTagLength = 5;
 
 // The row without its tags.

@@ -86,7 +86,7 @@ const Surface& Screen::compose() {
 void Screen::composeArea(const Rect& area) {
     composeSurface(frame_, root_.surface(), 0, 0, area);
     composeChildren(frame_, root_, 0, 0, area);
-    if (tooltipShown()) composeSurface(frame_, tooltip_, tooltipX_, tooltipY_, area);
+    if (tooltipShown()) composeSurface(frame_, tooltip_.balloon, tooltip_.left, tooltip_.top, area);
 }
 
 void Screen::present() {
@@ -164,6 +164,7 @@ void Screen::dispatchMouse(const InputEvent& event) {
 
     Control* under = controlAt(event.x, event.y);
     updateHover(under);
+    if (event.kind == InputEvent::Kind::MouseDown) pressedForTip_ = hovered_;
     Control* target = captured_ ? captured_ : under;
     if (target) {
         MouseEvent local = localEvent(*target, event);
@@ -218,6 +219,7 @@ void Screen::updateHover(Control* under) {
     if (under == hovered_) return;
     Control* left = hovered_;
     hovered_ = under;
+    pressedForTip_ = nullptr;
     hideTooltip();
     restingSinceTick_ = clock().ticks();
     if (left) left->onMouseLeave();
@@ -240,29 +242,25 @@ void Screen::updateCursor() {
     }
 }
 
-void Screen::setTooltipRenderer(std::function<Surface(const std::string&)> renderer) {
+void Screen::setTooltipRenderer(TooltipRenderer renderer) {
     tooltipRenderer_ = std::move(renderer);
 }
 
 void Screen::updateTooltip() {
     if (tooltipShown() || !tooltipRenderer_ || !hovered_ || buttonsHeld_ != 0) return;
-    if (captured_ && captured_ != hovered_) return;
+    if ((captured_ && captured_ != hovered_) || hovered_ == pressedForTip_) return;
     std::string text = hovered_->tooltip();
     if (text.empty() || clock().ticks() - restingSinceTick_ < ticksForMs(kTooltipDelayMs)) return;
-    tooltip_ = tooltipRenderer_(text);
+    tooltip_ = tooltipRenderer_(text, hovered_->screenX() + hovered_->width() / 2,
+                                hovered_->screenY() + hovered_->height());
     tooltipText_ = text;
-    // Below the control, its tip at the middle of the control's lower edge,
-    // kept inside the client area.
-    int centre = hovered_->screenX() + hovered_->width() / 2;
-    tooltipX_ = std::clamp(centre - tooltip_.width() / 2, 0, std::max(0, kWidth - tooltip_.width()));
-    tooltipY_ = std::clamp(hovered_->screenY() + hovered_->height(), 0, std::max(0, kHeight - tooltip_.height()));
     presentPending_ = true;
 }
 
 void Screen::hideTooltip() {
     if (!tooltipShown()) return;
     tooltipText_.clear();
-    tooltip_ = Surface();
+    tooltip_ = PlacedTooltip{};
     presentPending_ = true;
 }
 
@@ -294,6 +292,7 @@ void Screen::forget(const Control& control) {
         hideTooltip();
     }
     if (isInside(control, focused_)) focused_ = nullptr;
+    if (isInside(control, pressedForTip_)) pressedForTip_ = nullptr;
 }
 
 }  // namespace pelto::platform

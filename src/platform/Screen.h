@@ -10,6 +10,14 @@
 
 namespace pelto::platform {
 
+// A tooltip as drawn: the balloon (with its outline) and where its top-left
+// corner lies in the client area.
+struct PlacedTooltip {
+    Surface balloon;
+    int left = 0;
+    int top = 0;
+};
+
 // The window's 800x600 client area: a root control (the background picture)
 // with its children, composed into one frame and shown only when asked to,
 // never on a free-running loop, so a half-drawn state is never seen. It also
@@ -57,9 +65,11 @@ public:
     // Keys seen by the window before the focused control; return true to
     // keep the key from it.
     void setKeyPreview(std::function<bool(int key, bool down)> preview) { keyPreview_ = std::move(preview); }
-    // Draws a tooltip text as a picture with its outline; its tip is at the
-    // top middle. Without one no tooltips appear.
-    void setTooltipRenderer(std::function<Surface(const std::string&)> renderer);
+    // Draws a tooltip text as a balloon whose tip points at (x, y), the
+    // middle of the control's lower edge, placed inside the client area.
+    // Without one no tooltips appear.
+    using TooltipRenderer = std::function<PlacedTooltip(const std::string& text, int x, int y)>;
+    void setTooltipRenderer(TooltipRenderer renderer);
     bool tooltipShown() const { return !tooltipText_.empty(); }
     const std::string& tooltipText() const { return tooltipText_; }
 
@@ -103,12 +113,14 @@ private:
     int buttonsHeld_ = 0;
     Cursor cursorShown_ = Cursor::Inherit;
 
-    std::function<Surface(const std::string&)> tooltipRenderer_;
+    TooltipRenderer tooltipRenderer_;
     std::int64_t restingSinceTick_ = 0;
+    // The control last pressed: its tooltip waits until the pointer has left
+    // it, so the tip of a button just clicked does not come back over what
+    // the click opened.
+    const Control* pressedForTip_ = nullptr;
     std::string tooltipText_;
-    Surface tooltip_;
-    int tooltipX_ = 0;
-    int tooltipY_ = 0;
+    PlacedTooltip tooltip_;
 };
 
 }  // namespace pelto::platform

@@ -97,6 +97,8 @@ std::vector<std::string> splitCharacters(std::string_view text) {
     return characters;
 }
 
+std::size_t nextCharacter(std::string_view text, std::size_t at) { return at + sequenceLength(text, at); }
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i)) ++count;

@@ -22,6 +22,9 @@ bool matchesPattern(std::string_view text, std::string_view pattern);
 // combining marks). Invalid bytes count as one character each.
 std::vector<std::string> splitCharacters(std::string_view text);
 std::size_t characterCount(std::string_view text);
+// Where the character that starts at byte `at` ends: a walk over a text
+// without a string per character, for texts of any length.
+std::size_t nextCharacter(std::string_view text, std::size_t at);
 
 // Removes leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);

@@ -6,6 +6,8 @@
 #include "platform/sdl/Font.h"
 #include "widgets/DrawLine.h"
 
+#include <algorithm>
+
 namespace pelto::widgets {
 
 using platform::Rect;
@@ -17,48 +19,71 @@ namespace {
 constexpr int kTextMinColumn = 10;
 constexpr int kSelectionPen = 2;
 
-void drawCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
+// Draws the box of one cell and limits what follows (its text) to the box,
+// so no pixel of it lands on the next cell or the empty list beside a short
+// row.
+void startCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
+    list.clearClip();
     if (width <= 0) return;
     // The box reaches the next column's and the next row's first pixels,
     // which their own boxes draw over: neighbouring cells share one edge.
     const auto c = static_cast<std::size_t>(column);
     DrawLine(list, "BOX", left, top, left + width, top + height, s.BorderCol[c], s.BackCol[c], 1, 0);
+    list.setClip(platform::rectAt(left, top, width, height));
 }
 
 void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, platform::Font* font) {
-    std::vector<std::string> chars = platform::splitCharacters(grid.GetListALL(row));
-    if (chars.empty()) return;
+    const std::string text = grid.GetListALL(row);
+    if (text.empty()) return;
     const editor::RowSetting& s = grid.rowSetting(row);
     const std::vector<int>& widths = grid.ColWidths();
     int height = grid.BlockHeight();
     int column = 0;
     int left = 0;
-    drawCell(list, s, 0, 0, widths[0], top, height);
+    startCell(list, s, 0, 0, widths[0], top, height);
     int x = 3;
-    for (std::size_t i = 0; i < chars.size();) {
-        editor::TagKind tag = editor::tagAt(chars, i);
-        if (tag == editor::TagKind::End) return;
+    // A cell shows the characters that fit in it whole: from the first one
+    // that would end beyond the cell (or the list's right edge) the rest of
+    // the cell's text is left out, so a long name stops short of the next
+    // column; the later cells still come.
+    bool cellEnded = false;
+    for (std::size_t i = 0; i < text.size();) {
+        editor::TagKind tag = editor::tagAt(text, i);
+        if (tag == editor::TagKind::End) break;
         if (tag == editor::TagKind::Skip) {
-            i += editor::kTagLength;
+            i = editor::afterTag(text, i);
             continue;
         }
-        const std::string& c = chars[i++];
-        if (c == "|") {
+        if (text[i] == '|') {
+            ++i;
             left += widths[static_cast<std::size_t>(column)];
             // Fields beyond the last column have nowhere to go.
-            if (++column > grid.Cols() || column >= editor::kCellColumns) return;
-            drawCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
+            if (++column > grid.Cols() || column >= editor::kCellColumns) break;
+            startCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
             x = left + 3;
+            cellEnded = false;
             continue;
         }
-        if (font == nullptr) continue;
+        if (font == nullptr || cellEnded) {
+            // Nothing more of this cell is drawn: on to the next "|" or tag,
+            // however long the cell's text (a hand-edited huge value).
+            i = std::min(text.find_first_of("|{", i + 1), text.size());
+            continue;
+        }
+        const std::size_t next = platform::nextCharacter(text, i);
+        const std::string_view c(text.data() + i, next - i);
+        i = next;
         int advance = font->textWidth(c);
-        if (x + advance > list.width()) return;
+        if (x + advance > std::min(left + widths[static_cast<std::size_t>(column)], list.width())) {
+            cellEnded = true;
+            continue;
+        }
         if (widths[static_cast<std::size_t>(column)] > kTextMinColumn) {
             platform::drawText(list, *font, c, x, top + 2, s.ForeCol[static_cast<std::size_t>(column)]);
         }
         x += advance;
     }
+    list.clearClip();
 }
 
 void xorFrame(Surface& list, const Rect& frame) {

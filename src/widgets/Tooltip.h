@@ -1,14 +1,16 @@
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/Screen.h"
 
 #include <string>
 
 namespace pelto::widgets {
 
 // A balloon tooltip: the text on pale yellow in a rounded, black-edged
-// balloon whose tip points up from the middle of its top edge. The surface
-// carries the balloon's outline, so only the balloon is shown.
-platform::Surface renderTooltip(const std::string& text);
+// balloon below the point (x, y) of the client area, its tip pointing up at
+// that point. A balloon that would leave the client area is pushed back
+// inside, its tip still at the point. The surface carries the balloon's
+// outline, so only the balloon is shown.
+platform::PlacedTooltip renderTooltip(const std::string& text, int x, int y);
 
 }  // namespace pelto::widgets

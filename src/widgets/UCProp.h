@@ -61,6 +61,10 @@ public:
     void setRowKeysEnabled(bool on) { rowKeys_ = on; }
 
     bool editorShown() const { return textEdit_.visible() || listEdit_.visible(); }
+    // Ends an edit in progress as Enter does, keeping what was typed: for a
+    // screen about to cover the grid, which must not leave an editor open
+    // out of sight.
+    void endEdit();
     GridTextEdit& textEditor() { return textEdit_; }
     GridListEdit& listEditor() { return listEdit_; }
     platform::Control& listSurface() { return list_; }

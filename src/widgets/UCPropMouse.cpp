@@ -163,6 +163,10 @@ void UCProp::ExeFocusText(GridTextEdit* inTxtCtrl) {
     if (platform::Screen* s = screen()) SelectAllText(*s, inTxtCtrl);
 }
 
+void UCProp::endEdit() {
+    if (editorShown()) commitEdit();
+}
+
 void UCProp::commitEdit() {
     bool textEditor = textEdit_.visible();
     std::string text = textEditor ? textEdit_.text() : listEdit_.text();

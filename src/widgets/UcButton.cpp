@@ -68,6 +68,7 @@ void UcButton::MakeTip(const std::string& wkStr) { tip_ = wkStr; }
 void UcButton::setEnabled(bool on) {
     Control::setEnabled(on);
     if (!on) {
+        armed_ = false;
         releaseMouse();
         state_ = ButtonState::Disabled;
         if (MouseLostFocus) MouseLostFocus();
@@ -202,29 +203,45 @@ void UcButton::setState(ButtonState state) {
 }
 
 void UcButton::moveRule(int x, int y, int buttons) {
+    const bool held = (buttons & response_) != 0;
+    // A press whose release this button never saw is over.
+    if (!held) armed_ = false;
     if (!hitTest(x, y)) {
+        const bool wasIn = state_ != ButtonState::Normal && state_ != ButtonState::Disabled;
         setState(ButtonState::Normal);
-        releaseMouse();
+        // Its own press keeps the mouse until the release, so the release
+        // outside ends the press here and clicks nothing anywhere.
+        if (!armed_) releaseMouse();
         iRefresh();
-        if (MouseLostFocus) MouseLostFocus();
+        if (wasIn && MouseLostFocus) MouseLostFocus();
         return;
     }
     captureMouse();
-    setState((buttons & response_) != 0 ? ButtonState::Pressed : ButtonState::Hover);
+    // Held from a press elsewhere, the button only shows the pointer on it.
+    setState(held && armed_ ? ButtonState::Pressed : ButtonState::Hover);
     iRefresh();
     if (MouseMove) MouseMove(buttons, x, y);
 }
 
 void UcButton::onMouseDown(const platform::MouseEvent& e) {
-    if ((e.button & response_) != 0) moveRule(e.x, e.y, e.buttons | e.button);
+    if ((e.button & response_) != 0) {
+        armed_ = true;
+        moveRule(e.x, e.y, e.buttons | e.button);
+    }
     if (MouseDown) MouseDown(e.button);
 }
 
 void UcButton::onMouseMove(const platform::MouseEvent& e) { moveRule(e.x, e.y, e.buttons); }
 
+// Only the release of a press that began on this button, let go over it,
+// clicks: a release whose press went elsewhere (a panel that opened under
+// the pointer between the two) is no click.
 void UcButton::onMouseUp(const platform::MouseEvent& e) {
-    bool clicks = (e.button & response_) != 0 && enabled();
+    const bool inside = hitTest(e.x, e.y);
+    const bool clicks = armed_ && inside && (e.button & response_) != 0 && enabled();
+    if ((e.buttons & response_) == 0) armed_ = false;
     setState(ButtonState::Normal);
+    if (!inside) releaseMouse();
     iRefresh();
     if (MouseUp) MouseUp(e.button);
     if (!clicks) return;

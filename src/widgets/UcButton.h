@@ -145,6 +145,9 @@ private:
     std::string tip_;
 
     ButtonState state_ = ButtonState::Normal;
+    // A press with a responding mouse button began on this button and has
+    // not been released: only its release can click.
+    bool armed_ = false;
     platform::Font* captionFont_ = nullptr;
     int animationStep_ = 0;
     platform::Timer animation_;

@@ -81,10 +81,13 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     editCell(0, 1, "ミドリ");
     editCell(0, 2, "99");
     EXPECT_EQ(value(0, "知能"), "70");
-    editCell(0, 8, "63");  // a double click on a part's row opens the picker too
+    doubleClick(cellX(0), cellY(8));  // a part's row opens the picker
+    ASSERT_TRUE(editor.picker().visible());
+    const platform::Control& picker = editor.picker();
+    click(picker.screenX() + FacePicker::cellLeft(63) + 30, picker.screenY() + FacePicker::cellTop(63) + 30);
+    EXPECT_EQ(value(0, "髪"), "63");
     key(platform::Key::Right);
     EXPECT_EQ(value(0, "髪"), "0");
-    ASSERT_TRUE(editor.picker().visible());
     const platform::Control& close = editor.picker().closeButton();
     click(close.screenX() + 10, close.screenY() + 10);
     ASSERT_FALSE(editor.picker().visible());
@@ -251,6 +254,47 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     const platform::Control& up = picker.arrowButton(0);
     click(up.screenX() + 10, up.screenY() + 10);
     EXPECT_EQ(value(2, "髪Y"), std::to_string(kamiY == -8 ? 8 : kamiY - 1));
+}
+
+TEST_F(ClassEditorTest, ADoubleClickOnAPartRowOpensThePickerOnThatPart) {
+    // The first student's grid lies where the picker's category buttons
+    // come up: the double click's release lands on one of them.
+    ASSERT_TRUE(editor.open(file));
+    const platform::Control& close = editor.picker().closeButton();
+    for (int row = 7; row <= 14; ++row) {
+        for (int column : {2, 3}) {
+            doubleClick(cellX(0, column), cellY(row));
+            ASSERT_TRUE(editor.picker().visible()) << row;
+            EXPECT_EQ(editor.picker().category(), editor.panel(0).rowField(row, 1)) << row << "/" << column;
+            click(close.screenX() + 10, close.screenY() + 10);
+        }
+    }
+}
+
+TEST_F(ClassEditorTest, FaceToolsEndTheCellEditTheyCover) {
+    ASSERT_TRUE(editor.open(file));
+    widgets::UCProp& grid = editor.panel(0).grid();
+    // A double click on a part's value opens the cell's editor and then the
+    // picker over it: the edit ends, so Enter after a pick keeps the pick.
+    doubleClick(cellX(0), cellY(8));
+    ASSERT_TRUE(editor.picker().visible());
+    EXPECT_FALSE(grid.editorShown());
+    FacePicker& picker = editor.picker();
+    click(picker.screenX() + FacePicker::cellLeft(5) + 30, picker.screenY() + FacePicker::cellTop(5) + 30);
+    key(Enter);
+    EXPECT_EQ(value(0, "髪"), "5");
+    EXPECT_EQ(core::state().Students[0].Face.Kami, 5);
+
+    // What was typed is kept when a face tool comes up over the grid.
+    click(picker.closeButton().screenX() + 10, picker.closeButton().screenY() + 10);
+    doubleClick(cellX(0), cellY(1));
+    fx.window.typeText("ミドリ");
+    pump();
+    editor.WriteFaceParts(0, "目");
+    EXPECT_FALSE(grid.editorShown());
+    EXPECT_EQ(value(0, "名前"), "ミドリ");
+    key(Enter);
+    EXPECT_EQ(value(0, "名前"), "ミドリ");
 }
 
 TEST_F(ClassEditorTest, FaceToolsStayWhereTheyAreAndStartAfreshAtEveryOpening) {

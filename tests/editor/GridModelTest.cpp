@@ -155,6 +155,17 @@ TEST_F(GridModelTest, KeySearchIgnoresSpacesAndBars) {
     EXPECT_EQ(grid.GetListALL(2), "Number2|名前|名前|太郎");
 }
 
+TEST(GridRowText, TagsAreFiveCharactersWhateverTheirBytes) {
+    struct Case {
+        const char* row;
+        const char* plain;
+    };
+    for (Case c : {Case{"{&ab}a|{#xy}b|c", "a|b|c"}, {"{%名前}花子", "花子"}, {"名{&0}前花{", "名花{"},
+                   {"ab{#x", "ab"}, {"{{&12}x", "{x"}, {"\xE3{&12}x", "\xE3x"}, {"{&\xE3\x81}x", "x"}}) {
+        EXPECT_EQ(stripTags(c.row), c.plain) << c.row;
+    }
+}
+
 // Found by the grid fuzz target: a colour text far beyond any colour
 // overflowed the conversion to a whole number.
 TEST(GridRowText, ColourTextsOfAnySizeGiveAColour) {

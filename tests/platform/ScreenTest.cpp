@@ -309,7 +309,9 @@ TEST_F(ScreenTest, TooltipShowsAfterTheMouseRestsAndGoesOnPress) {
     Probe a({100, 100, 140, 120}, kRed, log, "a");
     a.tip_ = "黒板";
     screen.root().addChild(a);
-    screen.setTooltipRenderer([](const std::string&) { return Surface(30, 10, kGreen); });
+    screen.setTooltipRenderer([](const std::string&, int x, int y) {
+        return PlacedTooltip{Surface(30, 10, kGreen), x - 15, y};
+    });
 
     window.mouseMove(110, 110);
     screen.pump();

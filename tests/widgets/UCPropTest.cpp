@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/headless/HeadlessWindow.h"
+#include "platform/sdl/Font.h"
 #include "widgets/GridPaint.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,48 @@ TEST_F(UCPropTest, PaintsCellBoxesInTheirColoursAndTheSelectionByXor) {
     EXPECT_EQ(list.pixel(30, 10), 0x000000u);
     EXPECT_EQ(list.pixel(80, 2 * kRowH + 18), 0x303030u);
     EXPECT_EQ(list.pixel(120, 2 * kRowH + 18), 0x000000u);
+}
+
+TEST_F(UCPropTest, ACellShowsTheWholeCharactersThatFitInIt) {
+    const platform::Surface& list = grid.listSurface().surface();
+    // Row 1 ends after its first field, so nothing to its right would hide
+    // an overflow; row 2's value cell runs to the list's edge.
+    grid.SetList("ＷＷＷＷＷＷＷＷＷＷ", 1);
+    grid.SetList("Number2|k|ＷＷＷＷＷＷＷＷＷＷ|ＷＷＷＷＷＷＷＷＷＷ", 2);
+    grid.SetSelectLine(3);
+    // Pixels of a row's text line in [left, right) that differ from `ground`.
+    auto inked = [&list](int left, int right, int top, Color ground) {
+        int count = 0;
+        for (int y = top + 2; y < top + kRowH - 1; ++y) {
+            for (int x = left; x < right; ++x) count += list.pixel(x, y) != ground ? 1 : 0;
+        }
+        return count;
+    };
+    const int w = grid.font()->textWidth("Ｗ");
+    // Text starts 3 pixels into a cell; what follows the last whole
+    // character up to the cell's edge stays empty.
+    auto lastEnd = [w](int left, int width) { return left + 3 + (width - 3) / w * w; };
+    ASSERT_LT(lastEnd(0, 60), 59);
+    EXPECT_GT(inked(3, lastEnd(0, 60), 0, 0x303030), 0);
+    EXPECT_EQ(inked(lastEnd(0, 60) + 1, 60, 0, 0x303030), 0);
+    EXPECT_EQ(inked(61, list.width(), 0, 0x000000), 0);  // nothing right of column 0
+    EXPECT_EQ(inked(lastEnd(100, 40) + 1, 140, kRowH, 0x303030), 0);
+    EXPECT_EQ(inked(141, 143, kRowH, 0x202060), 0);  // column 3 starts clean
+    EXPECT_GT(inked(143, list.width(), kRowH, 0x202060), 0);
+}
+
+TEST_F(UCPropTest, AHugeValueShowsAsItsBeginning) {
+    // Column 2 shows its first characters only; the skipped rest holds tags
+    // with a "|" inside, which start no column.
+    std::string huge;
+    while (huge.size() < (1 << 20)) huge += "花子 {&|x}ab ";
+    const platform::Surface& list = grid.listSurface().surface();
+    grid.SetList("Number1|k|" + huge.substr(0, 64) + "|30", 1);
+    grid.iRefresh();
+    const platform::Surface shortRow = list;
+    grid.SetList("Number1|k|" + huge + "|30", 1);
+    grid.iRefresh();
+    EXPECT_EQ(list, shortRow);
 }
 
 TEST_F(UCPropTest, AQuickClickSelectsAndAHeldOneDragsTheRow) {

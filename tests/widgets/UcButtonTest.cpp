@@ -153,6 +153,41 @@ TEST_F(UcButtonTest, DraggingOutBeforeReleasingGivesNoClick) {
     EXPECT_EQ(clicks(), 1);
 }
 
+TEST_F(UcButtonTest, AReleaseWhosePressWentElsewhereClicksNothing) {
+    UcButton other(platform::rectAt(300, 300, 40, 20));
+    screen.root().addChild(other);
+    int otherClicks = 0;
+    other.Click = [&otherClicks] { ++otherClicks; };
+
+    // Pressed beside the button, let go on it: it is not pressed, and no click.
+    window.mouseDown(400, 400);
+    window.mouseMove(110, 110);
+    EXPECT_EQ(shown(), cellColor(2, 1));
+    window.mouseUp(110, 110);
+    screen.pump();
+    // Pressed on one button, let go on another: neither clicks.
+    window.mouseDown(110, 110);
+    window.mouseMove(310, 310);
+    window.mouseUp(310, 310);
+    screen.pump();
+    EXPECT_EQ(other.state(), ButtonState::Normal);
+    // The button appears under a pointer pressed on what was there before
+    // (a double click that opens a panel): the release is not its click.
+    button.setVisible(false);
+    window.mouseDown(120, 120);
+    screen.pump();
+    button.setVisible(true);
+    window.mouseUp(120, 120);
+    screen.pump();
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_EQ(otherClicks, 0);
+
+    // None of it is held against the next real click.
+    window.click(115, 115);
+    screen.pump();
+    EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(UcButtonTest, ButtonsOutsideTheResponseMaskOnlyReportTheirPress) {
     button.setResponse(kLeftButton);
     window.mouseMove(110, 110);
@@ -335,15 +370,22 @@ TEST_F(UcButtonTest, SpaceAndEnterPressWhenTheKeyboardIsUsed) {
 TEST_F(UcButtonTest, LosingTheFocusActsAsLeavingWhenAskedTo) {
     UcButton other(platform::rectAt(300, 300, 40, 20));
     screen.root().addChild(other);
-    button.setFocusLostUse(true);
-    window.mouseMove(110, 110);
-    window.mouseDown(110, 110, kRightButton);
-    window.mouseMove(310, 310);
-    window.mouseDown(310, 310, kRightButton);
+    // Focused by a click, the pointer resting on it while the focus moves on.
+    window.click(110, 110);
+    window.mouseMove(111, 110);
     screen.pump();
+    ASSERT_EQ(screen.focused(), &button);
+    ASSERT_EQ(button.state(), ButtonState::Hover);
+    other.setFocus();
+    EXPECT_EQ(button.state(), ButtonState::Hover);
+
+    button.setFocusLostUse(true);
+    button.setFocus();
+    log.clear();
+    other.setFocus();
     EXPECT_EQ(screen.focused(), &other);
     EXPECT_EQ(button.state(), ButtonState::Normal);
-    EXPECT_GE(std::count(log.begin(), log.end(), "MouseLostFocus"), 1);
+    EXPECT_EQ(log, std::vector<std::string>{"MouseLostFocus"});
 }
 
 TEST_F(UcButtonTest, OutlinesShapeTheButtonAndItsHitArea) {
@@ -386,6 +428,64 @@ TEST_F(UcButtonTest, TooltipAppearsAfterAShortRest) {
     clock.advance(1.0);
     screen.pump();
     EXPECT_FALSE(screen.tooltipShown());
+}
+
+TEST_F(UcButtonTest, AfterAClickTheTooltipWaitsForThePointerToLeaveAndRestAgain) {
+    screen.setTooltipRenderer(renderTooltip);
+    button.MakeTip("黒板で授業");
+    window.mouseMove(110, 110);
+    screen.pump();
+    clock.advance(0.6);
+    window.click(110, 110);  // what the click opens lies below the button
+    screen.pump();
+    EXPECT_FALSE(screen.tooltipShown());
+    clock.advance(1.0);
+    screen.pump();
+    window.mouseMove(112, 112);
+    clock.advance(1.0);
+    screen.pump();
+    EXPECT_FALSE(screen.tooltipShown());
+
+    window.mouseMove(400, 400);
+    window.mouseMove(110, 110);
+    screen.pump();
+    EXPECT_FALSE(screen.tooltipShown());
+    clock.advance(0.6);
+    screen.pump();
+    EXPECT_TRUE(screen.tooltipShown());
+}
+
+TEST_F(UcButtonTest, ATooltipPushedBackIntoTheWindowStillPointsAtItsButton) {
+    const std::string tip = "黒板・授業する(25分)［F1］";
+    // The tip touches the point asked for, wherever the balloon had to go.
+    struct Case {
+        int x, y;
+    };
+    for (Case c : {Case{400, 300}, {34, 408}, {780, 408}, {20, 590}}) {
+        platform::PlacedTooltip t = renderTooltip(tip, c.x, c.y);
+        EXPECT_GE(t.left, 0) << c.x;
+        EXPECT_LE(t.left + t.balloon.width(), platform::Screen::kWidth) << c.x;
+        EXPECT_LE(t.top + t.balloon.height(), platform::Screen::kHeight) << c.y;
+        if (c.y + t.balloon.height() <= platform::Screen::kHeight) {
+            EXPECT_TRUE(t.balloon.outline()->contains(c.x - t.left, 0)) << c.x;
+            EXPECT_EQ(t.top, c.y);
+        }
+    }
+
+    // On the screen: the first button of a bar at the window's left edge.
+    screen.setTooltipRenderer(renderTooltip);
+    button.move(8, 100);
+    button.MakeTip(tip);
+    window.mouseMove(20, 110);
+    screen.pump();
+    clock.advance(0.6);
+    screen.pump();
+    ASSERT_TRUE(screen.tooltipShown());
+    const int balloonW = renderTooltip(tip, 0, 0).balloon.width();
+    ASSERT_GT(balloonW / 2, 8 + kCellW);  // pushed: centred, its tip would miss the button
+    const Surface& frame = window.frame();
+    EXPECT_EQ(frame.pixel(8 + kCellW / 2, 100 + kCellH), platform::kBlack);
+    EXPECT_EQ(frame.pixel(balloonW / 2, 100 + kCellH), kBackground);
 }
 
 }  // namespace

@@ -11,6 +11,23 @@
 
 namespace {
 
+// A grid on the headless screen, on a clock that keeps no record of waits.
+struct GridOnScreen {
+    GridOnScreen(const std::string& font, int pixels, int rowHeight, const pelto::platform::Rect& place) {
+        clock.setRecording(false);
+        screen.root().addChild(grid);
+        grid.setFont(font, pixels);
+        grid.setBlockHeight(rowHeight);
+        grid.place(place);
+    }
+
+    pelto::platform::VirtualClock clock;
+    pelto::platform::ClockOverride useClock{clock};
+    pelto::platform::HeadlessWindow window;
+    pelto::platform::Screen screen{window, window};
+    pelto::widgets::UCProp grid;
+};
+
 // A whole repaint of the start screen's class list: ten rows of eight cells
 // (boxes drawn with the grid's DrawLine, Japanese text character by
 // character, the selection frame) on the 765x323 list, as after every click
@@ -18,16 +35,8 @@ namespace {
 // pixels it takes, measured in the same run; a repaint should stay well
 // under a frame (16 ms), we aim below 2 ms.
 void BM_Grid_ClassListRepaintVsPlainCopy(benchmark::State& state) {
-    pelto::platform::VirtualClock clock;
-    clock.setRecording(false);
-    pelto::platform::ClockOverride useClock(clock);
-    pelto::platform::HeadlessWindow window;
-    pelto::platform::Screen screen(window, window);
-    pelto::widgets::UCProp grid;
-    screen.root().addChild(grid);
-    grid.setFont("ＭＳ ゴシック", 20);
-    grid.setBlockHeight(24);
-    grid.place(pelto::platform::rectAt(16, 16, 765, 323));
+    GridOnScreen fixture("ＭＳ ゴシック", 20, 24, pelto::platform::rectAt(16, 16, 765, 323));
+    pelto::widgets::UCProp& grid = fixture.grid;
     grid.Clear("134K|64K|100|100|100|100|100|100");
     for (int row = 0; row < 10; ++row) {
         grid.MakeUCProp("ひだまり組|5日|ハルカ|ユウタ|ミズキ|ソウスケ|コトネ|ケイスケ", "LOCK",
@@ -59,5 +68,56 @@ void BM_Grid_ClassListRepaintVsPlainCopy(benchmark::State& state) {
     state.SetLabel("baseline: plain copy of the 765x323 list");
 }
 BENCHMARK(BM_Grid_ClassListRepaintVsPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A hand-edited class line with a huge value, as the editor's grid gets it:
+// Japanese, Latin letters, blanks and a tag, repeated to `bytes`.
+std::string hugeRow(std::size_t bytes) {
+    std::string row = "Number1|名前|名前|";
+    while (row.size() < bytes) row += "ショウヘイ {&000}abc 12 ";
+    return row + "|end";
+}
+
+// What the grid does with a row: store it, repaint it, read it with and
+// without tags and by field, find it by its key and change a field.
+void handleRow(pelto::widgets::UCProp& grid, const std::string& row) {
+    grid.Clear("1K|1K|48K|100");
+    grid.MakeUCProp(row, "", "&H000000/&H303030/&H303030/&H000000", "", "");
+    grid.iRefresh();
+    benchmark::DoNotOptimize(grid.GetList(1));
+    benchmark::DoNotOptimize(grid.GetList(1, 1));
+    benchmark::DoNotOptimize(grid.GetKeyListIndex("Number1名前"));
+    benchmark::DoNotOptimize(grid.GetKeyData("Number1名前", 3));
+    grid.SetKeyData("Number1名前", 2, "なまえ");
+}
+
+// The grid's text handling must grow in step with a row's length, or one
+// huge value in a class or history file stalls the screen that lists it. The
+// time is that of a 1 MB row; "x_64k" says how many times a 64 KB row's time
+// it is, measured alongside: 16 means linear, 256 quadratic.
+void BM_Grid_MegabyteRowVs64KbRow(benchmark::State& state) {
+    // One student's grid of the class editor.
+    GridOnScreen fixture("ＭＳ 明朝", 14, 17, pelto::platform::rectAt(1, 130, 130, 417));
+    pelto::widgets::UCProp& grid = fixture.grid;
+    const std::string small = hugeRow(64 << 10);
+    const std::string large = hugeRow(1 << 20);
+
+    using Clock = std::chrono::steady_clock;
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        handleRow(grid, small);
+        Clock::time_point middle = Clock::now();
+        handleRow(grid, large);
+        Clock::time_point end = Clock::now();
+        smallSeconds += std::chrono::duration<double>(middle - start).count();
+        double seconds = std::chrono::duration<double>(end - middle).count();
+        largeSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_64k"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
+    state.SetLabel("baseline: the same on a 64 KB row; linear is 16");
+}
+BENCHMARK(BM_Grid_MegabyteRowVs64KbRow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/headless/HeadlessSound.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
@@ -34,6 +35,9 @@ namespace {
 constexpr double kSeed = 4242;
 // うとうと組: sleepy enough that some come late.
 constexpr int kClassRow = 3;
+// Rounds of the player looking (half a second each) while the pointer rests
+// on a button: long past the tooltip's delay.
+constexpr int kRestRounds = 3;
 
 // Balloon texts drawn on two lines: a ";" in the text, or one of the
 // phrases the balloon breaks by itself.
@@ -58,6 +62,7 @@ public:
 
     void follow(app::Program& program, ScreenPlayer& player) {
         main_ = &program.mainWindow();
+        screen_ = &program.screen();
         player_ = &player;
         window_.setPresentHandler([this](const platform::Surface& frame) { presented(frame); });
         player.BeforeAnswer = [this](Waiting waiting) { return atWait(waiting); };
@@ -114,6 +119,7 @@ private:
                 } else if (player_->activitiesToday() > 0) {
                     gallery_.save("submenu", frame());
                 }
+                if (player_->activitiesToday() == 1 && !gallery_.saved("tooltip")) return restAfterClick();
                 break;
             case Waiting::DayMenu:
                 return atDayMenu();
@@ -145,7 +151,32 @@ private:
         }
         if (oneLine + twoLines >= 3 && oneLine > 0 && twoLines > 0) gallery_.save("balloons", frame());
         if (oneLine + twoLines >= 4) gallery_.keepForLater("balloons", frame());
-        return morning && leafThroughInfo();
+        if (morning && leafThroughInfo()) return true;
+        return morning && restOnFirstActivity();
+    }
+
+    // The pointer resting on 黒板, the first button of the bar, at the
+    // window's left edge: its tooltip is pushed back inside the window and
+    // still points at 黒板. The player then clicks it where the pointer is.
+    bool restOnFirstActivity() {
+        if (gallery_.saved("tooltip-pushed") || player_->schoolDay() != 1) return false;
+        if (screen_->tooltipShown()) {
+            gallery_.save("tooltip-pushed", frame());
+            return false;
+        }
+        if (++restsOnButton_ > kRestRounds) return false;
+        const platform::Control& button = main_->dayMenu().button(0);
+        window_.mouseMove(button.screenX() + button.width() / 2, button.screenY() + button.height() / 2);
+        return true;
+    }
+
+    // The activity button just clicked, the pointer resting on it while the
+    // sub-menu below waits: the button's tooltip stays away from the
+    // sub-menu's title.
+    bool restAfterClick() {
+        if (++restsAfterClick_ <= kRestRounds) return true;
+        gallery_.save("tooltip", frame());
+        return false;
     }
 
     // A click on the info panel turns its page: page 1 and page 2 are shot.
@@ -173,12 +204,15 @@ private:
     platform::HeadlessWindow& window_;
     platform::HeadlessSound& sound_;
     view::MainWindow* main_ = nullptr;
+    platform::Screen* screen_ = nullptr;
     ScreenPlayer* player_ = nullptr;
     int boardFrames_ = 0;
     std::size_t soundsSeen_ = 0;
     int framesSinceVoice_ = -1;
     int careerMenus_ = 0;
     int infoClicks_ = 0;
+    int restsOnButton_ = 0;
+    int restsAfterClick_ = 0;
 };
 
 // Presses and releases each key in turn, Shift held down when asked.
@@ -255,7 +289,7 @@ int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "editor",
-                                "textbox", "picker", "random-faces", "colours"});
+                                "textbox", "picker", "random-faces", "colours", "tooltip", "tooltip-pushed"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
