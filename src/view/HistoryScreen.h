@@ -15,7 +15,7 @@ namespace pelto::view {
 // classroom. A hint line under the ranking says so.
 class HistoryScreen : public platform::Control {
 public:
-    static constexpr const char* kWidths = "64K|200|200|130K|64K|28K";
+    static constexpr const char* kWidths = "64K|200|200|130K|80K|12K";
     static constexpr const char* kBackColors = "&H303030/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030";
     static constexpr const char* kForeColors = "&HEEFFEE/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA";
 

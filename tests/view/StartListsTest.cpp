@@ -146,7 +146,7 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     EXPECT_EQ(grid.GetList(3), "2|もみじ組|2004/05/03 10:00:00|0005000|08");
     EXPECT_EQ(grid.GetList(4), "3|ひだまり組|2004/05/01 10:00:00|0000900|03");
     // The list is 776 pixels wide: 490 left for the two weighted columns.
-    EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 64, 28}));
+    EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 80, 12}));
 
     for (core::Student& s : core::state().Students) s.Name = "前の生徒";  // the game played before
     int finals = 0;
