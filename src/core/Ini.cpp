@@ -121,7 +121,7 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
 
     std::size_t header = findSection(foldCase(section));
     if (header == std::string::npos) {
-        lines_.push_back(parseLine("[" + std::string(section) + "]"));
+        lines_.push_back(parseLine(std::string("[").append(section).append("]")));
         lines_.push_back(parseLine(std::move(entry)));
         return true;
     }

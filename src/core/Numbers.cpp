@@ -2,6 +2,7 @@
 
 #include "core/Fixed.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -67,5 +68,38 @@ double readNumber(std::string_view text) {
 }
 
 int readWholeNumber(std::string_view text) { return roundHalfEven(readNumber(text)); }
+
+int readLeadingWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    auto digitAt = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    // Far beyond the range of int, so a long run of digits cannot overflow.
+    constexpr std::int64_t kSaturated = std::int64_t{1} << 40;
+    std::int64_t whole = 0;
+    bool seenDigit = false;
+    for (; digitAt(i); ++i) {
+        whole = std::min(whole * 10 + (text[i] - '0'), kSaturated);
+        seenDigit = true;
+    }
+    // The decimal digits only decide the rounding, exactly: the first one
+    // above 5, or 5 with any non-zero digit after it, rounds away from zero;
+    // an exact half goes to the even neighbour.
+    int firstDecimal = 0;
+    bool moreAfterFirst = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (digitAt(i)) {
+            firstDecimal = text[i++] - '0';
+            seenDigit = true;
+        }
+        for (; digitAt(i); ++i) moreAfterFirst = moreAfterFirst || text[i] != '0';
+    }
+    if (!seenDigit) return 0;
+    if (firstDecimal > 5 || (firstDecimal == 5 && (moreAfterFirst || whole % 2 == 1))) ++whole;
+    return static_cast<int>(std::clamp<std::int64_t>(negative ? -whole : whole, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace pelto::core

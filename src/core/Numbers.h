@@ -14,4 +14,11 @@ double readNumber(std::string_view text);
 // "2.5" gives 2, "3.5" gives 4.
 int readWholeNumber(std::string_view text);
 
+// The stricter reading of the whole numbers in class files: only leading
+// blanks are skipped, then an optional sign, digits and a "." decimal part;
+// reading stops at the first other character, and no digits give 0. The
+// number is rounded to a whole one, halves to even. "1 2" reads 1, "&H10"
+// reads 0, "1.7" reads 2, "2.5" reads 2.
+int readLeadingWholeNumber(std::string_view text);
+
 }  // namespace pelto::core

@@ -98,9 +98,9 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
     // within a range no picture or face position comes near, so drawing a
     // face never computes a cell or a position that overflows.
     for (const FaceKey& face : kFaceKeys) {
-        s.Face.*face.field = limitedFaceValue(core::readNumber(ini.get(section, face.key)));
+        s.Face.*face.field = limitedFaceValue(core::readLeadingWholeNumber(ini.get(section, face.key)));
     }
-    s.Voice = core::readWholeNumber(ini.get(section, "音声"));
+    s.Voice = core::readLeadingWholeNumber(ini.get(section, "音声"));
     if (random) {
         s.Voice = platform::RandomRange(-9000, 0);
         reseedRandomFromClock();
@@ -108,7 +108,7 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
     }
     s.LastWord = ini.get(section, "最後の一言");
     s.Koukou = ini.get(section, "高校");
-    s.Goukaku = core::readWholeNumber(ini.get(section, "合否"));
+    s.Goukaku = core::readLeadingWholeNumber(ini.get(section, "合否"));
     return true;
 }
 
@@ -141,10 +141,10 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
     c.ClassName = ini.get(data, "クラス");
     // At least one school day: a class of no days or fewer (a missing or
     // negative 日数) would go straight to the exams with nobody's school chosen.
-    c.Days = std::clamp(core::readWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
+    c.Days = std::clamp(core::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
     c.SinroDay = static_cast<int>(std::floor(c.Days / 2.0));
     c.DayMinutes = kDayMinutes;
-    c.Difficulty = core::readWholeNumber(ini.get(data, "レベル"));
+    c.Difficulty = core::readLeadingWholeNumber(ini.get(data, "レベル"));
     c.KochoMood = Fixed::fromDouble(core::readNumber(ini.get(data, "塾長")));
     c.GraduationDay = ini.get(data, "卒業日");
 

@@ -18,7 +18,10 @@ namespace pelto::lessons {
 // A rule's random test always stands first in its guard, so it is drawn
 // whether or not the value conditions hold and a seeded game consumes the
 // generator the same way whatever the students' values are. The draws of a
-// rule's changes are taken only when the rule fires, left to right.
+// rule's changes are taken only when the rule fires, left to right, each in
+// a statement of its own: "A + R(0, 3) + R(0, 5)" is two additions to A,
+// since a compiler may evaluate the operands of one sum in either order and
+// a seeded game would then replay differently from one build to another.
 
 // P %: one draw of Chance.
 inline bool pct(double percent) { return platform::Chance(percent); }

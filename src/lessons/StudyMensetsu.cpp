@@ -53,7 +53,7 @@ void interview(Pupil& p, Talk talk) {
         break;
     case Listen:
         p.say("ありがとうございました");
-        if (pct(20)) { p.say("目覚めた!"); p.A += R(0, 3) + R(0, 5); }
+        if (pct(20)) { p.say("目覚めた!"); p.A += R(0, 3); p.A += R(0, 5); }
         p.I += 1; p.A += 1; p.M += 1;
         if (p.M > 100) { p.M = easedDown(p.M); }
         if (p.A > 100) { p.A = easedDown(p.A); }

@@ -158,7 +158,7 @@ std::string LastWordForDisplay(std::string_view lastWord) {
     }
     // Every row is tried in turn on what the rows before it left.
     for (const DisplayForm& form : kDisplayForms) {
-        std::string pattern = "*" + std::string(form.contains) + "*";
+        std::string pattern = std::string("*").append(form.contains).append("*");
         if (platform::matchesPattern(text, pattern)) text = form.becomes;
     }
     return text;

@@ -32,13 +32,16 @@ std::string graduationText(const LocalDateTime& t) {
            zeroPadded(t.hour, 2) + "時" + zeroPadded(t.minute, 2) + "分" + zeroPadded(t.second, 2) + "秒";
 }
 
-// The class name as the list line can hold it: a "," would start a new field
-// and a line break a new line.
+// The class name as the list line and the ranking can hold it: a "," would
+// start a new field of the line, a "|" a new column of the ranking grid (the
+// grid has no escaping), and a line break a new line.
 std::string listSafeName(std::string_view name) {
     std::string safe;
     for (char c : name) {
         if (c == ',') {
             safe += "，";
+        } else if (c == '|') {
+            safe += "｜";
         } else if (c == '\r' || c == '\n') {
             safe += ' ';
         } else {
@@ -172,7 +175,8 @@ std::vector<std::string> RankingRows(const std::vector<std::string>& lines) {
     int rank = 0;
     for (const std::string& line : RankLogLines(lines)) {
         LogEntry e = SplitLogLine(line);
-        rows.push_back(std::to_string(++rank) + "|" + e.className + "|" + e.stamp + "|" + e.score + "|" + e.level);
+        rows.push_back(std::to_string(++rank) + "|" + listSafeName(e.className) + "|" + e.stamp + "|" + e.score +
+                       "|" + e.level);
     }
     return rows;
 }

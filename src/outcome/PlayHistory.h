@@ -19,8 +19,9 @@ namespace pelto::outcome {
 // The stamp is the time "yyyy/mm/dd hh:mm:ss"; a second game recorded in the
 // same second gets " (2)", a third " (3)" and so on after it, so no game's
 // data is overwritten. A "," in the class name would split the list line
-// into more than four fields; the list line has it as the full-width "，"
-// instead, while the data file keeps the exact name.
+// into more than four fields, and a "|" the ranking row into more than five
+// columns; the list line has them as the full-width "，" and "｜" instead,
+// while the data file keeps the exact name.
 std::string SaveLog();
 
 // One line of the list file.
@@ -46,7 +47,8 @@ std::vector<std::string> ReadLogList(const std::string& file);
 std::vector<std::string> RankLogLines(std::vector<std::string> lines);
 
 // The rows of the history screen's grid: the header "順位|クラス名|日付|得点|レベル",
-// then for each line in ranking order rank|class name|stamp|score|level.
+// then for each line in ranking order rank|class name|stamp|score|level. A
+// "|" in the class name of a line written by an older version shows as "｜".
 std::vector<std::string> RankingRows(const std::vector<std::string>& lines);
 
 // The list and data file of the play history (in LogPath).

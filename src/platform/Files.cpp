@@ -43,7 +43,9 @@ void syncFolder(const fs::path& folder) {
 }
 
 // The hidden name a save of `path` writes to first: ".NAME.tmpPID-SERIAL".
-std::string temporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
+std::string temporaryPrefix(const fs::path& path) {
+    return std::string(".").append(path.filename().string()).append(".tmp");
+}
 
 // Removes the temporary files that saves of `path` left behind when their
 // program was killed mid-write (a crash, a power cut). Only those whose

@@ -128,7 +128,7 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
     for (int i = 0; i < core::kStudentCount; ++i) {
         bool spoke = std::any_of(sound.log().begin(), sound.log().end(), [&](const std::string& line) {
             return line.starts_with("wave " + std::to_string(i + 5) + " ") &&
-                   line.ends_with(" " + std::to_string(seen.voices[static_cast<std::size_t>(i)]));
+                   line.ends_with(std::string(" ").append(std::to_string(seen.voices[static_cast<std::size_t>(i)])));
         });
         EXPECT_TRUE(spoke) << "student " << i << " at pitch " << seen.voices[static_cast<std::size_t>(i)];
     }

@@ -115,7 +115,7 @@ TEST_F(HostileInputTest, FacePartsAndOffsetsStayWithinDrawableRange) {
     const FaceParts& face = state().Students[0].Face;
     EXPECT_EQ(face.Kami, 9999);
     EXPECT_EQ(face.MeX, -9999);
-    EXPECT_EQ(face.Rinkaku, -1);
+    EXPECT_EQ(face.Rinkaku, 0) << "a class file's whole numbers are never hexadecimal";
 }
 
 TEST_F(HostileInputTest, MissingOrMisplacedClassFolderGivesAnEmptyList) {

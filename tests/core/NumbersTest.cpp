@@ -23,5 +23,18 @@ TEST(Numbers, ReadWholeNumberRoundsHalfToEven) {
     }
 }
 
+// Class files read their whole numbers from the front of the value only:
+// blanks inside, "&H" and anything after the number end the reading.
+TEST(Numbers, ReadLeadingWholeNumberStopsAtTheFirstOtherCharacter) {
+    struct Case { const char* text; int value; };
+    for (Case c : {Case{"12", 12}, {"  7x", 7}, {"\t-3", -3}, {"+4", 4}, {"1 2", 1}, {"&H10", 0}, {"- 5", 0},
+                   {"", 0}, {"abc", 0}, {"x5", 0}, {"1.7", 2}, {"1.2", 1}, {"2.5", 2}, {"3.5", 4},
+                   {"2.50001", 3}, {"-1.5", -2}, {"-2.5", -2}, {"-2.7", -3}, {".7", 1}, {".5", 0},
+                   {"4.", 4}, {"1.5.2", 2}, {"1,5", 1}, {"12日", 12}, {"--1", 0},
+                   {"99999999999", INT32_MAX}, {"-99999999999999999999999", INT32_MIN}}) {
+        EXPECT_EQ(readLeadingWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace pelto::core

@@ -97,7 +97,7 @@ TEST_F(SaveCrashTest, SettingsAreOldOrNew) {
         Settings& s = state().Settings;
         s.FullScreen = round % 2 == 1;
         s.Wait = round % 2 == 1 ? std::string(300, '9') : "1";
-        s.Version = round % 2 == 1 ? "二" : "1";
+        s.Version = std::string(round % 2 == 1 ? "二" : "1");
     };
     std::set<std::string> versions;
     for (int round : {0, 1}) {

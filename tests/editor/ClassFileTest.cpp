@@ -123,6 +123,25 @@ TEST_F(ClassFileTest, ReadsDaysAndWholeNumbersByTheGameRules) {
     }
 }
 
+// The whole numbers of a class file are read from the front of the value
+// only: a blank or "&H" ends the number (the general reading would give 12
+// and 16 for the first two).
+TEST_F(ClassFileTest, WholeNumberKeysReadOnlyTheLeadingNumber) {
+    struct Case { const char* value; int read; };
+    for (Case c : {Case{"1 2", 1}, {"&H10", 0}, {"1.7", 2}, {" 3x", 3}}) {
+        std::string file = writeClass({{"Number2", "髪", c.value}, {"Number2", "目Y", c.value},
+                                       {"Number2", "音声", c.value}, {"Number2", "合否", c.value},
+                                       {"DATA", "日数", c.value}, {"DATA", "レベル", c.value}});
+        ASSERT_TRUE(GetClassData(file, "").ok);
+        EXPECT_EQ(student(1).Face.Kami, c.read) << c.value;
+        EXPECT_EQ(student(1).Face.MeY, c.read) << c.value;
+        EXPECT_EQ(student(1).Voice, c.read) << c.value;
+        EXPECT_EQ(student(1).Goukaku, c.read) << c.value;
+        EXPECT_EQ(core::state().Class.Days, std::max(c.read, 1)) << c.value;
+        EXPECT_EQ(core::state().Class.Difficulty, c.read) << c.value;
+    }
+}
+
 TEST_F(ClassFileTest, MissingKeysReadEmptyOrZero) {
     for (int i = 0; i < core::kStudentCount; ++i) {
         student(i).LastWord = "前のゲームの一言";

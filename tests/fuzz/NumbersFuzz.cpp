@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     double value = pelto::core::readNumber(text);
     (void)pelto::core::readWholeNumber(text);
+    (void)pelto::core::readLeadingWholeNumber(text);
     (void)Fixed::fromDouble(value);
     (void)pelto::editor::isNumber(text);
     if (std::optional<Fixed> fixed = Fixed::parse(text)) {

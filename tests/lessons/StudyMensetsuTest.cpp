@@ -34,6 +34,9 @@ TEST_F(StudyMensetsuTest, InterviewRules) {
         {"色々と相談にのる", "50", "50", "120", {kMiss}, "I 51 A 51 M 120.9917 「ありがとうございました」"},
         {"色々と相談にのる", "50", "150", "50", {kHit, rr(0, 3, 3), rr(0, 5, 5)},
          "I 51 A 158.9937 M 51 「目覚めた!」"},
+        // R(0, 3) takes the first draw and R(0, 5) the second: the other way
+        // round the same draws would give 3 + 0 and A 54.
+        {"色々と相談にのる", "50", "50", "50", {kHit, rr(0, 3, 0), rr(0, 5, 5)}, "I 51 A 56 M 51 「目覚めた!」"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.talk) + " I=" + c.iq + " A=" + c.attitude);

@@ -73,7 +73,9 @@ TEST_F(StudyTestTest, SlipBelowZeroKeepsTheWarmUpPhrase) {
     // 25 % slip takes 5: the stored -2 matches no row.
     setEveryone("4", "0", "39");
     std::vector<float> draws(core::kStudentCount, kHit);  // warm-up +1 for everyone
-    for (int i = 0; i < core::kStudentCount; ++i) draws.insert(draws.end(), {kHit, kHit, kHit, kMiss});
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        for (float d : {kHit, kHit, kHit, kMiss}) draws.push_back(d);
+    }
     view_.answer("テスト(10/40分)", "全員(40)").answer("難易度", "極悪高校");
     platform::ScriptedDraws scripted(draws);
     EXPECT_EQ(StudyTest(), 40);

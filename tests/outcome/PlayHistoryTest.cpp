@@ -45,17 +45,24 @@ TEST_F(PlayHistoryTest, RecordsTheListLineAndTheWholeState) {
     EXPECT_EQ(data("2004/05/06 07:08:09Number3", "最後の一言"), "くやしい");
 }
 
-TEST_F(PlayHistoryTest, ACommaInTheClassNameKeepsFourFields) {
-    core::state().Class.ClassName = "1年,2組";
-    std::string stamp = SaveLog();
+// A "," would split the list line, a "|" the ranking row: a row opened by a
+// double click then reads another column as the stamp.
+TEST_F(PlayHistoryTest, SeparatorsInTheClassNameKeepTheLineAndTheRowWhole) {
+    struct Case { const char* name; const char* listed; };
+    for (Case c : {Case{"1年,2組", "1年，2組"}, {"A|B組", "A｜B組"}, {"|,|", "｜，｜"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_.path() / "Pelto-Log");
+        core::state().Class.ClassName = c.name;
+        std::string stamp = SaveLog();
 
-    std::vector<std::string> lines = ReadLogList(LogListFile());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "0012345,09,1年，2組,2004/05/06 07:08:09");
-    LogEntry entry = SplitLogLine(lines[0]);
-    EXPECT_EQ(entry.stamp, stamp);
-    // The data file keeps the exact name.
-    EXPECT_EQ(data(entry.stamp + "DATA", "クラス"), "1年,2組");
+        std::vector<std::string> lines = ReadLogList(LogListFile());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], std::string("0012345,09,") + c.listed + ",2004/05/06 07:08:09");
+        EXPECT_EQ(SplitLogLine(lines[0]).stamp, stamp);
+        EXPECT_EQ(RankingRows(lines)[1], std::string("1|") + c.listed + "|2004/05/06 07:08:09|0012345|09");
+        // The data file keeps the exact name.
+        EXPECT_EQ(data(stamp + "DATA", "クラス"), c.name);
+    }
 }
 
 TEST_F(PlayHistoryTest, GamesInTheSameSecondKeepTheirOwnData) {
@@ -159,6 +166,10 @@ TEST(Ranking, BestScoreFirstThenLevelNameAndTime) {
                                       "6|B組|2004/01/05 00:00:00|0003000|02",
                                       "7|A組|2004/01/01 00:00:00|0000900|01",
                                   }));
+}
+
+TEST(Ranking, ABarInAnOlderLineStaysInTheClassColumn) {
+    EXPECT_EQ(RankingRows({"0000500,01,A|B組,2004/05/06 07:08:09"})[1], "1|A｜B組|2004/05/06 07:08:09|0000500|01");
 }
 
 TEST(Ranking, IgnoresLetterCase) {

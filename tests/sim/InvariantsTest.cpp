@@ -74,8 +74,8 @@ TEST(Invariants, CatchEachBrokenRule) {
          "without being drawn"},
         {"no such school",
          [&](InvariantChecker& k) {
-             for (core::Student& s : core::state().Students) s.Koukou = "1";
-             core::state().Students[3].Koukou = "5";
+             for (core::Student& s : core::state().Students) s.Koukou = '1';
+             core::state().Students[3].Koukou = '5';
              k.finalShown();
          },
          "student 3 sat the exam for school \"5\""},

@@ -1,5 +1,7 @@
 #include "ArtKit.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -219,6 +221,12 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, Co
     setColor(cr, c);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, s.c_str());
+}
+
+void releaseFontCaches() {
+    // Cairo's font faces hold fontconfig patterns, so Cairo lets go first.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void drawInCell(cairo_t* cr, double x, double y, double width, double height, const std::function<void()>& draw) {

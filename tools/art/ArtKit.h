@@ -82,4 +82,9 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, Co
           bool centred = false);
 double textWidth(cairo_t* cr, const std::string& s, double size, bool bold = true);
 
+// Text makes Cairo and fontconfig keep fonts and caches for the rest of the
+// run; this hands them all back, so a build with the leak checker finds the
+// generator clean. Only after the last Canvas is gone, and no text after it.
+void releaseFontCaches();
+
 }  // namespace pelto::art

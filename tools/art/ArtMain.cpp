@@ -4,6 +4,7 @@
 // pictures to "<program folder>/pelto-pic/<name>.png" (black transparent where
 // they are drawn with a colour key), the contact sheets to
 // the second folder. The output depends on nothing but this code.
+#include "ArtKit.h"
 #include "FaceArt.h"
 #include "SceneArt.h"
 #include "Sheets.h"
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: pelto-art <program folder> <contact-sheet folder>\n";
         return 2;
     }
-    if (!writeAll(argv[1], argv[2])) {
+    bool written = writeAll(argv[1], argv[2]);
+    pelto::art::releaseFontCaches();
+    if (!written) {
         std::cerr << "pelto-art: could not write every picture\n";
         return 1;
     }

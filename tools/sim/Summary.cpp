@@ -88,7 +88,9 @@ std::string ClassSummary::text(bool perStudent) const {
            ", morning failures " + std::to_string(failures) + "\n";
     out += "  score mean " + number(f.score.mean) + ", median " + number(f.medianScore) + "\n";
     out += "  level mean " + number(f.level.mean) + "; games per level:";
-    for (std::size_t l = 0; l < f.levels.size(); ++l) out += " " + std::to_string(l + 1) + ":" + std::to_string(f.levels[l]);
+    for (std::size_t l = 0; l < f.levels.size(); ++l) {
+        out.append(" ").append(std::to_string(l + 1)).append(":").append(std::to_string(f.levels[l]));
+    }
     out += "\n  pass rate:";
     for (std::size_t k = 0; k < f.sent.size(); ++k) {
         out += " " + core::SchoolNames[k] + " ";
@@ -115,7 +117,7 @@ std::string ClassSummary::json(bool perStudent) const {
     out += ",\"morning_failures\":" + std::to_string(games_ - static_cast<int>(finished_.size()));
     out += ",\"mean_score\":" + number(f.score.mean) + ",\"median_score\":" + number(f.medianScore);
     out += ",\"mean_level\":" + number(f.level.mean) + ",\"levels\":[";
-    for (std::size_t l = 0; l < f.levels.size(); ++l) out += (l ? "," : "") + std::to_string(f.levels[l]);
+    for (std::size_t l = 0; l < f.levels.size(); ++l) out.append(l ? "," : "").append(std::to_string(f.levels[l]));
     out += "],\"pass_rate\":[";
     for (std::size_t k = 0; k < f.sent.size(); ++k) {
         out += k ? "," : "";
