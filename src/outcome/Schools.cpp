@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/View.h"
 #include "platform/Random.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -103,10 +104,13 @@ void ApplySinroAnswer(core::Student& s, std::string_view answer) {
     }
 }
 
-int SchoolIndexOf(const core::Student& student) {
+std::optional<int> ChosenSchool(const core::Student& student) {
+    if (platform::trimBlanks(student.Koukou).empty()) return std::nullopt;
     int k = core::readWholeNumber(student.Koukou);
     return k >= 0 && k < core::kSchoolCount ? k : kDefaultSchool;
 }
+
+int SchoolIndexOf(const core::Student& student) { return ChosenSchool(student).value_or(kDefaultSchool); }
 
 void Main04SelectSinro() {
     core::GameState& g = core::state();

@@ -3,6 +3,7 @@
 #include "core/Fixed.h"
 #include "core/GameState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,15 @@ std::string SinroAnswer(std::string_view schoolName, core::Fixed IQ);
 // How the answer moves the student's attitude and motivation (random amounts).
 void ApplySinroAnswer(core::Student& student, std::string_view answer);
 
-// The school a student sits the exam for: Koukou as a number. A student with
-// no school, or with a Koukou that is not an index 0..4 (a class file may say
-// anything), sits the default school, which is what an empty Koukou reads as.
+// The school a student is going for, the one reading of Koukou for the
+// exam, his desk and the final page alike: nothing while Koukou is blank (no
+// choice made yet); otherwise Koukou as a whole number ("02", "+2" and " 3"
+// name schools 2, 2 and 3), and a number that is no index 0..4 ("x", "5",
+// "-1": a class file may say anything) the default school, which is also
+// the one a student without a school sits the exam for.
 inline constexpr int kDefaultSchool = 0;
+std::optional<int> ChosenSchool(const core::Student& student);
+// The school he sits the exam for.
 int SchoolIndexOf(const core::Student& student);
 
 }  // namespace pelto::outcome

@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "lessons/Reactions.h"
 #include "outcome/Epilogue.h"
+#include "outcome/Schools.h"
 #include "platform/Blit.h"
 #include "platform/Draw.h"
 #include "view/FaceDraw.h"
@@ -36,10 +37,10 @@ std::string padded(int v, int digits) {
     return v < 0 ? "-" + text : text;
 }
 
-// The name of the chosen school; "" when Koukou holds no school index.
-std::string schoolName(const std::string& koukou) {
-    if (koukou.size() != 1 || koukou[0] < '0' || koukou[0] >= '0' + core::kSchoolCount) return "";
-    return core::SchoolNames[static_cast<std::size_t>(koukou[0] - '0')];
+// The name of the school a student went for; "" when he had none.
+std::string schoolName(const core::Student& s) {
+    std::optional<int> k = outcome::ChosenSchool(s);
+    return k ? core::SchoolNames[static_cast<std::size_t>(*k)] : "";
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ void FinalScreen::drawCard(platform::Surface& page, int i) {
     for (int k = 0; k < 3; ++k) {
         font.FontWrite(page, padded(values[k].roundToInt(), 3), x0 + 176, y0 + 20 + 20 * k, 130, 16, "RM");
     }
-    font.FontWrite(page, schoolName(s.Koukou), x0, y0 + 120, x0 + 120, 32, "CM");
+    font.FontWrite(page, schoolName(s), x0, y0 + 120, x0 + 120, 32, "CM");
 
     // The card shows the last word as the student now says it.
     s.Msg = outcome::LastWordForDisplay(s.LastWord);

@@ -1,5 +1,7 @@
 #include "view/StudentDesks.h"
 
+#include "outcome/Schools.h"
+
 #include "platform/Blit.h"
 #include "platform/Input.h"
 #include "platform/Rect.h"
@@ -8,7 +10,6 @@
 #include "platform/Text.h"
 #include "view/StatusColors.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace pelto::view {
@@ -29,13 +30,10 @@ core::Student& studentAt(int f) {
     return core::state().Students[static_cast<std::size_t>(f)];
 }
 
-// The chosen high school of a student, when Koukou holds a school index.
+// The high school a student is going for, if any.
 const core::HighSchool* chosenSchool(const core::Student& s) {
-    int index = -1;
-    const char* end = s.Koukou.data() + s.Koukou.size();
-    auto [rest, error] = std::from_chars(s.Koukou.data(), end, index);
-    if (error != std::errc{} || rest != end || index < 0 || index >= core::kSchoolCount) return nullptr;
-    return &core::state().Schools[static_cast<std::size_t>(index)];
+    std::optional<int> k = outcome::ChosenSchool(s);
+    return k ? &core::state().Schools[static_cast<std::size_t>(*k)] : nullptr;
 }
 
 // A whole number in at least `digits` digits, the sign in front ("-03").

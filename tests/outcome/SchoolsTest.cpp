@@ -67,13 +67,17 @@ TEST(SinroAnswer, MovesAttitudeAndMotivation) {
     }
 }
 
-TEST(SchoolIndexOf, FallsBackToTheDefaultSchool) {
-    struct Case { const char* koukou; int school; };
-    for (Case c : {Case{"3", 3}, {"4", 4}, {"", kDefaultSchool}, {"7", kDefaultSchool},
-                   {"-1", kDefaultSchool}, {"名門", kDefaultSchool}}) {
+// One reading of Koukou for the exam, the desk and the final page: blank is
+// no school yet, a whole number names one, anything else the default school.
+TEST(ChosenSchool, ReadsKoukouAsAWholeNumber) {
+    struct Case { const char* koukou; std::optional<int> chosen; int examined; };
+    for (Case c : {Case{"3", 3, 3}, {"4", 4, 4}, {"02", 2, 2}, {"+2", 2, 2}, {" 3", 3, 3}, {"", std::nullopt, kDefaultSchool},
+                   {" ", std::nullopt, kDefaultSchool}, {"x", kDefaultSchool, kDefaultSchool}, {"5", kDefaultSchool, kDefaultSchool},
+                   {"-1", kDefaultSchool, kDefaultSchool}, {"名門", kDefaultSchool, kDefaultSchool}}) {
         core::Student s;
         s.Koukou = c.koukou;
-        EXPECT_EQ(SchoolIndexOf(s), c.school) << '"' << c.koukou << '"';
+        EXPECT_EQ(ChosenSchool(s), c.chosen) << '"' << c.koukou << '"';
+        EXPECT_EQ(SchoolIndexOf(s), c.examined) << '"' << c.koukou << '"';
     }
 }
 
