@@ -102,4 +102,14 @@ int readLeadingWholeNumber(std::string_view text) {
     return static_cast<int>(std::clamp<std::int64_t>(negative ? -whole : whole, INT32_MIN, INT32_MAX));
 }
 
+std::string zeroPadded(std::int64_t value, int digits) {
+    // Through unsigned arithmetic, so the most negative value has a magnitude.
+    std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string magnitude = std::to_string(size);
+    if (static_cast<int>(magnitude.size()) < digits) {
+        magnitude.insert(0, static_cast<std::size_t>(digits) - magnitude.size(), '0');
+    }
+    return value < 0 ? "-" + magnitude : magnitude;
+}
+
 }  // namespace pelto::core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pelto::core {
@@ -20,5 +22,10 @@ int readWholeNumber(std::string_view text);
 // number is rounded to a whole one, halves to even. "1 2" reads 1, "&H10"
 // reads 0, "1.7" reads 2, "2.5" reads 2.
 int readLeadingWholeNumber(std::string_view text);
+
+// A whole number with at least `digits` digits, zero-padded after the sign:
+// (125, 7) gives 0000125, (-5, 3) gives -005. Scores, levels, stamps and
+// the panels' numbers are all written this way.
+std::string zeroPadded(std::int64_t value, int digits);
 
 }  // namespace pelto::core

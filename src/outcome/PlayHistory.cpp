@@ -2,8 +2,8 @@
 
 #include "core/GameState.h"
 #include "core/Ini.h"
+#include "core/Numbers.h"
 #include "editor/ClassFile.h"
-#include "outcome/Scoring.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
@@ -15,6 +15,9 @@
 #include <utility>
 
 namespace pelto::outcome {
+
+using core::zeroPadded;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -1,6 +1,7 @@
 #include "outcome/Scoring.h"
 
 #include "core/GameState.h"
+#include "core/Numbers.h"
 #include "core/View.h"
 #include "platform/Text.h"
 #include "platform/Wait.h"
@@ -54,25 +55,15 @@ void appendWide(std::string& out, std::string_view ascii) {
 
 }  // namespace
 
-std::string zeroPadded(std::int64_t value, int digits) {
-    // Through unsigned arithmetic, so the most negative value has a magnitude.
-    std::uint64_t size = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string magnitude = std::to_string(size);
-    if (static_cast<int>(magnitude.size()) < digits) {
-        magnitude.insert(0, static_cast<std::size_t>(digits) - magnitude.size(), '0');
-    }
-    return value < 0 ? "-" + magnitude : magnitude;
-}
-
 std::string ScoreBoardText(std::string_view label, int digits, int count) {
     std::string text(label);
-    appendWide(text, zeroPadded(count, digits));
+    appendWide(text, core::zeroPadded(count, digits));
     return text + "点";
 }
 
 std::string ScoreTotalText(core::Fixed total) {
     std::string text = "総得点";
-    appendWide(text, zeroPadded(total.roundToInt(), 7));
+    appendWide(text, core::zeroPadded(total.roundToInt(), 7));
     return text + "点";
 }
 

@@ -35,8 +35,4 @@ std::string ScoreBoardText(std::string_view label, int digits, int count);
 // digits, full-width, and 点.
 std::string ScoreTotalText(core::Fixed total);
 
-// A whole number with at least `digits` digits, zero-padded after the sign:
-// (125, 7) gives 0000125, (-5, 3) gives -005.
-std::string zeroPadded(std::int64_t value, int digits);
-
 }  // namespace pelto::outcome

@@ -113,9 +113,7 @@ void WriteCounter(const PictureStore& pictures, platform::Surface& TgtHdc, int x
         cells.push_back(kMinusCell);
         x -= kDigitWidth;
     }
-    std::string magnitude = std::to_string(std::llabs(v));
-    if (static_cast<int>(magnitude.size()) < keta) magnitude.insert(0, keta - magnitude.size(), '0');
-    for (char d : magnitude) cells.push_back(d - '0');
+    for (char d : core::zeroPadded(std::llabs(v), keta)) cells.push_back(d - '0');
     for (std::size_t i = 0; i < cells.size(); ++i) {
         platform::copy(TgtHdc, x + kDigitWidth * static_cast<int>(i), y, digits,
                        platform::rectAt(0, kDigitHeight * cells[i], kDigitWidth, kDigitHeight));

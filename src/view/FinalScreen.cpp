@@ -1,6 +1,7 @@
 #include "view/FinalScreen.h"
 
 #include "core/GameState.h"
+#include "core/Numbers.h"
 #include "lessons/Reactions.h"
 #include "outcome/Epilogue.h"
 #include "outcome/Schools.h"
@@ -29,13 +30,6 @@ constexpr double kSmallestLastWordSize = 4;
 // stretched into the card's 120x112 frame.
 constexpr int kBodyCellLeft = 240;
 constexpr platform::Rect kFaceCut{13, 0, 103, 80};
-
-// v with at least `digits` digits, zero-padded after the sign.
-std::string padded(int v, int digits) {
-    std::string text = std::to_string(std::abs(v));
-    if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
-    return v < 0 ? "-" + text : text;
-}
 
 // The name of the school a student went for; "" when he had none.
 std::string schoolName(const core::Student& s) {
@@ -106,8 +100,8 @@ void FinalScreen::writeHeader(platform::Surface& page) {
     font.FontWrite(page, "卒業" + c.GraduationDay, 28, 8, 388, 20, "C");
     font.FontWrite(page, "卒業生" + c.ClassName, 428, 8, 806, 20, "C");
     font.SetFontName(kNumberFont);
-    font.FontWrite(page, "Level:" + padded(c.Level, 2), 60, 555);
-    font.FontWrite(page, "Score:" + padded(c.Score.roundToInt(), 6), 200, 555);
+    font.FontWrite(page, "Level:" + core::zeroPadded(c.Level, 2), 60, 555);
+    font.FontWrite(page, "Score:" + core::zeroPadded(c.Score.roundToInt(), 6), 200, 555);
 }
 
 void FinalScreen::drawCard(platform::Surface& page, int i) {
@@ -122,7 +116,7 @@ void FinalScreen::drawCard(platform::Surface& page, int i) {
     font.FontWrite(page, s.Name, x0 + 176, y0, 130, 16, "R");
     const core::Fixed values[3] = {s.IQ, s.Attitude, s.Motivation};
     for (int k = 0; k < 3; ++k) {
-        font.FontWrite(page, padded(values[k].roundToInt(), 3), x0 + 176, y0 + 20 + 20 * k, 130, 16, "RM");
+        font.FontWrite(page, core::zeroPadded(values[k].roundToInt(), 3), x0 + 176, y0 + 20 + 20 * k, 130, 16, "RM");
     }
     font.FontWrite(page, schoolName(s), x0, y0 + 120, x0 + 120, 32, "CM");
 

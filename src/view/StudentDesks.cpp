@@ -1,7 +1,7 @@
 #include "view/StudentDesks.h"
 
+#include "core/Numbers.h"
 #include "outcome/Schools.h"
-
 #include "platform/Blit.h"
 #include "platform/Input.h"
 #include "platform/Rect.h"
@@ -34,13 +34,6 @@ core::Student& studentAt(int f) {
 const core::HighSchool* chosenSchool(const core::Student& s) {
     std::optional<int> k = outcome::ChosenSchool(s);
     return k ? &core::state().Schools[static_cast<std::size_t>(*k)] : nullptr;
-}
-
-// A whole number in at least `digits` digits, the sign in front ("-03").
-std::string padded(int value, int digits) {
-    std::string text = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
-    return value < 0 ? "-" + text : text;
 }
 
 void writeIn(UCFont& font, platform::Surface& target, std::string_view text, int x, int y, Color top,
@@ -145,7 +138,7 @@ void StudentDesks::drawPanel(int f, const std::string& wkType) {
         }
     } else if (platform::equalsIgnoreCase(wkType, "登校")) {
         if (s.LateMinutes > 0) {
-            writeIn(font, out, "遅刻:" + padded(s.LateMinutes, 2) + "分", 9, 81, kLabelTop, kLabelBottom);
+            writeIn(font, out, "遅刻:" + core::zeroPadded(s.LateMinutes, 2) + "分", 9, 81, kLabelTop, kLabelBottom);
         }
     } else if (platform::equalsIgnoreCase(wkType, "進路")) {
         // A student not yet given a school has no line to show.
@@ -154,7 +147,7 @@ void StudentDesks::drawPanel(int f, const std::string& wkType) {
             writeIn(font, out, school->Name, 0, 80, kLabelTop, bottom, kPanelWidth, "C");
         }
     } else if (platform::equalsIgnoreCase(wkType, "テスト")) {
-        writeIn(font, out, "得点:" + padded(s.TestScore, 3), 9, 80, kLabelTop, kLabelBottom);
+        writeIn(font, out, "得点:" + core::zeroPadded(s.TestScore, 3), 9, 80, kLabelTop, kLabelBottom);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "core/GameState.h"
+#include "core/Numbers.h"
 #include "outcome/PlayHistory.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -20,11 +21,6 @@
 
 namespace pelto::shots {
 namespace {
-
-std::string zeroPadded(long value, int digits) {
-    std::string text = std::to_string(value);
-    return std::string(static_cast<std::size_t>(std::max(0, digits - static_cast<int>(text.size()))), '0') + text;
-}
 
 std::vector<std::vector<platform::Color>> desksAndPanels(view::MainWindow& main) {
     std::vector<std::vector<platform::Color>> pictures;
@@ -99,8 +95,8 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
     EXPECT_EQ(entry.className, seen.className);
     EXPECT_GE(seen.level, 1);
     EXPECT_LE(seen.level, 17);
-    EXPECT_EQ(entry.level, zeroPadded(seen.level, 2));
-    EXPECT_EQ(entry.score, zeroPadded(seen.score, 7));
+    EXPECT_EQ(entry.level, core::zeroPadded(seen.level, 2));
+    EXPECT_EQ(entry.score, core::zeroPadded(seen.score, 7));
     EXPECT_TRUE(entry.stamp.starts_with("2005/02/03 ")) << entry.stamp;
 
     // The history opened from the start menu ranks it.

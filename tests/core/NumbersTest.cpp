@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 namespace pelto::core {
 namespace {
 
@@ -33,6 +36,14 @@ TEST(Numbers, ReadLeadingWholeNumberStopsAtTheFirstOtherCharacter) {
                    {"4.", 4}, {"1.5.2", 2}, {"1,5", 1}, {"12日", 12}, {"--1", 0},
                    {"99999999999", INT32_MAX}, {"-99999999999999999999999", INT32_MIN}}) {
         EXPECT_EQ(readLeadingWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ZeroPadded, PadsTheMagnitudeAfterTheSign) {
+    struct Case { std::int64_t value; int digits; const char* text; };
+    for (Case c : {Case{125, 7, "0000125"}, {-5, 3, "-005"}, {0, 2, "00"}, {12345, 2, "12345"}, {7, 0, "7"},
+                   {INT64_MIN, 2, "-9223372036854775808"}}) {
+        EXPECT_EQ(zeroPadded(c.value, c.digits), c.text) << c.value;
     }
 }
 

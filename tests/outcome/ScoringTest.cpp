@@ -58,9 +58,6 @@ TEST_F(ScorePlusTest, AnUnknownLabelCountsOnlyTheTotal) {
 TEST(ScoreTexts, PadToTheirDigits) {
     EXPECT_EQ(ScoreBoardText("本日の得点", 8, 125), "本日の得点０００００１２５点");
     EXPECT_EQ(ScoreTotalText(core::Fixed{12345678}), "総得点１２３４５６７８点");
-    EXPECT_EQ(zeroPadded(125, 7), "0000125");
-    EXPECT_EQ(zeroPadded(-5, 3), "-005");
-    EXPECT_EQ(zeroPadded(9, 0), "9");
 }
 
 }  // namespace
