@@ -17,22 +17,24 @@ namespace {
 // An activity returns this to end the game ("ﾒﾆｭｰへ戻る" confirmed).
 constexpr int kEndGame = 999;
 
-// The activity bar's commands. "黒板" is what the blackboard button shows;
-// it is accepted as well as the lesson's own command "授業".
+// The activity bar's commands, each run by its function. "黒板" is what the
+// blackboard button shows; it is accepted as well as the lesson's own
+// command "授業".
 struct ActivityCommand {
-    const char* word;
+    std::string_view word;
     int (*run)();
 };
+using lessons::kActivityWords;
 constexpr ActivityCommand kActivities[] = {
-    {"授業", lessons::StudyKokuban},
+    {kActivityWords[0], lessons::StudyKokuban},
     {"黒板", lessons::StudyKokuban},
-    {"本", lessons::StudyReadBook},
-    {"語る", lessons::StudyKataru},
-    {"プリント", lessons::StudyPrint},
-    {"テスト", lessons::StudyTest},
-    {"面接", lessons::StudyMensetsu},
-    {"休憩", lessons::StudyRestTime},
-    {"その他", lessons::StudyEtc},
+    {kActivityWords[1], lessons::StudyReadBook},
+    {kActivityWords[2], lessons::StudyKataru},
+    {kActivityWords[3], lessons::StudyPrint},
+    {kActivityWords[4], lessons::StudyTest},
+    {kActivityWords[5], lessons::StudyMensetsu},
+    {kActivityWords[6], lessons::StudyRestTime},
+    {kActivityWords[7], lessons::StudyEtc},
 };
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace pelto::lessons {
+
+// The activity bar's command words, in the order of its buttons: the word a
+// button stores in SelectedCommand and the day loop runs the activity by.
+inline constexpr std::array<std::string_view, 8> kActivityWords = {
+    "授業", "本", "語る", "プリント", "テスト", "面接", "休憩", "その他",
+};
 
 // The activities of the school day, one per button of the activity bar. Each
 // asks the player its questions, applies its rules to the six students and

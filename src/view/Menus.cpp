@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/Numbers.h"
+#include "lessons/Activities.h"
 #include "platform/Input.h"
 #include "platform/Rect.h"
 #include "platform/Wait.h"
@@ -16,22 +17,11 @@ using platform::Rect;
 using platform::rectAt;
 using widgets::UcButton;
 
-// The activity buttons, in the order of their icons in "PicMainBtn": the
-// command word the day loop dispatches on and the tooltip with its minutes.
-struct Activity {
-    std::string_view tag;
-    std::string_view tip;
-};
-
-constexpr Activity kActivities[DayMenuBar::kCount] = {
-    {"授業", "黒板・授業する(25分)"},
-    {"本", "本(20分)"},
-    {"語る", "語る(20分)"},
-    {"プリント", "プリント(～30分)"},
-    {"テスト", "テスト(個人10分・全員40分)"},
-    {"面接", "面接(10分)"},
-    {"休憩", "休憩(～30分)"},
-    {"その他", "その他"},
+// The tooltips of the activity buttons, in the order of their icons in
+// "PicMainBtn" and of the command words they choose.
+constexpr std::string_view kActivityTips[DayMenuBar::kCount] = {
+    "黒板・授業する(25分)", "本(20分)", "語る(20分)", "プリント(～30分)", "テスト(個人10分・全員40分)",
+    "面接(10分)", "休憩(～30分)", "その他",
 };
 
 constexpr int kActivityWidth = 53;
@@ -61,8 +51,8 @@ DayMenuBar::DayMenuBar(ViewContext& context) : context_(context), bar_(kWideBar)
         setUpScreenButton(b, strip, "", kActivityWidth * k, kActivityWidth, kActivityHeight,
                         rectAt(kActivityWidth * k, 0, kActivityWidth, kActivityHeight));
         // The tip names the key that takes the activity too.
-        b.MakeTip(std::string(kActivities[k].tip) + "［F" + std::to_string(k + 1) + "］");
-        b.Click = [this, tag = std::string(kActivities[k].tag)] {
+        b.MakeTip(std::string(kActivityTips[k]) + "［F" + std::to_string(k + 1) + "］");
+        b.Click = [this, tag = std::string(lessons::kActivityWords[static_cast<std::size_t>(k)])] {
             context_.playWave(1, "SE-SWITCH.wav");
             // A sub-menu or a student choice that is open ends as cancelled.
             context_.selection.SelectedSubMenu = "-1";

@@ -1,13 +1,15 @@
 #include "Players.h"
 
 #include "core/GameState.h"
+#include "lessons/Activities.h"
 
 #include <stdexcept>
 
 namespace pelto::sim {
 namespace {
 
-const std::vector<std::string> kActivities = {"授業", "本", "語る", "プリント", "テスト", "面接", "休憩"};
+// Every activity of the bar but "その他", its last.
+const std::vector<std::string> kActivities(lessons::kActivityWords.begin(), lessons::kActivityWords.end() - 1);
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
