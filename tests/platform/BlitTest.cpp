@@ -1,6 +1,7 @@
 #include "platform/Blit.h"
 #include "platform/Draw.h"
 #include "platform/Png.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ TEST(Blit, DrawTransparentEqualsTheMaskAndXorSequence) {
 
 TEST(Png, RoundTripKeepsEveryPixelAndMissingFilesReadAsNothing) {
     Surface s = numbered(7, 5);
-    auto path = std::filesystem::temp_directory_path() / "pelto-png-test.png";
+    testing::TempFolder temp;
+    auto path = temp.path() / "pelto-png-test.png";
     ASSERT_TRUE(writePng(s, path.string()));
     std::optional<Surface> back = readPng(path.string());
     ASSERT_TRUE(back);

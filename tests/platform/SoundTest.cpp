@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 #include "platform/headless/HeadlessSound.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ TEST(VoiceFiles, DropOnlyTheMarksTheSpeakerDoesNotSay) {
 }
 
 TEST(HeadlessSound, KeepsTheSlotAndFileRules) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "pelto-headless-sound";
-    std::filesystem::create_directories(folder);
+    testing::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     std::ofstream(folder / "SE-Kane.wav") << "x";
     HeadlessSound sound;
     ASSERT_TRUE(sound.InitSound(folder.string(), 30));
@@ -49,7 +50,6 @@ TEST(HeadlessSound, KeepsTheSlotAndFileRules) {
     EXPECT_FALSE(sound.PlayWave(1, "missing.wav", 0));
     ASSERT_EQ(sound.log().size(), 1u);
     EXPECT_EQ(sound.log()[0], "wave 30 " + (folder / "se-kane.wav").string() + " -100");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
