@@ -5,6 +5,7 @@
 // they are drawn with a colour key), the contact sheets to
 // the second folder. The output depends on nothing but this code.
 #include "ArtKit.h"
+#include "CommandLine.h"
 #include "FaceArt.h"
 #include "SceneArt.h"
 #include "Sheets.h"
@@ -56,8 +57,10 @@ bool writeAll(const std::string& appDir, const std::string& artDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr std::string_view kUsage = "usage: pelto-art <program folder> <contact-sheet folder>\n";
+    if (pelto::tools::printedHelp(argc, argv, kUsage)) return 0;
     if (argc != 3) {
-        std::cerr << "usage: pelto-art <program folder> <contact-sheet folder>\n";
+        std::cerr << kUsage;
         return 2;
     }
     bool written = writeAll(argv[1], argv[2]);

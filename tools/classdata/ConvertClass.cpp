@@ -5,6 +5,7 @@
 //
 //     pelto-convert-class <source.ini> <target.ini>
 
+#include "CommandLine.h"
 #include "core/GameState.h"
 #include "editor/ClassFile.h"
 #include "platform/Encoding.h"
@@ -74,8 +75,10 @@ int convert(const std::string& source, const std::string& target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr std::string_view kUsage = "usage: pelto-convert-class <source.ini> <target.ini>\n";
+    if (tools::printedHelp(argc, argv, kUsage)) return 0;
     if (argc != 3) {
-        std::cerr << "usage: pelto-convert-class <source.ini> <target.ini>\n";
+        std::cerr << kUsage;
         return 2;
     }
     return convert(argv[1], argv[2]);

@@ -1,6 +1,7 @@
 // pelto-demo: opens the real window with the platform demo screen, for a
 // person to look at. Escape, the close button or "終　　了" end it.
 
+#include "CommandLine.h"
 #include "DemoScreen.h"
 
 #include "core/Exit.h"
@@ -13,7 +14,10 @@
 #include <exception>
 #include <iostream>
 
-int main() {
+int main(int argc, char** argv) {
+    if (pelto::tools::printedHelp(argc, argv, "usage: pelto-demo (a window of styled text samples and buttons; Escape ends it)\n")) {
+        return 0;
+    }
     using namespace pelto;
     try {
         // The game's settings file beside the program gives the window scale.

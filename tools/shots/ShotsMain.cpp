@@ -3,6 +3,7 @@
 // saves the moments worth looking at as 800x600 PNGs into OUTDIR. Exits
 // with 1 when the game failed or a picture was not made.
 
+#include "CommandLine.h"
 #include "Gallery.h"
 #include "ProgramFolder.h"
 #include "ScreenPlayer.h"
@@ -326,8 +327,10 @@ int run(const std::filesystem::path& outFolder) {
 }  // namespace pelto::shots
 
 int main(int argc, char** argv) {
+    constexpr std::string_view kUsage = "usage: pelto-shots OUTDIR\n";
+    if (pelto::tools::printedHelp(argc, argv, kUsage)) return 0;
     if (argc != 2) {
-        std::cerr << "usage: pelto-shots OUTDIR\n";
+        std::cerr << kUsage;
         return 2;
     }
     try {

@@ -8,6 +8,7 @@
 // of bounds, time lost outside the activities, a negative score, a school
 // that does not exist) and exits with 4 when one was found.
 
+#include "CommandLine.h"
 #include "GameRunner.h"
 #include "Plan.h"
 #include "Players.h"
@@ -44,11 +45,13 @@ struct Options {
     bool check = false;
 };
 
+constexpr std::string_view kUsage =
+    "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
+    "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
+    "                 [--check]\n";
+
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr << "pelto-sim: " << problem << "\n"
-              << "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
-              << "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-              << "                 [--check]\n";
+    std::cerr << "pelto-sim: " << problem << "\n" << kUsage;
     std::exit(kUsageError);
 }
 
@@ -63,6 +66,7 @@ int wholeNumber(const std::string& text, const std::string& option, int low, int
 }
 
 Options parse(int argc, char** argv) {
+    if (tools::printedHelp(argc, argv, kUsage)) std::exit(0);
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

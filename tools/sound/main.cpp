@@ -4,6 +4,7 @@
 // from the kana in READINGS; where espeak-ng is not installed, or a line
 // (a class name added later) has no reading, our own babble voice says it.
 // The class files give the class names the principal greets.
+#include "CommandLine.h"
 #include "Effects.h"
 #include "Espeak.h"
 #include "Pieces.h"
@@ -55,8 +56,10 @@ std::string kanaFor(const sound::Readings& readings, const std::string& file, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr std::string_view kUsage = "usage: pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS [CLASS_FILE...]\n";
+    if (tools::printedHelp(argc, argv, kUsage)) return 0;
     if (argc < 4) {
-        std::cerr << "usage: pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS [CLASS_FILE...]\n";
+        std::cerr << kUsage;
         return 2;
     }
     std::string readingsError;
