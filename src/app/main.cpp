@@ -7,13 +7,13 @@
 #include "core/Exit.h"
 #include "core/GameState.h"
 #include "platform/Display.h"
+#include "platform/Report.h"
 #include "platform/SingleInstance.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -24,7 +24,7 @@ int main() {
         folders = app::chooseFolders(app::sourcesOfThisProgram());
         app::prepareProgramFolder(folders);
     } catch (const std::exception& e) {
-        std::cerr << "pelto: " << e.what() << "\n";
+        platform::report(e.what());
         return 1;
     }
     const std::string& folder = folders.program;
@@ -35,8 +35,8 @@ int main() {
     // Without a desktop session there is nothing to open a window on; say so
     // before SDL tries every kind of display and prints its own complaints.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        std::cerr << "pelto: no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                     "start it in an X or Wayland session, or under xvfb-run\n";
+        platform::report("no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "start it in an X or Wayland session, or under xvfb-run");
         return 2;
     }
     // The window's size comes from the settings file in the program folder.
@@ -45,8 +45,8 @@ int main() {
     try {
         window = std::make_unique<platform::SdlWindow>(platform::windowScale());
     } catch (const std::exception& e) {
-        std::cerr << "pelto: no display can be opened (" << e.what()
-                  << "); start it in an X or Wayland session, or under xvfb-run\n";
+        platform::report(std::string("no display can be opened (") + e.what() +
+                         "); start it in an X or Wayland session, or under xvfb-run");
         return 2;
     }
     try {
@@ -57,7 +57,7 @@ int main() {
         // Escape while the title was still up.
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "pelto: " << e.what() << "\n";
+        platform::report(e.what());
         return 1;
     }
 }

@@ -1,11 +1,11 @@
 #include "core/Ini.h"
 
 #include "platform/Files.h"
+#include "platform/Report.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 
 namespace pelto::core {
@@ -111,7 +111,7 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
     key = trimBlanks(key);
     using namespace std::string_view_literals;
     if (!storableName(section, "]\r\n\0"sv) || !storableName(key, "=\r\n\0"sv) || key.starts_with('[')) {
-        std::cerr << "pelto: cannot write " << path_ << ": unusable name [" << section << "] " << key << '\n';
+        platform::report("cannot write " + path_ + ": unusable name [" + std::string(section) + "] " + std::string(key));
         return false;
     }
     // Bytes that are no character would be written as they are and read back
@@ -146,7 +146,7 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
 
 bool IniFile::save() {
     if (unreadable_) {
-        std::cerr << "pelto: cannot write " << path_ << ": it could not be read, so it is left as it is\n";
+        platform::report("cannot write " + path_ + ": it could not be read, so it is left as it is");
         return false;
     }
     std::string text;

@@ -1,8 +1,8 @@
 #include "platform/Encoding.h"
+#include "platform/Report.h"
 
 #include <cerrno>
 #include <iconv.h>
-#include <iostream>
 
 namespace pelto::platform {
 namespace {
@@ -53,7 +53,7 @@ bool isUtf8WithNonAscii(std::string_view s) {
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (!ok()) std::cerr << "pelto: no " << from << " to " << to << " text conversion\n";
+        if (!ok()) report(std::string("no ") + from + " to " + to + " text conversion");
     }
     ~Converter() {
         if (ok()) iconv_close(cd_);

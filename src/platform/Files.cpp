@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/Report.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <csignal>
 #include <fcntl.h>
-#include <iostream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void logFailure(std::string_view what, const fs::path& path, std::string_view reason) {
-    std::cerr << "pelto: cannot " << what << ' ' << path.string() << ": " << reason << '\n';
+    report("cannot " + std::string(what) + " " + path.string() + ": " + std::string(reason));
 }
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }

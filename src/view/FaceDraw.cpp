@@ -1,9 +1,9 @@
 #include "view/FaceDraw.h"
 
+#include "platform/Report.h"
 #include "view/Bmp.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace pelto::view {
 
@@ -25,8 +25,8 @@ void reportOnce(int part, const std::string& what) {
     PartPictures& parts = store();
     if (parts.reported[static_cast<std::size_t>(part)]) return;
     parts.reported[static_cast<std::size_t>(part)] = true;
-    std::cerr << "pelto: face part " << kFacePartNames[static_cast<std::size_t>(part)] << ": " << what
-              << "; the part is left out of every face\n";
+    platform::report("face part " + std::string(kFacePartNames[static_cast<std::size_t>(part)]) + ": " +
+                     std::string(what) + "; the part is left out of every face");
 }
 
 // Type n of a part sits in column n mod 8, row n div 8 of its picture (the

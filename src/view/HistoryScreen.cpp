@@ -8,11 +8,11 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "platform/Report.h"
 #include "platform/sdl/Font.h"
 #include "view/ScreenButtons.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace pelto::view {
 
@@ -86,7 +86,7 @@ void HistoryScreen::openRecordedGame(int row) {
     st.Class = core::ClassState{};
     st.Students.fill(core::Student{});
     editor::ClassLoadResult read = editor::GetClassData(outcome::LogDataFile(), fields[2]);
-    if (!read.ok) std::cerr << "pelto: " << read.message() << '\n';
+    if (!read.ok) platform::report(read.message());
     core::state().Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
     core::state().Class.Level = core::readWholeNumber(fields[4]);
     if (ShowFinalScreen) ShowFinalScreen();

@@ -1,8 +1,8 @@
 #include "view/PictureStore.h"
 
 #include "platform/Png.h"
+#include "platform/Report.h"
 
-#include <iostream>
 
 namespace pelto::view {
 
@@ -27,7 +27,7 @@ int PictureStore::load(const std::string& folder) {
             pictures_[std::string(name)] = std::move(*picture);
             ++read;
         } else {
-            std::cerr << "pelto: picture " << path << " cannot be read; it is left empty\n";
+            platform::report("picture " + path + " cannot be read; it is left empty");
         }
     }
     return read;

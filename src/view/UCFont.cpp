@@ -1,11 +1,11 @@
 #include "view/UCFont.h"
 
 #include "platform/Draw.h"
+#include "platform/Report.h"
 #include "platform/sdl/Font.h"
 #include "view/Markup.h"
 
 #include <algorithm>
-#include <iostream>
 #include <set>
 
 namespace pelto::view {
@@ -20,7 +20,7 @@ constexpr int kMaxEffect = 32;
 void reportMissingFont(const std::string& name) {
     static std::set<std::string> reported;
     if (reported.insert(name).second) {
-        std::cerr << "pelto: no installed font for \"" << name << "\"; using a fallback\n";
+        platform::report("no installed font for \"" + name + "\"; using a fallback");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/Ini.h"
 
 #include "support/TempFolder.h"
+#include "platform/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -183,9 +184,9 @@ TEST_F(IniTest, AFileThatCannotBeWrittenStaysAsItWas) {
     folder.write("plain", "");
     fs::create_directory(folder.path() / "dir.ini");
     for (const std::string& path : {folder.file("plain") + "/test.ini", folder.file("dir.ini")}) {
-        CaptureStderr();
+        platform::CapturedReports reports;
         EXPECT_FALSE(WriteIni(path, "A", "k", "v")) << path;
-        EXPECT_NE(GetCapturedStderr().find(path), std::string::npos);
+        EXPECT_NE(reports.text().find("cannot write " + path), std::string::npos) << reports.text();
         EXPECT_EQ(ReadIni(path, "A", "k"), "");
     }
     EXPECT_TRUE(fs::is_directory(folder.path() / "dir.ini"));

@@ -7,6 +7,7 @@
 #include "platform/Encoding.h"
 #include "platform/Random.h"
 #include "support/TempFolder.h"
+#include "platform/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -224,8 +225,11 @@ TEST_F(ClassFileTest, AnUnwritablePrefixLeavesTheFileAsItWas) {
     std::string file = writeClass();
     std::string before = folder_.read("class.ini");
     ASSERT_TRUE(GetClassData(file, "").ok);
+    platform::CapturedReports reports;
     EXPECT_FALSE(SetClassData(file, "bad]prefix"));
     EXPECT_EQ(folder_.read("class.ini"), before);
+    ASSERT_FALSE(reports.lines().empty());
+    EXPECT_NE(reports.lines()[0].find("unusable name [bad]prefix"), std::string::npos) << reports.text();
 }
 
 // The draws of one random-class student: 知能, 態度, 意欲, 音声, then the face.

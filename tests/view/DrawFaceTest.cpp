@@ -1,4 +1,5 @@
 #include "view/FaceDraw.h"
+#include "platform/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -196,8 +197,11 @@ TEST_F(DrawFaceTest, MissingOrSmallPictureSkipsThePartAndSaysSoOnce) {
     face.Kami = -3;  // a broken class file's type
     setFacePicture(1, codedPicture(1, 64));
     Surface again(120, 120);
+    platform::CapturedReports reports;
     DrawFace(again, 20, 20, face, 1.0, "髪");
     EXPECT_EQ(drawnPart(again, 1).colors.size(), 0u);
+    ASSERT_EQ(reports.lines().size(), 1u);
+    EXPECT_NE(reports.lines()[0].find("髪"), std::string::npos);
 }
 
 TEST_F(DrawFaceTest, PartNamesMapToPicturesAndTypes) {

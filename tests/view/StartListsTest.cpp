@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "support/TempFolder.h"
+#include "platform/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,7 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     int finals = 0;
     history.ShowFinalScreen = [&] { ++finals; };
     const platform::Control& list = grid.listSurface();
+    platform::CapturedReports reports;
     for (int line : {0, 1}) {  // the header does nothing; row 2 opens its game
         int x = list.screenX() + 100;
         int y = list.screenY() + line * 30 + 15;
@@ -161,6 +163,7 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
         screen.pump();
     }
     EXPECT_EQ(finals, 1);
+    EXPECT_NE(reports.text().find("LogData.ini"), std::string::npos) << "its students cannot be read";
     EXPECT_EQ(core::state().Class.ClassName, "さくら組");
     EXPECT_EQ(core::state().Class.Score, core::Fixed(12000));
     EXPECT_EQ(core::state().Class.Level, 12);
@@ -170,9 +173,10 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     // Without the data file, nothing of the game opened before stays either.
     core::state().Students[2].Name = "前の生徒";
     std::filesystem::remove(core::state().LogPath + "LogData.ini");
-    ::testing::internal::CaptureStderr();
+    const std::size_t reported = reports.lines().size();
     history.openRecordedGame(3);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("LogData.ini"), std::string::npos);
+    ASSERT_GT(reports.lines().size(), reported);
+    EXPECT_NE(reports.lines().back().find("LogData.ini"), std::string::npos);
     EXPECT_EQ(finals, 2);
     EXPECT_EQ(core::state().Class.ClassName, "");
     EXPECT_EQ(core::state().Students[2].Name, "");
@@ -205,9 +209,9 @@ TEST_F(StartListsTest, HistoryOpensAGameByKeyboard) {
     }
     int finals = 0;
     history.ShowFinalScreen = [&] { ++finals; };
-    ::testing::internal::CaptureStderr();  // the game's data file is missing
+    platform::CapturedReports reports;  // the game's data file is missing
     EXPECT_TRUE(history.pickByKey(Enter));
-    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(reports.text().find("LogData.ini"), std::string::npos);
     EXPECT_EQ(finals, 1);
     EXPECT_EQ(core::state().Class.Score, core::Fixed(5000)) << "もみじ組, the third row";
     EXPECT_FALSE(history.pickByKey('1'));
