@@ -27,13 +27,14 @@ void copyingTires(Pupil& p) {
     if (pct(65) && p.M > 70) { p.say("やってやる"); p.I += R(1, 2); }
 }
 
-// Row 6 of "全部写させる" at "応用" and "色々": too hard to copy blindly.
+// Copying the whole board ("全部写させる") of an "応用" or "色々" lesson: too
+// hard to copy blindly for a weak student who does not care.
 void copyingTooHard(Pupil& p) {
     if (pct(90) && p.I < 50 && p.M < 60) { p.say("ふざけんな"); p.A -= R(0, 3); p.M -= R(0, 2); }
 }
 
 void kisoNoCopy(Pupil& p) {
-    // Rule 1: exactly one of three cases, by S taken once.
+    // The first rule is exactly one of three cases, by S = M + A taken once.
     Fixed S = p.M + p.A;
     if (S < 40) { p.say("ふむふむ"); p.A += 1; p.I += 2 * gain(p.I, 0); }
     else if (S <= 120) { p.say("そうか"); p.A += 1; p.I += 2 * gain(p.I, 0); }

@@ -14,7 +14,7 @@ enum Book { Kandou, Omoshiroi, Majime };  // 感動する本, 面白い本, 真�
 
 const std::vector<std::string> kBooks = {"感動する本", "面白い本", "真面目な本"};
 
-// Table T: the teacher reads the book to the class.
+// The teacher reads the book to the class: each book's rules.
 void teacherReads(Pupil& p, Book book) {
     switch (book) {
     case Kandou:
@@ -47,8 +47,8 @@ void teacherReads(Pupil& p, Book book) {
     if (pct(5)) { p.I += 1; p.A += R(1, 2); p.M += 1; }
 }
 
-// Table L: a listener while another student reads aloud; rI and rA are the
-// reader's intelligence and attitude.
+// A listener while another student reads aloud; rI and rA are the reader's
+// intelligence and attitude.
 void listens(Pupil& p, core::Fixed rI, core::Fixed rA) {
     int k = rI.roundToInt() / 20;
     if (pct(60) && p.M > 49) { p.say("そうか"); p.I += 1; }
@@ -58,7 +58,8 @@ void listens(Pupil& p, core::Fixed rI, core::Fixed rA) {
     if (pct(70) && p.A < rA && p.I < rI) { p.say("いいねぇ"); p.A += 2; p.I += R(1, 3); }
 }
 
-// Table E, the awakening rule and the closing rule: everyone reads together.
+// Everyone reads together: each book's rules, then a student the book may
+// wake up, then a little keenness for some.
 void everyoneReads(Pupil& p, Book book) {
     switch (book) {
     case Kandou:
@@ -87,13 +88,14 @@ void everyoneReads(Pupil& p, Book book) {
         break;
     }
 
-    // The awakening rule: P %, and the top ends m and n of the M and I gains.
+    // A student the book wakes up ("目覚めた"), with the book's chance P % and
+    // the top ends m and n of the motivation and intelligence gains.
     struct Awakening { int percent, m, n; };
     constexpr Awakening kAwakening[] = {{5, 8, 4}, {2, 8, 6}, {5, 6, 8}};
     const Awakening& w = kAwakening[book];
     if (pct(w.percent)) { p.say("目覚めた"); p.A += R(2, 11); p.M += R(2, w.m); p.I += R(2, w.n); }
 
-    // The closing rule.
+    // Last, one student in five comes out of the reading a little more keen.
     if (pct(20)) { p.A += R(0, 3); p.M += 2; }
 }
 
