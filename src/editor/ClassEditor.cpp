@@ -3,6 +3,7 @@
 #include "core/Ini.h"
 #include "editor/ClassFile.h"
 #include "editor/EditorRows.h"
+#include "editor/FaceKeys.h"
 #include "editor/FaceStepping.h"
 #include "platform/Blit.h"
 #include "platform/Draw.h"
@@ -224,8 +225,8 @@ void ClassEditor::ApplyFace(int index) {
     RefreshFace(index);
     widgets::UCProp& grid = panel(index).grid();
     const std::string section = studentSection(index);
-    for (std::string_view key : kFaceRowKeys) {
-        grid.SetKeyData(section + std::string(key), 3, std::to_string(*faceValue(face, key)));
+    for (const FaceKey& key : kFaceKeys) {
+        grid.SetKeyData(section + std::string(key.key), 3, std::to_string(face.*key.field));
     }
     grid.iRefresh();
 }

@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/Ini.h"
 #include "core/Numbers.h"
+#include "editor/FaceKeys.h"
 #include "editor/RandomFaces.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -34,34 +35,6 @@ constexpr std::array<AbilityKey, 3> kAbilityKeys = {{
     {"知能", &Student::IQ},
     {"態度", &Student::Attitude},
     {"意欲", &Student::Motivation},
-}};
-
-struct FaceKey {
-    std::string_view key;
-    int core::FaceParts::*field;
-};
-
-// The face keys in the order the loader reads them and the state writer
-// writes them.
-constexpr std::array<FaceKey, 18> kFaceKeys = {{
-    {"髪", &core::FaceParts::Kami},
-    {"輪郭", &core::FaceParts::Rinkaku},
-    {"口", &core::FaceParts::Kuchi},
-    {"眉", &core::FaceParts::Mayu},
-    {"目", &core::FaceParts::Me},
-    {"鼻", &core::FaceParts::Hana},
-    {"ETC", &core::FaceParts::Etc},
-    {"眼鏡", &core::FaceParts::Megane},
-    {"髪Y", &core::FaceParts::KamiY},
-    {"眉Y", &core::FaceParts::MayuY},
-    {"目Y", &core::FaceParts::MeY},
-    {"鼻Y", &core::FaceParts::HanaY},
-    {"口Y", &core::FaceParts::KuchiY},
-    {"眼鏡Y", &core::FaceParts::MeganeY},
-    {"ETCY", &core::FaceParts::EtcY},
-    {"ETCX", &core::FaceParts::EtcX},
-    {"眉X", &core::FaceParts::MayuX},
-    {"目X", &core::FaceParts::MeX},
 }};
 
 std::string studentSection(const std::string& prefix, int index) {
@@ -224,11 +197,16 @@ int limitedFaceValue(double number) {
     return std::clamp(core::roundHalfEven(number), -kLimit, kLimit);
 }
 
-int* faceValue(core::FaceParts& face, std::string_view key) {
+const FaceKey* faceKey(std::string_view key) {
     for (const FaceKey& entry : kFaceKeys) {
-        if (equalsIgnoreCase(key, entry.key)) return &(face.*entry.field);
+        if (equalsIgnoreCase(key, entry.key)) return &entry;
     }
     return nullptr;
+}
+
+int* faceValue(core::FaceParts& face, std::string_view key) {
+    const FaceKey* entry = faceKey(key);
+    return entry != nullptr ? &(face.*entry->field) : nullptr;
 }
 
 std::string studentValueText(const StudentValue& value) {

@@ -48,12 +48,6 @@ inline constexpr std::array<EditorRow, 24> kEditorRows = {{
 // The habits offered in the 癖 row's drop-down list.
 inline constexpr std::string_view kHabitChoices = "なし/睡眠不足/貧乏ゆすり/瞬き/おしゃべり";
 
-// The 18 face rows a face applied from the picker or the random-face panel
-// rewrites.
-inline constexpr std::array<std::string_view, 18> kFaceRowKeys = {
-    "輪郭", "髪", "鼻", "口", "目", "眉", "眼鏡", "ETC", "髪Y",
-    "鼻Y", "口Y", "目Y", "眉Y", "眼鏡Y", "眉X", "目X", "ETCX", "ETCY"};
-
 // The class file section of student index 0..5: "Number1".."Number6".
 std::string studentSection(int index);
 

@@ -1,6 +1,7 @@
 #include "editor/FaceStepping.h"
 
 #include "editor/ClassFile.h"
+#include "editor/FaceKeys.h"
 #include "editor/RandomFaces.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -22,21 +23,20 @@ struct Range {
     int max;
 };
 
-// Every value the arrow keys step, with its range.
-constexpr std::array<Range, 21> kRanges = {{
-    {"知能", 0, 80},  {"態度", 0, 70},  {"意欲", 0, 70},
-    {"輪郭", 0, 63},  {"髪", 0, 63},    {"眉", 0, 63},   {"目", 0, 63},
-    {"鼻", 0, 63},    {"口", 0, 63},    {"眼鏡", 0, 63}, {"ETC", 0, 63},
-    {"髪Y", -8, 8},   {"眉Y", -8, 8},   {"目Y", -8, 8},  {"鼻Y", -8, 8},
-    {"口Y", -8, 8},   {"眼鏡Y", -8, 8}, {"ETCX", -8, 8}, {"ETCY", -8, 8},
-    {"目X", 0, 8},    {"眉X", 0, 8},
+// The abilities the arrow keys step, with their range; the face values
+// bring theirs along (FaceKeys.h).
+constexpr std::array<Range, 3> kAbilityRanges = {{
+    {"知能", 0, 80},
+    {"態度", 0, 70},
+    {"意欲", 0, 70},
 }};
 
-const Range* rangeOf(std::string_view key) {
-    for (const Range& r : kRanges) {
-        if (equalsIgnoreCase(key, r.key)) return &r;
+std::optional<Range> rangeOf(std::string_view key) {
+    for (const Range& r : kAbilityRanges) {
+        if (equalsIgnoreCase(key, r.key)) return r;
     }
-    return nullptr;
+    if (const FaceKey* face = faceKey(key)) return Range{face->key, face->min, face->max};
+    return std::nullopt;
 }
 
 template <typename T>
@@ -108,9 +108,9 @@ std::optional<SteppedRow> FacesChange(core::Student& student, std::string_view p
     student.Face.MePose = 0;
     student.Face.KuchiPose = 0;
     const std::string name = Flg ? offsetName(part, KeyCode) : std::string(part);
-    const Range* range = rangeOf(name);
+    const std::optional<Range> range = rangeOf(name);
     // No step changes nothing: a stray key must not overwrite a typed value.
-    if (step == 0 || range == nullptr) return std::nullopt;
+    if (step == 0 || !range) return std::nullopt;
     if (core::Fixed* ability = abilityValue(student, name)) {
         *ability = stepWrap(*ability, step, core::Fixed(range->min), core::Fixed(range->max));
         return SteppedRow{std::string(range->key), ability->toString()};
@@ -128,9 +128,9 @@ std::vector<core::FaceParts> pickerCandidates(const core::FaceParts& face, std::
     neutral.MePose = 0;
     neutral.KuchiPose = 0;
     // Only the part types: an offset name is no picker category.
-    if (rangeOf(part) == nullptr || rangeOf(part)->max != 63) return candidates;
-    int* type = faceValue(neutral, part);
-    if (type == nullptr) return candidates;
+    const FaceKey* key = faceKey(part);
+    if (key == nullptr || key->max != 63) return candidates;
+    int* type = &(neutral.*key->field);
     for (int k = 0; k < kPickerFaceCount; ++k) {
         *type = k;
         candidates.push_back(neutral);

@@ -4,6 +4,7 @@
 #include "core/Ini.h"
 #include "editor/ClassFile.h"
 #include "editor/EditorRows.h"
+#include "editor/FaceKeys.h"
 #include "platform/Input.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
@@ -109,7 +110,7 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     fx.window.mouseUp(200, 100);
     pump();
     core::FaceParts shown = dragged;
-    for (std::string_view k : kFaceRowKeys) EXPECT_EQ(value(1, k), std::to_string(*faceValue(shown, k))) << k;
+    for (const FaceKey& k : kFaceKeys) EXPECT_EQ(value(1, k.key), std::to_string(shown.*k.field)) << k.key;
 
     click(menuX(2), 9);
     EXPECT_EQ(editor.status(), "「08-sakura.ini」に保存しました。");
