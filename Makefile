@@ -1,24 +1,32 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install missing system packages, configure and build into build/.
+# Both install missing system packages, configure and build into build/:
+# `make run` only the game and its data, `make test` everything it tests.
 
 BUILD_DIR := build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package clean sanitize fuzz
+.PHONY: all deps test-deps configure build game run test package clean sanitize fuzz
 
 all: build
 
 deps:
 	@./scripts/install-deps
 
-configure: deps
+test-deps:
+	@./scripts/install-deps --test
+
+configure:
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
 
-build: configure
+# The game, its pictures, sounds, music and classes: no test, no tool.
+game: deps configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pelto-game
+
+build: test-deps configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: game
 	@./scripts/run-game $(BUILD_DIR)
 
 test: build
@@ -38,7 +46,7 @@ SANITIZE_DIR := build-sanitize
 SOAK_GAMES ?= 300
 SOAK_CLASSES := $(foreach f,$(sort $(wildcard data/classes/*.ini)),--class $(f))
 
-sanitize: deps
+sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target pelto-logic-tests pelto-sim
 	@$(SANITIZE_DIR)/tests/pelto-logic-tests --gtest_brief=1
@@ -52,7 +60,7 @@ FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := ini class-loader history markup grid numbers
 
-fuzz: deps
+fuzz: test-deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets
 	@mkdir -p $(FUZZ_DIR)/findings
