@@ -4,6 +4,7 @@
 #include "core/Ini.h"
 #include "core/Numbers.h"
 #include "editor/ClassFile.h"
+#include "editor/GridRowText.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
@@ -98,6 +99,18 @@ bool appendLine(const std::string& file, const std::string& line) {
 }
 
 }  // namespace
+
+std::string LoadRecordedGame(std::string_view rankingRow) {
+    std::vector<std::string> fields = editor::splitFields(rankingRow);
+    fields.resize(5);
+    core::GameState& st = core::state();
+    st.Class = core::ClassState{};
+    st.Students.fill(core::Student{});
+    editor::ClassLoadResult read = editor::GetClassData(LogDataFile(), fields[2]);
+    st.Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
+    st.Class.Level = core::readWholeNumber(fields[4]);
+    return read.ok ? std::string{} : read.message();
+}
 
 std::string LogListFile() { return (fs::path(core::state().LogPath) / "LogList.ini").string(); }
 

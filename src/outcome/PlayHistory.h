@@ -51,6 +51,14 @@ std::vector<std::string> RankLogLines(std::vector<std::string> lines);
 // "|" in the class name of a line written by an older version shows as "｜".
 std::vector<std::string> RankingRows(const std::vector<std::string>& lines);
 
+// Puts the recorded game of one ranking row (rank|class|stamp|score|level)
+// into the game state for its final page: the class and its students as the
+// data file recorded them, the score and level as the row shows them. A
+// record whose data was deleted or damaged gives empty values where it
+// cannot be read, never the students of the game played before; the
+// loader's message then says why, otherwise it is "".
+std::string LoadRecordedGame(std::string_view rankingRow);
+
 // The list and data file of the play history (in LogPath).
 std::string LogListFile();
 std::string LogDataFile();

@@ -1,9 +1,5 @@
 #include "view/HistoryScreen.h"
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "editor/ClassFile.h"
-#include "editor/GridRowText.h"
 #include "outcome/PlayHistory.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -78,17 +74,9 @@ bool HistoryScreen::pickByKey(int key) {
 
 void HistoryScreen::openRecordedGame(int row) {
     if (row <= kHeaderRow || row > grid_.ListCount()) return;
-    std::vector<std::string> fields = editor::splitFields(grid_.GetList(row));
-    fields.resize(5);
-    // A record whose data was deleted or damaged shows empty values where
-    // it cannot be read, never the students of the game played before.
-    core::GameState& st = core::state();
-    st.Class = core::ClassState{};
-    st.Students.fill(core::Student{});
-    editor::ClassLoadResult read = editor::GetClassData(outcome::LogDataFile(), fields[2]);
-    if (!read.ok) platform::report(read.message());
-    core::state().Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
-    core::state().Class.Level = core::readWholeNumber(fields[4]);
+    if (std::string problem = outcome::LoadRecordedGame(grid_.GetList(row)); !problem.empty()) {
+        platform::report(problem);
+    }
     if (ShowFinalScreen) ShowFinalScreen();
 }
 

@@ -65,6 +65,28 @@ TEST_F(PlayHistoryTest, SeparatorsInTheClassNameKeepTheLineAndTheRowWhole) {
     }
 }
 
+// A ranking row opens the game it shows, whatever game the state held; a
+// record whose data is gone opens with empty students and says why.
+TEST_F(PlayHistoryTest, ARankingRowLoadsItsRecordedGame) {
+    student(2).Name = "ハナコ";
+    SaveLog();
+    const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
+    student(2).Name = "次の生徒";
+    core::state().Class = core::ClassState{};
+
+    EXPECT_EQ(LoadRecordedGame(row), "");
+    EXPECT_EQ(core::state().Class.ClassName, "さくら組");
+    EXPECT_EQ(core::state().Class.Score, core::Fixed{12345});
+    EXPECT_EQ(core::state().Class.Level, 9);
+    EXPECT_EQ(student(2).Name, "ハナコ");
+
+    std::filesystem::remove(LogDataFile());
+    EXPECT_NE(LoadRecordedGame(row).find("LogData.ini"), std::string::npos);
+    EXPECT_EQ(core::state().Class.ClassName, "");
+    EXPECT_EQ(student(2).Name, "");
+    EXPECT_EQ(core::state().Class.Score, core::Fixed{12345}) << "from the row";
+}
+
 TEST_F(PlayHistoryTest, GamesInTheSameSecondKeepTheirOwnData) {
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09");
     core::state().Class.Score = 700;
