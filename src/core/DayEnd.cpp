@@ -1,6 +1,7 @@
 #include "core/DayCycle.h"
 
 #include "core/GameState.h"
+#include "core/Pacing.h"
 #include "core/View.h"
 #include "outcome/Scoring.h"
 #include "platform/Random.h"
@@ -72,7 +73,7 @@ void Main02DayEnd() {
         Student& s = g.Students[static_cast<std::size_t>(i)];
         dayEndReaction(s, c.MinutesLeft);
         view().WriteStudent(i, "");
-        for (int pause = 0; pause < 3; ++pause) platform::Pause(0.05f);
+        for (int pause = 0; pause < 3; ++pause) core::StandardPause();
         s.Present = false;
         view().WriteStudent(i, "");
     }

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "core/Pacing.h"
 #include "lessons/Rules.h"
 
 #include "core/View.h"
@@ -125,7 +126,7 @@ int StudyKataru() {
         Pupil p(core::state().Students[i]);
         talkTo(p, static_cast<Topic>(topic), static_cast<Tone>(tone));
         view.WriteStudent(i);
-        platform::Pause(0.05f);
+        core::StandardPause();
     }
     return 20;
 }

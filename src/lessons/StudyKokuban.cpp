@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "core/Pacing.h"
 #include "lessons/Rules.h"
 
 #include "core/View.h"
@@ -145,7 +146,7 @@ int StudyKokuban() {
         learnHalfTheTime(p, level);
         kRuleLists[level][copy](p);
         view.WriteStudent(i);
-        platform::Pause(0.05f);
+        core::StandardPause();
     }
     return 25;
 }

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "core/Pacing.h"
 #include "lessons/Rules.h"
 
 #include "core/View.h"
@@ -112,7 +113,7 @@ int StudyPrint() {
     for (int i = 0; i < core::kStudentCount; ++i) {
         Pupil p(core::state().Students[i]);
         handOut(p, h);
-        platform::Pause(0.05f);
+        core::StandardPause();
         view.WriteStudent(i);
     }
     return 10 * n;

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "core/Pacing.h"
 #include "lessons/Rules.h"
 
 #include "core/View.h"
@@ -101,7 +102,7 @@ void everyoneReads(Pupil& p, Book book) {
 
 // Pause before the redraw, as the teacher's and the reader's rounds do.
 void pauseThenShow(int i) {
-    platform::Pause(0.05f);
+    core::StandardPause();
     core::view().WriteStudent(i);
 }
 
@@ -142,7 +143,7 @@ void runEveryoneReads(Book book) {
         Pupil p(core::state().Students[i]);
         everyoneReads(p, book);
         view.WriteStudent(i);
-        platform::Pause(0.05f);
+        core::StandardPause();
     }
 }
 

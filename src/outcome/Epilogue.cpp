@@ -1,6 +1,7 @@
 #include "outcome/Epilogue.h"
 
 #include "core/GameState.h"
+#include "core/Pacing.h"
 #include "core/View.h"
 #include "outcome/Schools.h"
 #include "platform/Text.h"
@@ -147,7 +148,7 @@ void Main06Epirogue() {
         platform::WaitMilliseconds(30);
         EpilogueAnswer(i);
         view.WriteStudent(i, "");
-        platform::Pause(0.05f);
+        core::StandardPause();
     }
 }
 

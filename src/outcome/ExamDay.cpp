@@ -1,6 +1,7 @@
 #include "outcome/ExamDay.h"
 
 #include "core/GameState.h"
+#include "core/Pacing.h"
 #include "core/View.h"
 #include "outcome/Schools.h"
 #include "outcome/Scoring.h"
@@ -70,7 +71,7 @@ void examOneStudent(int i) {
     st.Koukou = std::to_string(k);
     const core::HighSchool& school = g.Schools[static_cast<std::size_t>(k)];
 
-    platform::Pause(0.05f);
+    core::StandardPause();
     st.Present = true;
     view.WriteMessageScroll("（" + st.Name + "が帰って来た）");
     platform::WaitMilliseconds(300);

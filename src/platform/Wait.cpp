@@ -1,6 +1,5 @@
 #include "platform/Wait.h"
 
-#include "core/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -48,10 +47,6 @@ void WaitMilliseconds(int ms) {
 }
 
 void Pause(float seconds) {
-    if (seconds == 0.05f) {
-        float speed = core::state().DisplaySpeed;
-        seconds = speed == 2 ? 0.9f : speed == 1 ? 0.3f : 0.1f;
-    }
     int stretchHundredths = RandomRange(0, core::roundHalfEven(seconds * 100.0f));
     WaitSeconds(core::Fixed::fromFloat(seconds) + core::Fixed::fromUnits(stretchHundredths * 100));
 }

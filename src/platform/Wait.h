@@ -18,8 +18,8 @@ void WaitSeconds(core::Fixed seconds);
 void WaitMilliseconds(int ms);
 
 // The classroom's pacing pause: between `seconds` and twice that, in steps
-// of 0.01 s. The standard pause 0.05 is replaced by the display-speed pause
-// (0.1 s fast, 0.3 s medium, 0.9 s slow).
+// of 0.01 s (one draw of the generator). The standard pause, which follows
+// the display speed, is core::StandardPause.
 void Pause(float seconds);
 
 // Forgets a pending wait mark (a new game, a test).

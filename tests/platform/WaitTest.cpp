@@ -1,6 +1,5 @@
 #include "platform/Wait.h"
 
-#include "core/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -11,34 +10,12 @@ namespace {
 
 class WaitTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        core::resetState();
-        clearWaitMark();
-    }
+    void SetUp() override { clearWaitMark(); }
     VirtualClock clock_;
     ClockOverride useVirtual_{clock_};
 };
 
-TEST_F(WaitTest, StandardPauseFollowsDisplaySpeed) {
-    struct Case { float speed; double shortest, longest; };
-    for (Case c : {Case{0, 0.1, 0.2}, {1, 0.3, 0.6}, {2, 0.9, 1.8}}) {
-        core::state().DisplaySpeed = c.speed;
-        seedRandom(5);
-        clock_.clearSleeps();
-        double seenShortest = 99, seenLongest = 0;
-        for (int i = 0; i < 2000; ++i) Pause(0.05f);
-        for (double s : clock_.sleeps()) {
-            seenShortest = std::min(seenShortest, s);
-            seenLongest = std::max(seenLongest, s);
-        }
-        // Steps of 0.01 s from s to 2s, both ends reached in 2000 draws.
-        EXPECT_NEAR(seenShortest, c.shortest, 1e-4) << "speed " << c.speed;
-        EXPECT_NEAR(seenLongest, c.longest, 1e-4) << "speed " << c.speed;
-    }
-}
-
-TEST_F(WaitTest, OtherPausesIgnoreDisplaySpeed) {
-    core::state().DisplaySpeed = 2;
+TEST_F(WaitTest, PausesStretchUpToTwiceTheirLength) {
     ScriptedDraws stretch({0.0f, 0.999f});
     Pause(1.0f);
     Pause(1.0f);
