@@ -1,16 +1,12 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/Quit.h"
 
 namespace pelto::core {
 
-// Thrown from inside any wait when the player asks to quit (Escape, the
-// window's close button, "終　　了"). It unwinds the nested calls of a running
-// game, so destructors run and no file is left half-written, up to the
-// program's top level, which then leaves in order.
-class ExitRequested : public std::runtime_error {
-public:
-    ExitRequested() : std::runtime_error("the player asked to quit") {}
-};
+// The game's name for the player's request to quit, from a window's Escape
+// or close button or from "終　　了": one type, so the program's top level
+// catches them all alike.
+using ExitRequested = platform::QuitRequested;
 
 }  // namespace pelto::core

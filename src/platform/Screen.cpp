@@ -1,7 +1,7 @@
 #include "platform/Screen.h"
 
-#include "core/Exit.h"
 #include "platform/Clock.h"
+#include "platform/Quit.h"
 #include "platform/Timer.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ void Screen::pumpWait(int maxWaitMs) {
 void Screen::dispatch(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::Close:
-            throw core::ExitRequested();
+            throw QuitRequested();
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
         case InputEvent::Kind::Text:
@@ -195,7 +195,7 @@ void Screen::dispatchKey(const InputEvent& event) {
     }
     bool down = event.kind == InputEvent::Kind::KeyDown;
     modifiers_ = event.shift;
-    if (down && event.key == Key::Escape && escapeQuits_) throw core::ExitRequested();
+    if (down && event.key == Key::Escape && escapeQuits_) throw QuitRequested();
     if (keyPreview_ && keyPreview_(event.key, down)) return;
     if (!focused_) return;
     if (down) {

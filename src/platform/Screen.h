@@ -51,7 +51,7 @@ public:
 
     // Handles every pending event, fires due timers, shows a due tooltip and
     // the frame if a control changed, then returns. Escape (while
-    // escapeQuits) and the window's close button throw core::ExitRequested.
+    // escapeQuits) and the window's close button throw QuitRequested.
     void pump();
     // The same, after waiting up to maxWaitMs for input or the next timer:
     // the loop of a wait for the player, which does not burn a core.
