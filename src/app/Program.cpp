@@ -28,11 +28,17 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
 
     lessons::BuildExpressionTable();
     pictures_.load(data + "pelto-pic");
-    view::loadFacePictures(data + "pelto-bmp");
+    pictures_.faces().load(data + "pelto-bmp");
 
     screen_.setTooltipRenderer(widgets::renderTooltip);
     platform::setHurryQuery([&input] { return input.hurryHeld(); });
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
+    // The editor lies over every part of the classroom.
+    editor_ = std::make_unique<editor::ClassEditor>(main_->context());
+    screen_.root().addChild(*editor_);
+    editor_->Closed = [this] { main_->editorClosed(); };
+    main_->attachEditor([this](const std::string& classFile) { return editor_->open(classFile); },
+                        [this] { return editor_->visible(); });
     installed_ = std::make_unique<core::ViewOverride>(*main_);
     core::ReadOrWriteSettings();
     screen_.pump();

@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "core/View.h"
+#include "editor/ClassEditor.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
@@ -41,6 +42,7 @@ public:
 
     platform::Screen& screen() { return screen_; }
     view::MainWindow& mainWindow() { return *main_; }
+    editor::ClassEditor& classEditor() { return *editor_; }
     const view::PictureStore& pictures() const { return pictures_; }
 
 private:
@@ -51,6 +53,7 @@ private:
     platform::Screen screen_;
     view::PictureStore pictures_;
     std::unique_ptr<view::MainWindow> main_;
+    std::unique_ptr<editor::ClassEditor> editor_;
     std::unique_ptr<core::ViewOverride> installed_;
     bool released_ = false;
 };

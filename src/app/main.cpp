@@ -6,6 +6,7 @@
 
 #include "core/Exit.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
 #include "platform/Display.h"
 #include "platform/Report.h"
 #include "platform/SingleInstance.h"
@@ -43,7 +44,7 @@ int main() {
     core::state().SettingsFile = folder + "Pelto.ini";
     std::unique_ptr<platform::SdlWindow> window;
     try {
-        window = std::make_unique<platform::SdlWindow>(platform::windowScale());
+        window = std::make_unique<platform::SdlWindow>(core::WindowScale());
     } catch (const std::exception& e) {
         platform::report(std::string("no display can be opened (") + e.what() +
                          "); start it in an X or Wayland session, or under xvfb-run");

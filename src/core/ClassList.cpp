@@ -22,8 +22,8 @@ std::string rowText() {
 
 const std::vector<ClassListEntry>& LoadClass() {
     classes.clear();
-    for (const std::string& file : editor::listClassFiles()) {
-        editor::ClassLoadResult read = editor::GetClassData((editor::classFolder() / file).string(), "");
+    for (const std::string& file : core::listClassFiles()) {
+        core::ClassLoadResult read = core::GetClassData((core::classFolder() / file).string(), "");
         classes.push_back({file, rowText(), std::move(read)});
     }
     selectedRow = classes.empty() ? 0 : 1;

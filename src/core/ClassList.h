@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace pelto::core {
 struct ClassListEntry {
     std::string file;              // the file name inside the class folder
     std::string row;               // "さくら組|5日|" and the six names, "|"-separated
-    editor::ClassLoadResult read;  // whether the class can be played
+    core::ClassLoadResult read;  // whether the class can be played
 };
 
 // Reads every class file of the class folder, in the list's order, and keeps

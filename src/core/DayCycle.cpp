@@ -34,7 +34,7 @@ constexpr ActivityCommand kActivities[] = {
     {kActivityWords[4], lessons::StudyTest},
     {kActivityWords[5], lessons::StudyMensetsu},
     {kActivityWords[6], lessons::StudyRestTime},
-    {kActivityWords[7], lessons::StudyEtc},
+    {kActivityWords[7], StudyEtc},
 };
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }

@@ -35,6 +35,11 @@ bool Owari();
 // an unknown command or a cancelled activity, 999 to end the game.
 int RunActivity(const std::string& command);
 
+// "その他", the activity bar's last command: the display speed, back to the
+// start menu (999 when the player confirmed), the screen mode, or quitting.
+// Uses no minutes.
+int StudyEtc();
+
 // The rule tables of the day, one row per line as the game states them.
 
 // The principal's arrival chance per morning step, in percent.

@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/Ini.h"
+#include "core/Numbers.h"
 #include "platform/Text.h"
 
 namespace pelto::core {
@@ -42,6 +43,13 @@ bool SaveSettings() {
     file.set(kSection, "SCREEN", settings.FullScreen ? "YES" : "NO");
     file.set(kSection, "VOLUME", settings.Volume);
     return file.save();
+}
+
+int WindowScale() {
+    const std::string& file = state().SettingsFile;
+    if (file.empty()) return 1;
+    int scale = readWholeNumber(ReadIni(file, kSection, "SCALE"));
+    return scale >= 1 && scale <= 3 ? scale : 1;
 }
 
 }  // namespace pelto::core

@@ -24,4 +24,9 @@ void WriteDefaultSettings();
 // written; the game goes on with the values in memory.
 bool SaveSettings();
 
+// How many times 800x600 the window is on the desktop: "SCALE" (1, 2 or 3)
+// of the same section; 1 when missing or anything else. The game only reads
+// it (a player sets it by hand).
+int WindowScale();
+
 }  // namespace pelto::core

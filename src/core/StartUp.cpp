@@ -21,9 +21,9 @@ bool loadSelectedClass(std::string& path) {
         view().WriteMessageScroll("塾長「クラスを選んでくれんかね」");
         return false;
     }
-    path = (editor::classFolder() / entry->file).string();
+    path = (core::classFolder() / entry->file).string();
     if (!platform::FileExists(path)) return false;
-    editor::ClassLoadResult read = editor::GetClassData(path, "");
+    core::ClassLoadResult read = core::GetClassData(path, "");
     if (!read.ok) {
         view().WriteMessageScroll(read.message());
         return false;

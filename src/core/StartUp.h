@@ -7,7 +7,7 @@ namespace pelto::core {
 // The program's folders: AppPath (the program folder, always ending with
 // "/"), SettingsFile (AppPath + "Pelto.ini") and LogPath (AppPath +
 // "Pelto-Log/", the play history). The class folder is AppPath + "Pelto-Dat"
-// (editor::classFolder).
+// (core::classFolder).
 void BuildPaths(const std::string& programFolder);
 
 // The settings at program start, once the game view is up: read when the

@@ -1,9 +1,9 @@
 #include "editor/ClassEditor.h"
 
 #include "core/Ini.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "editor/EditorRows.h"
-#include "editor/FaceKeys.h"
+#include "core/FaceKeys.h"
 #include "editor/FaceStepping.h"
 #include "platform/Blit.h"
 #include "platform/Draw.h"
@@ -39,7 +39,7 @@ platform::Font* windowFont() { return platform::FontLibrary::get(kWindowFont, kW
 ClassEditor::ClassEditor(view::ViewContext& context)
     : Control(rectAt(0, 0, 800, 600)), context_(context), picker_(context.pictures), random_(context.pictures) {
     setVisible(false);
-    for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i));
+    for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i), context.pictures.faces());
     layout();
     for (auto& panel : panels_) wirePanel(*panel);
     wirePicker();
@@ -118,7 +118,7 @@ void ClassEditor::showStatus(const std::string& text, bool problem) {
 core::Student& ClassEditor::student(int index) { return core::state().Students[static_cast<std::size_t>(index)]; }
 
 bool ClassEditor::open(const std::string& classFile) {
-    ClassLoadResult read = GetClassData(classFile, "");
+    core::ClassLoadResult read = core::GetClassData(classFile, "");
     if (!read.ok) return false;
     classFile_ = classFile;
     setVisible(true);
@@ -184,7 +184,7 @@ void ClassEditor::reset() {
     // A file that no longer reads leaves the edits, and the faces shown, as
     // they were.
     const core::GameState kept = core::state();
-    if (!GetClassData(classFile_, "").ok) {
+    if (!core::GetClassData(classFile_, "").ok) {
         core::state() = kept;
         showStatus("ファイルを読み直せませんでした。編集した内容はそのまま残っています。");
         return;
@@ -225,7 +225,7 @@ void ClassEditor::ApplyFace(int index) {
     RefreshFace(index);
     widgets::UCProp& grid = panel(index).grid();
     const std::string section = studentSection(index);
-    for (const FaceKey& key : kFaceKeys) {
+    for (const core::FaceKey& key : core::kFaceKeys) {
         grid.SetKeyData(section + std::string(key.key), 3, std::to_string(face.*key.field));
     }
     grid.iRefresh();

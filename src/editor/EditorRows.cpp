@@ -2,7 +2,7 @@
 
 #include "core/Fixed.h"
 #include "core/Numbers.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "platform/Text.h"
 
 namespace pelto::editor {
@@ -11,13 +11,13 @@ std::string studentSection(int index) { return "Number" + std::to_string(index +
 
 std::string editorRowText(int index, std::string_view key) {
     std::string k(key);
-    return studentSection(index) + "|" + k + "|" + k + "|" + studentValueText(GetStudentData(index, key));
+    return studentSection(index) + "|" + k + "|" + k + "|" + core::studentValueText(core::GetStudentData(index, key));
 }
 
 EditEffect applyEditedValue(core::Student& student, std::string_view key, std::string_view text) {
     double number = core::readNumber(text);
     if (int* face = faceValue(student.Face, key)) {
-        *face = limitedFaceValue(number);
+        *face = core::limitedFaceValue(number);
         return EditEffect::Face;
     }
     if (platform::equalsIgnoreCase(key, "音声")) {

@@ -16,8 +16,8 @@ constexpr platform::Color kBoardFill = 0x1E3A18;
 
 }  // namespace
 
-FaceCandidatePanel::FaceCandidatePanel(int hitSize, bool dragsFaces)
-    : hitSize_(hitSize), dragsFaces_(dragsFaces), board_(kWidth, kHeight) {
+FaceCandidatePanel::FaceCandidatePanel(const view::FacePictures& faces, int hitSize, bool dragsFaces)
+    : faces_(faces), hitSize_(hitSize), dragsFaces_(dragsFaces), board_(kWidth, kHeight) {
     // Bottom-aligned in the 800x600 editor.
     setBounds(rectAt(0, 600 - kHeight, kWidth, kHeight));
     setVisible(false);
@@ -37,7 +37,7 @@ void FaceCandidatePanel::clearBoard(const platform::Surface& background) {
 void FaceCandidatePanel::addCandidate(const core::FaceParts& face, const std::string& part) {
     int k = static_cast<int>(candidates_.size());
     candidates_.push_back(face);
-    view::DrawFace(board_, cellLeft(k), cellTop(k), candidates_.back(), 1.0, part);
+    view::DrawFace(faces_, board_, cellLeft(k), cellTop(k), candidates_.back(), 1.0, part);
 }
 
 void FaceCandidatePanel::frameCandidate(int k, platform::Color color, int thickness) {

@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "platform/Control.h"
+#include "view/FaceDraw.h"
 
 #include <functional>
 #include <vector>
@@ -42,7 +43,7 @@ public:
 
 protected:
     // hitSize: the candidate's hit box; dragsFaces: a press starts a drag.
-    FaceCandidatePanel(int hitSize, bool dragsFaces);
+    FaceCandidatePanel(const view::FacePictures& faces, int hitSize, bool dragsFaces);
 
     // Starts a new board: the background picture, no candidates.
     void clearBoard(const platform::Surface& background);
@@ -57,6 +58,7 @@ protected:
     virtual void drawHoverFrame(platform::Surface& target, const platform::Rect& box) = 0;
 
 private:
+    const view::FacePictures& faces_;
     int candidateAt(int x, int y) const;
     void setHovered(int k);
     void endDrag();

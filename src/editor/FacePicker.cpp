@@ -52,7 +52,7 @@ void setToolButton(widgets::UcButton& button, const view::PictureStore& pictures
     button.SetForeColor(0xFFFFFF, 0xFFFF60, 0xC0C0C0);
 }
 
-FacePicker::FacePicker(const view::PictureStore& pictures) : FaceCandidatePanel(63, true), pictures_(pictures) {
+FacePicker::FacePicker(const view::PictureStore& pictures) : FaceCandidatePanel(pictures.faces(), 63, true), pictures_(pictures) {
     addChild(close_);
     setToolButton(close_, pictures, "閉じる", 8, 8);
     close_.Click = [this] { setVisible(false); };

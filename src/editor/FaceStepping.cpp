@@ -1,8 +1,8 @@
 #include "editor/FaceStepping.h"
 
-#include "editor/ClassFile.h"
-#include "editor/FaceKeys.h"
-#include "editor/RandomFaces.h"
+#include "core/ClassFile.h"
+#include "core/FaceKeys.h"
+#include "core/RandomFaces.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -24,7 +24,7 @@ struct Range {
 };
 
 // The abilities the arrow keys step, with their range; the face values
-// bring theirs along (FaceKeys.h).
+// bring theirs along (core/FaceKeys.h).
 constexpr std::array<Range, 3> kAbilityRanges = {{
     {"知能", 0, 80},
     {"態度", 0, 70},
@@ -35,7 +35,7 @@ std::optional<Range> rangeOf(std::string_view key) {
     for (const Range& r : kAbilityRanges) {
         if (equalsIgnoreCase(key, r.key)) return r;
     }
-    if (const FaceKey* face = faceKey(key)) return Range{face->key, face->min, face->max};
+    if (const core::FaceKey* face = core::faceKey(key)) return Range{face->key, face->min, face->max};
     return std::nullopt;
 }
 
@@ -128,7 +128,7 @@ std::vector<core::FaceParts> pickerCandidates(const core::FaceParts& face, std::
     neutral.MePose = 0;
     neutral.KuchiPose = 0;
     // Only the part types: an offset name is no picker category.
-    const FaceKey* key = faceKey(part);
+    const core::FaceKey* key = core::faceKey(part);
     if (key == nullptr || key->max != 63) return candidates;
     int* type = &(neutral.*key->field);
     for (int k = 0; k < kPickerFaceCount; ++k) {
@@ -142,7 +142,7 @@ std::vector<core::FaceParts> MakeRandomFaces(double seed, const core::FaceParts*
     platform::seedRandom(seed);
     std::vector<core::FaceParts> faces;
     faces.reserve(kRandomFaceCount);
-    for (int k = 0; k < kRandomFaceCount; ++k) faces.push_back(like ? resemblingFace(*like) : randomFace(190));
+    for (int k = 0; k < kRandomFaceCount; ++k) faces.push_back(like ? resemblingFace(*like) : core::randomFace(190));
     return faces;
 }
 

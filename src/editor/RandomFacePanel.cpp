@@ -22,7 +22,7 @@ constexpr int kSeedFontPixels = 16;
 }  // namespace
 
 RandomFacePanel::RandomFacePanel(const view::PictureStore& pictures)
-    : FaceCandidatePanel(kCell, true), pictures_(pictures) {
+    : FaceCandidatePanel(pictures.faces(), kCell, true), pictures_(pictures) {
     addChild(seed_);
     seed_.setBounds(rectAt(8, 40, 72, 24));
     seed_.setFont(platform::FontLibrary::get("ＭＳ ゴシック", kSeedFontPixels, false));

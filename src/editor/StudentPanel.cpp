@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "editor/EditorRows.h"
-#include "editor/GridRowText.h"
+#include "core/RowText.h"
 #include "platform/Blit.h"
 #include "platform/Draw.h"
 #include "platform/sdl/Font.h"
@@ -27,7 +27,7 @@ constexpr platform::Color kKeyText = 0xFFFFFF;
 
 }  // namespace
 
-StudentPanel::StudentPanel(int index) : index_(index) {
+StudentPanel::StudentPanel(int index, const view::FacePictures& faces) : index_(index), faces_(faces) {
     setBounds(rectAt(133 * index + 1, 48, kWidth, kHeight));
     platform::fillRect(surface(), surface().bounds(), kPanelBack);
     addChild(preview_);
@@ -63,7 +63,7 @@ void StudentPanel::InitRows(const std::string& wkFile) {
 
 void StudentPanel::RefreshFace() {
     platform::fillRect(scratch_, scratch_.bounds(), previewBack_);
-    view::DrawFace(scratch_, 0, 0, core::state().Students[static_cast<std::size_t>(index_)].Face);
+    view::DrawFace(faces_, scratch_, 0, 0, core::state().Students[static_cast<std::size_t>(index_)].Face);
     platform::stretchCopy(preview_.surface(), preview_.surface().bounds(), scratch_, scratch_.bounds());
     preview_.refresh();
 }
@@ -85,7 +85,7 @@ void StudentPanel::showKey(const std::string& text) {
 }
 
 std::string StudentPanel::rowField(int row, int field) const {
-    std::vector<std::string> fields = splitFields(grid_.GetList(row));
+    std::vector<std::string> fields = core::splitFields(grid_.GetList(row));
     return field < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(field)] : std::string{};
 }
 

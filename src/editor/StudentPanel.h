@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "view/FaceDraw.h"
 #include "widgets/UCProp.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ public:
     static constexpr platform::Color kPanelBack = 0x000000;
     static constexpr platform::Color kPanelPressed = 0xFF0000;
 
-    explicit StudentPanel(int index);
+    StudentPanel(int index, const view::FacePictures& faces);
 
     // The preview's mouse: a press, a click (press and release on it) and a
     // double click.
@@ -64,6 +65,7 @@ private:
     };
 
     int index_;
+    const view::FacePictures& faces_;
     Preview preview_{*this};
     widgets::UCProp grid_;
     platform::Control keyLabel_;

@@ -3,8 +3,8 @@
 #include "core/GameState.h"
 #include "core/Ini.h"
 #include "core/Numbers.h"
-#include "editor/ClassFile.h"
-#include "editor/GridRowText.h"
+#include "core/ClassFile.h"
+#include "core/RowText.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
@@ -101,12 +101,12 @@ bool appendLine(const std::string& file, const std::string& line) {
 }  // namespace
 
 std::string LoadRecordedGame(std::string_view rankingRow) {
-    std::vector<std::string> fields = editor::splitFields(rankingRow);
+    std::vector<std::string> fields = core::splitFields(rankingRow);
     fields.resize(5);
     core::GameState& st = core::state();
     st.Class = core::ClassState{};
     st.Students.fill(core::Student{});
-    editor::ClassLoadResult read = editor::GetClassData(LogDataFile(), fields[2]);
+    core::ClassLoadResult read = core::GetClassData(LogDataFile(), fields[2]);
     st.Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
     st.Class.Level = core::readWholeNumber(fields[4]);
     return read.ok ? std::string{} : read.message();
@@ -128,7 +128,7 @@ std::string SaveLog() {
     const std::string stamp = uniqueStamp(stampText(now));
     // The data first: a list line is only ever written for a game whose data
     // can be opened again.
-    if (!editor::SetClassData(LogDataFile(), stamp)) return "";
+    if (!core::SetClassData(LogDataFile(), stamp)) return "";
     const LogEntry entry{zeroPadded(g.Class.Score.roundToInt(), 7), zeroPadded(g.Class.Level, 2),
                          listSafeName(g.Class.ClassName), stamp};
     if (!appendLine(LogListFile(), LogListLine(entry))) return "";

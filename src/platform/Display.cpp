@@ -1,26 +1,16 @@
 #include "platform/Display.h"
 
-#include "core/GameState.h"
-#include "core/Ini.h"
-#include "core/Numbers.h"
 #include "platform/Screen.h"
 
 #include <cmath>
 
 namespace pelto::platform {
 
-void ToggleDisplay(Window& window) {
-    bool& fullScreen = core::state().Settings.FullScreen;
-    if (fullScreen) {
-        RestoreDisplay(window);
-        fullScreen = false;
-    } else {
-        fullScreen = window.setFullscreen(true);
-    }
-    if (!fullScreen) {
-        int scale = windowScale();
-        PlaceWindow(window, Screen::kWidth * scale, Screen::kHeight * scale);
-    }
+bool ToggleDisplay(Window& window, bool fullScreen, int scale) {
+    if (!fullScreen && window.setFullscreen(true)) return true;
+    if (fullScreen) RestoreDisplay(window);
+    PlaceWindow(window, Screen::kWidth * scale, Screen::kHeight * scale);
+    return false;
 }
 
 bool RestoreDisplay(Window& window) { return window.setFullscreen(false); }
@@ -44,13 +34,6 @@ void PlaceControl(Control& control, int left, int top, int width, int height) {
     int w = width != -1 ? width : b.width();
     int h = height != -1 ? height : b.height();
     control.setBounds(rectAt(x, y, w, h));
-}
-
-int windowScale() {
-    const std::string& file = core::state().SettingsFile;
-    if (file.empty()) return 1;
-    int scale = core::readWholeNumber(core::ReadIni(file, "SYSTEM", "SCALE"));
-    return scale >= 1 && scale <= 3 ? scale : 1;
 }
 
 }  // namespace pelto::platform

@@ -10,11 +10,11 @@ namespace pelto::platform {
 // desktop's own mode and shows the 800x600 picture scaled up by a whole
 // factor and letterboxed, so nothing else on the desktop is disturbed.
 
-// Switches to full screen or back and updates Settings.FullScreen: true only
-// once the window system reported success; a failed switch leaves it false
-// and the window as it was. Back in the window, it is sized to 800x600 (times
-// the window scale) and centred. The caller saves the settings.
-void ToggleDisplay(Window& window);
+// Switches to full screen, or back when fullScreen says the window is full
+// screen now, and returns whether it is full screen afterwards: true only
+// once the window system reported success. Back in the window (or after a
+// failed switch), it is sized to 800x600 times scale and centred.
+bool ToggleDisplay(Window& window, bool fullScreen, int scale);
 // Leaves full screen; true when the window system did it (or nothing to do).
 bool RestoreDisplay(Window& window);
 
@@ -27,10 +27,5 @@ void PlaceWindow(Window& window, int width, int height, int left = -1, int top =
 // Moves and sizes a control, -1 keeping a value as it is. (Fonts here are
 // sized in pixels, so no point size is worked out.)
 void PlaceControl(Control& control, int left, int top, int width, int height);
-
-// How many times 800x600 the window is on the desktop: the setting "SCALE"
-// (1, 2 or 3) of section "SYSTEM" in the settings file; 1 when missing or
-// anything else.
-int windowScale();
 
 }  // namespace pelto::platform

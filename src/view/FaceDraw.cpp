@@ -1,7 +1,7 @@
 #include "view/FaceDraw.h"
 
 #include "platform/Report.h"
-#include "view/Bmp.h"
+#include "platform/Bmp.h"
 
 #include <algorithm>
 
@@ -10,24 +10,6 @@ namespace pelto::view {
 namespace {
 
 enum Part { kRinkaku, kKami, kMayu, kHana, kMe, kKuchi, kMegane, kEtc };
-
-struct PartPictures {
-    std::array<platform::Surface, kFacePartCount> pictures;
-    std::array<bool, kFacePartCount> reported{};  // a fault of this part was already told
-};
-
-PartPictures& store() {
-    static PartPictures parts;
-    return parts;
-}
-
-void reportOnce(int part, const std::string& what) {
-    PartPictures& parts = store();
-    if (parts.reported[static_cast<std::size_t>(part)]) return;
-    parts.reported[static_cast<std::size_t>(part)] = true;
-    platform::report("face part " + std::string(kFacePartNames[static_cast<std::size_t>(part)]) + ": " +
-                     std::string(what) + "; the part is left out of every face");
-}
 
 // Type n of a part sits in column n mod 8, row n div 8 of its picture (the
 // remainder taken towards zero, so negative types land outside).
@@ -38,10 +20,11 @@ platform::Rect cellOf(int type, int rowHeight, int width, int height) {
 void clampPose(int& pose) { pose = std::clamp(pose, 0, 3); }
 
 // Copies `from` of the part's picture to (x, y), black transparent.
-void drawCell(platform::Surface& target, int part, const platform::Rect& from, int x, int y) {
-    const platform::Surface& picture = store().pictures[static_cast<std::size_t>(part)];
+void drawCell(const FacePictures& parts, platform::Surface& target, int part, const platform::Rect& from, int x,
+              int y) {
+    const platform::Surface& picture = parts[part];
     if (from.left < 0 || from.top < 0 || from.right > picture.width() || from.bottom > picture.height()) {
-        reportOnce(part, picture.empty() ? "no picture" : "picture too small for a requested cell");
+        parts.reportOnce(part, picture.empty() ? "no picture" : "picture too small for a requested cell");
         return;
     }
     // A plain keyed row copy: a face is ten of these per lip frame.
@@ -57,12 +40,12 @@ void drawCell(platform::Surface& target, int part, const platform::Rect& from, i
 
 // Eyes and brows: the left half of a cell row at (x - spread, y), the right
 // half at (x + spread + 31, y); each half 31x15.
-void drawPair(platform::Surface& target, int part, int type, int row, int x, int y, int spread) {
+void drawPair(const FacePictures& parts, platform::Surface& target, int part, int type, int row, int x, int y, int spread) {
     platform::Rect cell = cellOf(type, 64, 62, 15).offset(0, 16 * row);
     platform::Rect left{cell.left, cell.top, cell.left + 31, cell.bottom};
     platform::Rect right{cell.left + 31, cell.top, cell.left + 62, cell.bottom};
-    drawCell(target, part, left, x - spread, y);
-    drawCell(target, part, right, x + spread + 31, y);
+    drawCell(parts, target, part, left, x - spread, y);
+    drawCell(parts, target, part, right, x + spread + 31, y);
 }
 
 }  // namespace
@@ -88,13 +71,12 @@ int GetPartType(const core::FaceParts& face, const std::string& part) {
     }
 }
 
-int loadFacePictures(const std::string& folder) {
+int FacePictures::load(const std::string& folder) {
     int loaded = 0;
     for (int i = 0; i < kFacePartCount; ++i) {
         std::string path = folder + "/" + kFacePartNames[static_cast<std::size_t>(i)] + ".bmp";
-        std::optional<platform::Surface> picture = readBmp(path);
-        store().pictures[static_cast<std::size_t>(i)] = picture ? std::move(*picture) : platform::Surface();
-        store().reported[static_cast<std::size_t>(i)] = false;
+        std::optional<platform::Surface> picture = platform::readBmp(path);
+        set(i, picture ? std::move(*picture) : platform::Surface());
         if (picture) {
             ++loaded;
         } else {
@@ -104,42 +86,52 @@ int loadFacePictures(const std::string& folder) {
     return loaded;
 }
 
-void setFacePicture(int index, platform::Surface picture) {
-    store().pictures.at(static_cast<std::size_t>(index)) = std::move(picture);
-    store().reported.at(static_cast<std::size_t>(index)) = false;
+void FacePictures::set(int index, platform::Surface picture) {
+    pictures_.at(static_cast<std::size_t>(index)) = std::move(picture);
+    reported_.at(static_cast<std::size_t>(index)) = false;
 }
 
-const platform::Surface& facePicture(int index) { return store().pictures.at(static_cast<std::size_t>(index)); }
+const platform::Surface& FacePictures::operator[](int index) const {
+    return pictures_.at(static_cast<std::size_t>(index));
+}
 
-void DrawFace(platform::Surface& target, int x, int y, core::FaceParts& face, double /*scale*/,
-              const std::string& wkParts) {
+void FacePictures::reportOnce(int index, const std::string& what) const {
+    bool& reported = reported_.at(static_cast<std::size_t>(index));
+    if (reported) return;
+    reported = true;
+    platform::report("face part " + std::string(kFacePartNames[static_cast<std::size_t>(index)]) + ": " + what +
+                     "; the part is left out of every face");
+}
+
+void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, core::FaceParts& face,
+              double /*scale*/, const std::string& wkParts) {
     bool whole = wkParts.empty();
     int only = PartIndex(wkParts);
     auto wanted = [&](int part) { return whole || only == part; };
 
     // Order matters: the hair covers the brows and the extra item, the glasses
     // cover the eyes, the mouth comes last.
-    if (wanted(kRinkaku)) drawCell(target, kRinkaku, cellOf(face.Rinkaku, 64, 63, 63), x, y);
+    if (wanted(kRinkaku)) drawCell(parts, target, kRinkaku, cellOf(face.Rinkaku, 64, 63, 63), x, y);
     if (wanted(kMayu)) {
         clampPose(face.MayuPose);
-        drawPair(target, kMayu, face.Mayu, face.MayuPose, x, y + 16 + face.MayuY, face.MayuX);
+        drawPair(parts, target, kMayu, face.Mayu, face.MayuPose, x, y + 16 + face.MayuY, face.MayuX);
     }
     if (wanted(kEtc) && (!whole || face.Etc > 0)) {
-        drawCell(target, kEtc, cellOf(face.Etc, 64, 64, 64), x + face.EtcX, y + face.EtcY);
+        drawCell(parts, target, kEtc, cellOf(face.Etc, 64, 64, 64), x + face.EtcX, y + face.EtcY);
     }
-    if (wanted(kKami)) drawCell(target, kKami, cellOf(face.Kami, 64, 64, 64), x, y + face.KamiY);
-    if (wanted(kHana)) drawCell(target, kHana, cellOf(face.Hana, 64, 63, 63), x, y + 2 + face.HanaY);
+    if (wanted(kKami)) drawCell(parts, target, kKami, cellOf(face.Kami, 64, 64, 64), x, y + face.KamiY);
+    if (wanted(kHana)) drawCell(parts, target, kHana, cellOf(face.Hana, 64, 63, 63), x, y + 2 + face.HanaY);
     if (wanted(kMe)) {
         clampPose(face.MePose);
-        drawPair(target, kMe, face.Me, face.MePose, x, y + 23 + face.MeY, face.MeX);
+        drawPair(parts, target, kMe, face.Me, face.MePose, x, y + 23 + face.MeY, face.MeX);
     }
     if (wanted(kMegane) && (!whole || face.Megane > 0)) {
-        drawCell(target, kMegane, cellOf(face.Megane, 16, 63, 15), x, y + 23 + face.MeganeY);
+        drawCell(parts, target, kMegane, cellOf(face.Megane, 16, 63, 15), x, y + 23 + face.MeganeY);
     }
     if (wanted(kKuchi)) {
         clampPose(face.KuchiPose);
         platform::Rect row = cellOf(face.Kuchi, 64, 64, 15).offset(0, 16 * face.KuchiPose);
-        drawCell(target, kKuchi, row, x, y + 38 + face.KuchiY);
+        drawCell(parts, target, kKuchi, row, x, y + 38 + face.KuchiY);
     }
 }
 

@@ -18,13 +18,26 @@ int PartIndex(const std::string& part);
 // The face's type number for a part name, -1 for any other name.
 int GetPartType(const core::FaceParts& face, const std::string& part);
 
-// Reads the eight part pictures "<folder>/<part name>.bmp". A missing or
-// unreadable file leaves that part empty (its drawing is skipped) and says so
-// on standard error. Returns how many pictures were read.
-int loadFacePictures(const std::string& folder);
-// Replaces one part picture (the editor's tests and tools draw their own).
-void setFacePicture(int index, platform::Surface picture);
-const platform::Surface& facePicture(int index);
+// The eight part pictures every face is composed from. A part whose picture
+// is missing or too small for a cell is left out of the faces, and said once
+// on standard error.
+class FacePictures {
+public:
+    // Reads "<folder>/<part name>.bmp" for each part. A missing or unreadable
+    // file leaves that part empty. Returns how many pictures were read.
+    int load(const std::string& folder);
+    // Replaces one part picture (the tests and the picture generator draw
+    // their own).
+    void set(int index, platform::Surface picture);
+    const platform::Surface& operator[](int index) const;
+
+    // Says on standard error, the first time only, what keeps a part out.
+    void reportOnce(int index, const std::string& what) const;
+
+private:
+    std::array<platform::Surface, kFacePartCount> pictures_;
+    mutable std::array<bool, kFacePartCount> reported_{};
+};
 
 // Composes `face` with its top-left at (x, y), pure black transparent: the
 // whole face when `wkParts` is "", else only the named part. Pose rows outside
@@ -32,7 +45,7 @@ const platform::Surface& facePicture(int index);
 // lies outside its picture is skipped, with one line on standard error per
 // part kind. `scale` is accepted for the callers' sake; parts are always
 // drawn at full size.
-void DrawFace(platform::Surface& target, int x, int y, core::FaceParts& face, double scale = 1.0,
-              const std::string& wkParts = "");
+void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, core::FaceParts& face,
+              double scale = 1.0, const std::string& wkParts = "");
 
 }  // namespace pelto::view

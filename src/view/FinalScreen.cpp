@@ -154,8 +154,9 @@ void FinalScreen::drawFace(platform::Surface& page, int i, int x0, int y0) {
     const platform::Surface& strip = context_.pictures["PicKocho"];
     platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
                               static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
-    DrawFace(work, 25, 8, s.Face, 1.0, "");
-    DrawFace(work, 25, 8, FaceFrames(i)[0], 1.0, "");
+    const FacePictures& parts = context_.pictures.faces();
+    DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
+    DrawFace(parts, work, 25, 8, FaceFrames(i)[0], 1.0, "");
     platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), work, kFaceCut);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ClassList.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
 #include "core/StartUp.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
@@ -38,8 +39,7 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       desks_(context_),
       choice_(context_, desks_),
       history_(pictures["picBtnLR"]),
-      final_(context_),
-      editor_(context_) {
+      final_(context_) {
     context_.writeMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
     // The window has no title bar: the classroom picture itself moves it.
     screen_.root().setDragsWindow(true);
@@ -70,14 +70,6 @@ void MainWindow::wireStartScreen() {
         screen_.requestPresent();
     };
 
-    // The editor works on the class selected in the list; closing it shows
-    // the list again with what was saved.
-    screen_.root().addChild(editor_);
-    editor_.Closed = [this] {
-        classList_.LoadClass();
-        screen_.requestPresent();
-    };
-
     final_.Closed = [this](bool afterGame) {
         if (afterGame) restartPending_ = true;
         screen_.requestPresent();
@@ -98,7 +90,7 @@ bool MainWindow::keyPreview(int key, bool down) {
     using namespace platform::Key;
     if (!down) return false;
     if (key == Space || key == Enter) selection_.PushHit = true;
-    if (editor_.visible()) return false;
+    if (editorUp_ && editorUp_()) return false;
 
     bool close = key == Enter || key == Backspace;
     if (final_.control().visible()) {
@@ -206,8 +198,20 @@ void MainWindow::StartClassroomAnimation() {
 
 void MainWindow::HideScoreBoard(bool withPanel) { score_.HideScoreBoard(withPanel); }
 
+void MainWindow::attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp) {
+    openEditor_ = std::move(open);
+    editorUp_ = std::move(isUp);
+}
+
 void MainWindow::OpenEditor(const std::string& classFile) {
-    if (editor_.open(classFile)) screen_.requestPresent();
+    if (openEditor_ && openEditor_(classFile)) screen_.requestPresent();
+}
+
+// The editor works on the class selected in the list; closing it shows the
+// list again with what was saved.
+void MainWindow::editorClosed() {
+    classList_.LoadClass();
+    screen_.requestPresent();
 }
 
 void MainWindow::ShowHistory() {
@@ -215,8 +219,7 @@ void MainWindow::ShowHistory() {
 }
 
 bool MainWindow::ToggleDisplay() {
-    platform::ToggleDisplay(screen_.window());
-    return core::state().Settings.FullScreen;
+    return platform::ToggleDisplay(screen_.window(), core::state().Settings.FullScreen, core::WindowScale());
 }
 
 bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/View.h"
-#include "editor/ClassEditor.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
@@ -19,6 +18,7 @@
 #include "view/UCFont.h"
 #include "view/ViewContext.h"
 
+#include <functional>
 #include <optional>
 
 namespace pelto::view {
@@ -87,7 +87,14 @@ public:
     ClassListPanel& classList() { return classList_; }
     HistoryScreen& history() { return history_; }
     FinalScreen& finalScreen() { return final_; }
-    editor::ClassEditor& classEditor() { return editor_; }
+    ViewContext& context() { return context_; }
+
+    // The class editor lies over the whole window, a screen above the
+    // classroom's own: the program owns it and tells the window how to open
+    // it on a class file and whether it is up (it takes no keys of the
+    // classroom then), and calls editorClosed when the player left it.
+    void attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp);
+    void editorClosed();
 
 protected:
     void drawStudent(int f, const std::string& wkType) override;
@@ -117,7 +124,8 @@ private:
     ClassListPanel classList_;
     HistoryScreen history_;
     FinalScreen final_;
-    editor::ClassEditor editor_;
+    std::function<bool(const std::string&)> openEditor_;
+    std::function<bool()> editorUp_;
 
     platform::Timer animation_;
     std::optional<int> pendingStartCommand_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Surface.h"
+#include "view/FaceDraw.h"
 
 #include <map>
 #include <string>
@@ -9,10 +10,11 @@
 
 namespace pelto::view {
 
-// The built-in pictures of the screens (button strips, digit and glyph
-// strips, the principal's parts, desk cells, the balloon, the backgrounds),
-// read once at start from the generated picture folder. The face-part
-// pictures are read separately (loadFacePictures).
+// Every picture of the game, read once at start from the generated picture
+// folders: the built-in pictures of the screens (button strips, digit and
+// glyph strips, the principal's parts, desk cells, the balloon, the
+// backgrounds) by name, and the eight face-part pictures the faces are
+// composed from.
 class PictureStore {
 public:
     // Every picture the screens use, by name; each is "<name>.png".
@@ -27,8 +29,13 @@ public:
     // Puts a picture in (tests draw their own).
     void set(std::string_view name, platform::Surface picture);
 
+    // The face parts, read with faces().load.
+    FacePictures& faces() { return faces_; }
+    const FacePictures& faces() const { return faces_; }
+
 private:
     std::map<std::string, platform::Surface, std::less<>> pictures_;
+    FacePictures faces_;
 };
 
 }  // namespace pelto::view

@@ -42,7 +42,7 @@ void setPoses(core::FaceParts& face, int mayu, int me, int kuchi) {
 
 void StudentDesks::drawFace(int f, core::FaceParts& face) {
     platform::fillRect(faceWork_, faceWork_.bounds(), platform::kBlack);
-    DrawFace(faceWork_, 0, 0, face);
+    DrawFace(context_.pictures.faces(), faceWork_, 0, 0, face);
     platform::DrawTransparent(desks_[f].surface(), faceWork_, faceWork_.bounds(), kFaceX, kFaceY,
                               platform::kBlack, kFaceSize, kFaceSize);
 }

@@ -1,6 +1,6 @@
 #include "widgets/GridPaint.h"
 
-#include "editor/GridRowText.h"
+#include "core/RowText.h"
 #include "platform/Draw.h"
 #include "platform/Text.h"
 #include "platform/sdl/Font.h"
@@ -22,7 +22,7 @@ constexpr int kSelectionPen = 2;
 // Draws the box of one cell and limits what follows (its text) to the box,
 // so no pixel of it lands on the next cell or the empty list beside a short
 // row.
-void startCell(Surface& list, const editor::RowSetting& s, int column, int left, int width, int top, int height) {
+void startCell(Surface& list, const widgets::RowSetting& s, int column, int left, int width, int top, int height) {
     list.clearClip();
     if (width <= 0) return;
     // The box reaches the next column's and the next row's first pixels,
@@ -32,10 +32,10 @@ void startCell(Surface& list, const editor::RowSetting& s, int column, int left,
     list.setClip(platform::rectAt(left, top, width, height));
 }
 
-void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, platform::Font* font) {
+void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, platform::Font* font) {
     const std::string text = grid.GetListALL(row);
     if (text.empty()) return;
-    const editor::RowSetting& s = grid.rowSetting(row);
+    const widgets::RowSetting& s = grid.rowSetting(row);
     const std::vector<int>& widths = grid.ColWidths();
     int height = grid.BlockHeight();
     int column = 0;
@@ -48,17 +48,17 @@ void paintRow(Surface& list, const editor::GridModel& grid, int row, int top, pl
     // column; the later cells still come.
     bool cellEnded = false;
     for (std::size_t i = 0; i < text.size();) {
-        editor::TagKind tag = editor::tagAt(text, i);
-        if (tag == editor::TagKind::End) break;
-        if (tag == editor::TagKind::Skip) {
-            i = editor::afterTag(text, i);
+        core::TagKind tag = core::tagAt(text, i);
+        if (tag == core::TagKind::End) break;
+        if (tag == core::TagKind::Skip) {
+            i = core::afterTag(text, i);
             continue;
         }
         if (text[i] == '|') {
             ++i;
             left += widths[static_cast<std::size_t>(column)];
             // Fields beyond the last column have nowhere to go.
-            if (++column > grid.Cols() || column >= editor::kCellColumns) break;
+            if (++column > grid.Cols() || column >= widgets::kCellColumns) break;
             startCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
             x = left + 3;
             cellEnded = false;
@@ -99,12 +99,12 @@ void xorFrame(Surface& list, const Rect& frame) {
 
 }  // namespace
 
-Rect selectionRect(const Surface& list, const editor::GridModel& grid) {
+Rect selectionRect(const Surface& list, const widgets::GridModel& grid) {
     int top = (grid.ListIndex() - grid.StartLine()) * grid.BlockHeight() + 2;
     return platform::rectAt(1, top, list.width(), grid.BlockHeight());
 }
 
-void paintGridRows(Surface& list, const editor::GridModel& grid, platform::Font* font) {
+void paintGridRows(Surface& list, const widgets::GridModel& grid, platform::Font* font) {
     platform::fillRect(list, list.bounds(), platform::kBlack);
     int line = 0;
     for (int row = grid.StartLine(); row <= grid.ListCount(); ++row, ++line) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/GridModel.h"
+#include "widgets/GridModel.h"
 #include "platform/Surface.h"
 
 namespace pelto::platform {
@@ -16,9 +16,9 @@ inline constexpr platform::Color kSelectionXor = 0x0000C0;
 // each cell a box in its row's colours, drawn as the text walks its "|", the
 // text character by character, as many whole characters as fit in the cell
 // (only in columns wider than 10 pixels), then the selection frame. `font` may be null: the boxes are drawn all the same.
-void paintGridRows(platform::Surface& list, const editor::GridModel& grid, platform::Font* font);
+void paintGridRows(platform::Surface& list, const widgets::GridModel& grid, platform::Font* font);
 
 // Where the selection frame of the model's ListIndex lies on the list.
-platform::Rect selectionRect(const platform::Surface& list, const editor::GridModel& grid);
+platform::Rect selectionRect(const platform::Surface& list, const widgets::GridModel& grid);
 
 }  // namespace pelto::widgets

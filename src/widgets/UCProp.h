@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/GridModel.h"
+#include "widgets/GridModel.h"
 #include "platform/Control.h"
 #include "platform/Timer.h"
 #include "widgets/GridListEdit.h"
@@ -16,13 +16,13 @@ class Font;
 
 namespace pelto::widgets {
 
-// The grid control: the rows of the model (editor::GridModel, whose
+// The grid control: the rows of the model (GridModel, whose
 // operations it offers directly) drawn in a blue double frame, a selection
 // frame moved by the mouse and the arrow keys, a scroll bar when the rows do
 // not fit, in-place editing of TEXT and LIST cells, Insert and Delete for rows and,
 // when switched on, dragging rows to a new place. Callers build it with
 // Clear, MakeUCProp per row and iRefresh, and listen to its events.
-class UCProp : public platform::Control, public editor::GridModel {
+class UCProp : public platform::Control, public widgets::GridModel {
 public:
     static constexpr int kScrollWidth = 20;
     static constexpr int kClickMs = 300;

@@ -5,7 +5,7 @@
 #include "widgets/TextBox.h"
 #include "widgets/UCProp.h"
 
-#include "editor/GridRowText.h"
+#include "core/RowText.h"
 
 #include <algorithm>
 
@@ -120,10 +120,10 @@ bool UCProp::TgtClick() {
     }
     ColumnHit hit = columnAt(pressX_);
     int row = ListIndex();
-    if (hit.column < 0 || hit.column >= editor::kCellColumns || row < 1 || row > ListCount()) return false;
+    if (hit.column < 0 || hit.column >= widgets::kCellColumns || row < 1 || row > ListCount()) return false;
     const std::string& type = rowSetting(row).ColType[static_cast<std::size_t>(hit.column)];
     if (type != "TEXT" && type != "LIST") return false;
-    std::vector<std::string> fields = editor::splitFields(GetListALL(row));
+    std::vector<std::string> fields = core::splitFields(GetListALL(row));
     std::size_t column = static_cast<std::size_t>(hit.column);
     std::string cell = column < fields.size() ? fields[column] : std::string{};
     int cellWidth = ColWidths()[column];

@@ -63,14 +63,14 @@ TEST_F(KeyboardPlayTest, KeysDoNotReachTheClassroomBehindTheEditor) {
     window.click(menu.screenX() + 10, menu.screenY() + 2 + widgets::PopupMenu::kItemHeight + 10);  // 編集
     program.screen().pump();
     main.runPendingCommand();
-    ASSERT_TRUE(main.classEditor().isOpen());
+    ASSERT_TRUE(program.classEditor().isOpen());
 
     main.selection().SelectedSubMenu.clear();
     for (int key : {int{'1'}, int{'5'}, platform::Key::F1, platform::Key::Enter, platform::Key::Backspace}) {
         window.keyDown(key);
         window.keyUp(key);
         program.screen().pump();
-        EXPECT_TRUE(main.classEditor().isOpen()) << key;
+        EXPECT_TRUE(program.classEditor().isOpen()) << key;
         // Neither a start-menu line nor an activity was taken.
         EXPECT_EQ(main.selection().SelectedSubMenu, "") << key;
         EXPECT_EQ(core::state().SelectedCommand, "") << key;

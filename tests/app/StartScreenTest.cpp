@@ -38,7 +38,7 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
     clickClassRow(3);
     EXPECT_FALSE(main.classList().menu().itemEnabled(1));
     pickMenuEntry(1);
-    EXPECT_FALSE(main.classEditor().isOpen());
+    EXPECT_FALSE(program.classEditor().isOpen());
     // The greyed entry leaves the menu up; a click elsewhere puts it away.
     ASSERT_TRUE(main.classList().menu().visible());
     window.click(700, 300);
@@ -48,13 +48,13 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
     ASSERT_TRUE(main.classList().menu().itemEnabled(1));
     const std::string file = core::SelectedClass()->file;
     pickMenuEntry(1);
-    ASSERT_TRUE(main.classEditor().isOpen());
+    ASSERT_TRUE(program.classEditor().isOpen());
 
-    widgets::UcButton& quit = main.classEditor().menuButton(3);
+    widgets::UcButton& quit = program.classEditor().menuButton(3);
     window.click(quit.screenX() + quit.width() / 2, quit.screenY() + quit.height() / 2);
     program.screen().pump();
     main.runPendingCommand();
-    EXPECT_FALSE(main.classEditor().isOpen());
+    EXPECT_FALSE(program.classEditor().isOpen());
     EXPECT_TRUE(main.classList().visible());
     EXPECT_EQ(main.classList().grid().ListCount(), static_cast<int>(core::LoadedClasses().size()));
     EXPECT_EQ(core::LoadedClasses()[7].file, file);

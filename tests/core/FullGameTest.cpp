@@ -11,7 +11,7 @@
 #include "core/DayCycle.h"
 
 #include "DayFixture.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -143,7 +143,7 @@ protected:
         };
         ReplayView replay(days, r.schools);
         ViewOverride useReplay(replay);
-        ASSERT_TRUE(editor::GetClassData((kClasses / r.classFile).string(), "").ok) << r.classFile;
+        ASSERT_TRUE(core::GetClassData((kClasses / r.classFile).string(), "").ok) << r.classFile;
         platform::seedRandom(r.seed);
         replay.answer(state().Class.ClassName, r.difficulty);
 

@@ -5,7 +5,7 @@
 #include "core/ClassList.h"
 #include "core/GameState.h"
 #include "core/Ini.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "outcome/PlayHistory.h"
 #include "platform/Encoding.h"
 #include "support/TempFolder.h"
@@ -111,7 +111,7 @@ TEST_F(HostileInputTest, FacePartsAndOffsetsStayWithinDrawableRange) {
     std::string text = withValue(withValue(shippedClass(), "髪", "2000000000"), "目X", "-2000000000");
     text = withValue(text, "輪郭", "&HFFFFFFFF");
     folder_.write("Pelto-Dat/face.ini", text);
-    ASSERT_TRUE(editor::GetClassData(classFile("face.ini"), "").ok);
+    ASSERT_TRUE(core::GetClassData(classFile("face.ini"), "").ok);
     const FaceParts& face = state().Students[0].Face;
     EXPECT_EQ(face.Kami, 9999);
     EXPECT_EQ(face.MeX, -9999);
@@ -123,7 +123,7 @@ TEST_F(HostileInputTest, MissingOrMisplacedClassFolderGivesAnEmptyList) {
     EXPECT_TRUE(LoadClass().empty());
     folder_.write("Pelto-Dat", "not a folder");
     EXPECT_TRUE(LoadClass().empty());
-    EXPECT_FALSE(editor::GetClassData(classFile("08-sakura.ini"), "").ok);
+    EXPECT_FALSE(core::GetClassData(classFile("08-sakura.ini"), "").ok);
 }
 
 TEST_F(HostileInputTest, OddHistoryListsRankAndSplitWithoutLosingFields) {
@@ -147,7 +147,7 @@ TEST_F(HostileInputTest, AHistoryGameWithoutItsDataIsReportedNotPlayed) {
     state().LogPath = folder_.file("Pelto-Log") + "/";
     fs::create_directory(state().LogPath);
     folder_.write("Pelto-Log/LogData.ini", "[2004/05/06 07:08:09DATA]\r\nクラス=さくら組\r\n");
-    editor::ClassLoadResult read = editor::GetClassData(outcome::LogDataFile(), "2004/05/06 07:08:10");
+    core::ClassLoadResult read = core::GetClassData(outcome::LogDataFile(), "2004/05/06 07:08:10");
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.section, "2004/05/06 07:08:10Number1");
     EXPECT_NE(read.message().find("LogData.ini"), std::string::npos);

@@ -10,7 +10,7 @@
 #include "core/GameState.h"
 #include "core/Ini.h"
 #include "core/Settings.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "outcome/PlayHistory.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -134,18 +134,18 @@ TEST_F(SaveCrashTest, AClassIsOldOrNew) {
     std::set<std::string> versions;
     for (int round : {0, 1}) {
         setVersion(round);
-        ASSERT_TRUE(editor::SetClassData(file, ""));
+        ASSERT_TRUE(core::SetClassData(file, ""));
         versions.insert(bytesOf(file));
     }
     int midSave = 0;
     for (int run = 0; run < kRuns; ++run) {
-        midSave += killWhileSaving([&](int round) { setVersion(round); editor::SetClassData(file, ""); }, file);
+        midSave += killWhileSaving([&](int round) { setVersion(round); core::SetClassData(file, ""); }, file);
         ASSERT_EQ(versions.count(bytesOf(file)), 1u) << "run " << run;
     }
     // What a killed save left is never taken for a class.
     state().AppPath = folder_.path().string() + "/";
     EXPECT_EQ(platform::listFiles(folder_.path(), "*.ini"), std::vector<std::string>{"20-test.ini"});
-    EXPECT_TRUE(editor::GetClassData(file, "").ok);
+    EXPECT_TRUE(core::GetClassData(file, "").ok);
     RecordProperty("KilledMidSave", midSave);
 }
 

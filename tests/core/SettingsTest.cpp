@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/GameState.h"
+#include "core/Ini.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,15 @@ TEST_F(SettingsTest, ReadsTheTextsAndSwitchesTheScreenForYesInAnyCase) {
         EXPECT_EQ(state().Settings.Wait, "2");
         EXPECT_EQ(state().Settings.Version, "3");
         EXPECT_EQ(state().Settings.Volume, "4");
+    }
+}
+
+TEST_F(SettingsTest, TheWindowScaleIsOneTwoOrThreeAndOneForAnythingElse) {
+    EXPECT_EQ(WindowScale(), 1);  // no file yet
+    struct Case { const char* value; int scale; };
+    for (Case c : {Case{"2", 2}, {"3", 3}, {"1", 1}, {"4", 1}, {"0", 1}, {"x", 1}, {"", 1}}) {
+        ASSERT_TRUE(WriteIni(state().SettingsFile, "SYSTEM", "SCALE", c.value));
+        EXPECT_EQ(WindowScale(), c.scale) << c.value;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/Exit.h"
 #include "core/Ini.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "editor/EditorRows.h"
-#include "editor/FaceKeys.h"
+#include "core/FaceKeys.h"
 #include "platform/Input.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
@@ -110,12 +110,12 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     fx.window.mouseUp(200, 100);
     pump();
     core::FaceParts shown = dragged;
-    for (const FaceKey& k : kFaceKeys) EXPECT_EQ(value(1, k.key), std::to_string(shown.*k.field)) << k.key;
+    for (const core::FaceKey& k : core::kFaceKeys) EXPECT_EQ(value(1, k.key), std::to_string(shown.*k.field)) << k.key;
 
     click(menuX(2), 9);
     EXPECT_EQ(editor.status(), "「08-sakura.ini」に保存しました。");
     core::resetState();
-    ASSERT_TRUE(GetClassData(file, "").ok);
+    ASSERT_TRUE(core::GetClassData(file, "").ok);
     const core::GameState& g = core::state();
     EXPECT_EQ(g.Students[0].Name, "ミドリ");
     EXPECT_EQ(g.Students[0].IQ, core::Fixed(70));

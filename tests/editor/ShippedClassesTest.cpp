@@ -1,4 +1,4 @@
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 
 #include "core/GameState.h"
 #include "platform/Clock.h"
@@ -74,7 +74,7 @@ TEST_F(ShippedClassesTest, EveryClassLoadsWithPlayableValues) {
     std::vector<std::string> files = shippedFiles();
     for (std::size_t row = 0; row < files.size(); ++row) {
         const std::string& name = files[row];
-        ClassLoadResult result = GetClassData(shippedPath(name), "");
+        core::ClassLoadResult result = core::GetClassData(shippedPath(name), "");
         ASSERT_TRUE(result.ok) << result.message();
         const core::ClassState& c = core::state().Class;
         EXPECT_GE(c.Days, 4) << name;
@@ -143,7 +143,7 @@ TEST_F(ShippedClassesTest, EveryClassSurvivesTheHistoryFormat) {
     auto prefixOf = [](std::size_t row) { return "2004/05/06 07:08:" + std::to_string(10 + row); };
     for (std::size_t row = 0; row < files.size(); ++row) {
         core::resetState();
-        ASSERT_TRUE(GetClassData(shippedPath(files[row]), "").ok) << files[row];
+        ASSERT_TRUE(core::GetClassData(shippedPath(files[row]), "").ok) << files[row];
         core::ClassState& c = core::state().Class;
         c.Difficulty = static_cast<int>(row % 3);
         c.KochoMood = Fixed::fromUnits(472512);
@@ -154,12 +154,12 @@ TEST_F(ShippedClassesTest, EveryClassSurvivesTheHistoryFormat) {
             s.Koukou = std::to_string(i % 5);
             s.Goukaku = static_cast<int>(i % 2);
         }
-        ASSERT_TRUE(SetClassData(history, prefixOf(row)));
+        ASSERT_TRUE(core::SetClassData(history, prefixOf(row)));
         written.push_back(core::state());
     }
     for (std::size_t row = 0; row < files.size(); ++row) {
         core::resetState();
-        ClassLoadResult result = GetClassData(history, prefixOf(row));
+        core::ClassLoadResult result = core::GetClassData(history, prefixOf(row));
         ASSERT_TRUE(result.ok) << result.message();
         expectSameClass(written[row], core::state(), files[row] + " student ");
     }

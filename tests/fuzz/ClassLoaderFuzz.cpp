@@ -2,21 +2,21 @@
 // start of a game read it, under no prefix and a history prefix.
 #include "FuzzFile.h"
 #include "core/GameState.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = fuzzScratchFile("class.ini");
     writeScratch(path, data, size);
     pelto::core::resetState();
-    pelto::editor::ClassLoadResult result = pelto::editor::GetClassData(path, "");
+    pelto::core::ClassLoadResult result = pelto::core::GetClassData(path, "");
     (void)result.message();
     // Every value must be usable: the face parts index pictures, the days
     // size the calendar.
     for (int i = 0; i < 6; ++i) {
         for (const char* key : {"名前", "知能", "髪", "目", "音声"}) {
-            (void)pelto::editor::studentValueText(pelto::editor::GetStudentData(i, key));
+            (void)pelto::core::studentValueText(pelto::core::GetStudentData(i, key));
         }
     }
-    (void)pelto::editor::GetClassData(path, "2024/01/01 00:00:00");
+    (void)pelto::core::GetClassData(path, "2024/01/01 00:00:00");
     return 0;
 }

@@ -1,7 +1,7 @@
 // The grid's rows from arbitrary text: tags, fields, colours, numbers and
 // the key search over the rows the text makes.
-#include "editor/GridModel.h"
-#include "editor/GridRowText.h"
+#include "widgets/GridModel.h"
+#include "core/RowText.h"
 
 #include <cstdlib>
 #include <string_view>

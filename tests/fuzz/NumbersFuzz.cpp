@@ -2,7 +2,7 @@
 // point value parsed and written out parses to the same value.
 #include "core/Fixed.h"
 #include "core/Numbers.h"
-#include "editor/GridRowText.h"
+#include "core/RowText.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)pelto::core::readWholeNumber(text);
     (void)pelto::core::readLeadingWholeNumber(text);
     (void)Fixed::fromDouble(value);
-    (void)pelto::editor::isNumber(text);
+    (void)pelto::core::isNumber(text);
     if (std::optional<Fixed> fixed = Fixed::parse(text)) {
         std::optional<Fixed> again = Fixed::parse(fixed->toString());
         if (!again || *again != *fixed) std::abort();

@@ -1,7 +1,5 @@
 #include "platform/Display.h"
 
-#include "core/GameState.h"
-#include "core/Ini.h"
 #include "platform/SingleInstance.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "support/TempFolder.h"
@@ -13,12 +11,6 @@ namespace {
 
 class DisplayTest : public ::testing::Test {
 protected:
-    DisplayTest() {
-        core::resetState();
-        core::state().SettingsFile = folder.file("Pelto.ini");
-    }
-    ~DisplayTest() override { core::resetState(); }
-
     testing::TempFolder folder;
     HeadlessWindow window;
 };
@@ -31,34 +23,21 @@ TEST_F(DisplayTest, WindowsAreCentredOnTheDesktopUnlessPlaced) {
     EXPECT_EQ(window.placement(), rectAt(240, 212, 800, 600));
 }
 
-TEST_F(DisplayTest, ToggleSetsFullScreenOnlyAfterTheSwitchWorked) {
-    ToggleDisplay(window);
-    EXPECT_TRUE(core::state().Settings.FullScreen);
+TEST_F(DisplayTest, ToggleReportsFullScreenOnlyAfterTheSwitchWorked) {
+    EXPECT_TRUE(ToggleDisplay(window, false, 1));
     EXPECT_TRUE(window.fullscreen());
 
-    ToggleDisplay(window);
-    EXPECT_FALSE(core::state().Settings.FullScreen);
+    EXPECT_FALSE(ToggleDisplay(window, true, 1));
     EXPECT_FALSE(window.fullscreen());
     EXPECT_EQ(window.placement(), rectAt(240, 212, 800, 600));
 
     window.setFullscreenWorks(false);
-    ToggleDisplay(window);
-    EXPECT_FALSE(core::state().Settings.FullScreen);
+    EXPECT_FALSE(ToggleDisplay(window, false, 1));
     EXPECT_FALSE(window.fullscreen());
 }
 
-TEST_F(DisplayTest, ScaleSettingSizesTheWindow) {
-    struct Case {
-        const char* value;
-        int scale;
-    };
-    for (Case c : {Case{"2", 2}, {"3", 3}, {"1", 1}, {"4", 1}, {"0", 1}, {"x", 1}, {"", 1}}) {
-        ASSERT_TRUE(core::WriteIni(core::state().SettingsFile, "SYSTEM", "SCALE", c.value));
-        EXPECT_EQ(windowScale(), c.scale) << c.value;
-    }
-    core::WriteIni(core::state().SettingsFile, "SYSTEM", "SCALE", "2");
-    core::state().Settings.FullScreen = true;
-    ToggleDisplay(window);
+TEST_F(DisplayTest, BackInTheWindowTheScaleSizesIt) {
+    EXPECT_FALSE(ToggleDisplay(window, true, 2));
     EXPECT_EQ(window.placement(), rectAt(-160, -88, 1600, 1200));
 }
 

@@ -23,7 +23,7 @@ struct ClassroomFixture {
     ClassroomFixture() {
         core::resetState();
         pictures.load(std::string(PELTO_APP_DIR) + "/pelto-pic");
-        view::loadFacePictures(std::string(PELTO_APP_DIR) + "/pelto-bmp");
+        pictures.faces().load(std::string(PELTO_APP_DIR) + "/pelto-bmp");
         screen.root().surface() = pictures["Classroom"];
         screen.setEscapeQuits(false);
         sound.InitSound(std::string(PELTO_APP_DIR) + "/Pelto-Wav", 30);

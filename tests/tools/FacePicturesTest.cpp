@@ -1,8 +1,8 @@
 // Checks the face-part pictures the build draws: their files, cells, colour
 // key and that the parts of any random face line up.
+#include "platform/Bmp.h"
 #include "platform/Rect.h"
 #include "tools/EnclosedBlack.h"
-#include "view/Bmp.h"
 #include "view/FaceDraw.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ class FacePicturesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (int part = 0; part < kFacePartCount; ++part) {
-            std::optional<Surface> s = readBmp(partPath(part));
+            std::optional<Surface> s = platform::readBmp(partPath(part));
             pictures_[part] = s ? std::move(*s) : Surface();
         }
     }

@@ -53,18 +53,17 @@ Drawn drawnPart(const Surface& s, int part, int half = -1) {
 class DrawFaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int part = 0; part < kFacePartCount; ++part) setFacePicture(part, codedPicture(part, part == 6 ? 16 : 64));
-    }
-    void TearDown() override {
-        for (int part = 0; part < kFacePartCount; ++part) setFacePicture(part, Surface());
+        for (int part = 0; part < kFacePartCount; ++part) faces.set(part, codedPicture(part, part == 6 ? 16 : 64));
     }
 
     // A face drawn part by part at (20, 20) on a black 120x120 target.
     Surface drawOnly(core::FaceParts& face, const std::string& part) {
         Surface target(120, 120);
-        DrawFace(target, 20, 20, face, 1.0, part);
+        DrawFace(faces, target, 20, 20, face, 1.0, part);
         return target;
     }
+
+    FacePictures faces;
 };
 
 TEST_F(DrawFaceTest, EachPartComesFromItsCellAtItsPlace) {
@@ -137,7 +136,7 @@ TEST_F(DrawFaceTest, PoseRowsOutsideZeroToThreeAreClampedAndKept) {
     face.MePose = 7;
     face.MayuPose = -1;
     Surface drawn(120, 120);
-    DrawFace(drawn, 20, 20, face);
+    DrawFace(faces, drawn, 20, 20, face);
     EXPECT_EQ(face.KuchiPose, 3);
     EXPECT_EQ(face.MePose, 3);
     EXPECT_EQ(face.MayuPose, 0);
@@ -148,9 +147,9 @@ TEST_F(DrawFaceTest, WholeFaceLayersHairOverBrowsGlassesOverEyesMouthLast) {
     core::FaceParts face;
     face.Megane = 1;
     face.Etc = 2;
-    setFacePicture(3, Surface(512, 512));  // a see-through nose, which would cover the rest
+    faces.set(3, Surface(512, 512));  // a see-through nose, which would cover the rest
     Surface drawn(120, 120);
-    DrawFace(drawn, 20, 20, face);
+    DrawFace(faces, drawn, 20, 20, face);
     EXPECT_EQ(platform::redOf(drawn.pixel(25, 40)), 2) << "hair over brows and item";
     EXPECT_EQ(platform::redOf(drawn.pixel(25, 48)), 7) << "glasses over eyes";
     EXPECT_EQ(platform::redOf(drawn.pixel(25, 60)), 6) << "mouth last";
@@ -159,7 +158,7 @@ TEST_F(DrawFaceTest, WholeFaceLayersHairOverBrowsGlassesOverEyesMouthLast) {
     face.Megane = 0;
     face.Etc = 0;
     Surface plain(120, 120);
-    DrawFace(plain, 20, 20, face);
+    DrawFace(faces, plain, 20, 20, face);
     EXPECT_EQ(drawnPart(plain, 6).colors.size(), 0u) << "no glasses of type 0 on a whole face";
     EXPECT_EQ(drawnPart(plain, 7).colors.size(), 0u) << "no item of type 0 on a whole face";
     EXPECT_EQ(drawnPart(drawOnly(face, "眼鏡"), 6).box, platform::rectAt(20, 43, 63, 15))
@@ -169,23 +168,23 @@ TEST_F(DrawFaceTest, WholeFaceLayersHairOverBrowsGlassesOverEyesMouthLast) {
 TEST_F(DrawFaceTest, BlackStaysTransparent) {
     Surface hair = codedPicture(1, 64);
     for (int y = 0; y < 64; ++y) hair.setPixel(10, y, platform::kBlack);
-    setFacePicture(1, hair);
+    faces.set(1, hair);
     core::FaceParts face;
     Surface target(120, 120, 0x123456);
-    DrawFace(target, 20, 20, face, 1.0, "髪");
+    DrawFace(faces, target, 20, 20, face, 1.0, "髪");
     EXPECT_EQ(target.pixel(30, 50), 0x123456u);
     EXPECT_EQ(target.pixel(31, 50), platform::rgb(2, 0, 2));
 }
 
 TEST_F(DrawFaceTest, MissingOrSmallPictureSkipsThePartAndSaysSoOnce) {
-    setFacePicture(1, Surface());
-    setFacePicture(4, Surface(128, 64));
+    faces.set(1, Surface());
+    faces.set(4, Surface(128, 64));
     core::FaceParts face;
     face.Me = 2;  // column 2 lies outside a 128-pixel-wide picture
     ::testing::internal::CaptureStderr();
     Surface drawn(120, 120);
-    DrawFace(drawn, 20, 20, face);
-    DrawFace(drawn, 20, 20, face);
+    DrawFace(faces, drawn, 20, 20, face);
+    DrawFace(faces, drawn, 20, 20, face);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(drawnPart(drawn, 1).colors.size(), 0u);
     EXPECT_EQ(drawnPart(drawn, 4).colors.size(), 0u);
@@ -195,10 +194,10 @@ TEST_F(DrawFaceTest, MissingOrSmallPictureSkipsThePartAndSaysSoOnce) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
 
     face.Kami = -3;  // a broken class file's type
-    setFacePicture(1, codedPicture(1, 64));
+    faces.set(1, codedPicture(1, 64));
     Surface again(120, 120);
     platform::CapturedReports reports;
-    DrawFace(again, 20, 20, face, 1.0, "髪");
+    DrawFace(faces, again, 20, 20, face, 1.0, "髪");
     EXPECT_EQ(drawnPart(again, 1).colors.size(), 0u);
     ASSERT_EQ(reports.lines().size(), 1u);
     EXPECT_NE(reports.lines()[0].find("髪"), std::string::npos);

@@ -10,8 +10,8 @@
 #include "SceneArt.h"
 #include "Sheets.h"
 
+#include "platform/Bmp.h"
 #include "platform/Png.h"
-#include "view/Bmp.h"
 #include "view/FaceDraw.h"
 
 #include <filesystem>
@@ -31,25 +31,26 @@ bool writeAll(const std::string& appDir, const std::string& artDir) {
         pelto::art::drawOutlines(), pelto::art::drawHair(),  pelto::art::drawBrows(),   pelto::art::drawNoses(),
         pelto::art::drawEyes(),     pelto::art::drawMouths(), pelto::art::drawGlasses(), pelto::art::drawExtras(),
     };
+    pelto::view::FacePictures faces;
     std::vector<NamedPicture> sheet;
     bool ok = true;
     for (int i = 0; i < pelto::view::kFacePartCount; ++i) {
         std::string name = pelto::view::kFacePartNames[static_cast<std::size_t>(i)];
-        ok &= pelto::view::writeBmp(parts[i], appDir + "/pelto-bmp/" + name + ".bmp");
+        ok &= pelto::platform::writeBmp(parts[i], appDir + "/pelto-bmp/" + name + ".bmp");
         sheet.emplace_back(name, parts[i]);
-        pelto::view::setFacePicture(i, parts[i]);
+        faces.set(i, parts[i]);
     }
 
-    for (auto* draw : {pelto::art::drawClassroomPictures, pelto::art::drawButtonPictures,
-                       pelto::art::drawPanelPictures, pelto::art::drawGlyphStrips,
-                       pelto::art::drawScreenPictures}) {
-        for (NamedPicture& picture : draw()) {
+    for (std::vector<NamedPicture> pictures :
+         {pelto::art::drawClassroomPictures(), pelto::art::drawButtonPictures(), pelto::art::drawPanelPictures(),
+          pelto::art::drawGlyphStrips(), pelto::art::drawScreenPictures(faces)}) {
+        for (NamedPicture& picture : pictures) {
             ok &= pelto::platform::writePng(picture.second, appDir + "/pelto-pic/" + picture.first + ".png");
             sheet.push_back(std::move(picture));
         }
     }
 
-    ok &= pelto::platform::writePng(pelto::art::facesSheet(), artDir + "/faces.png");
+    ok &= pelto::platform::writePng(pelto::art::facesSheet(faces), artDir + "/faces.png");
     ok &= pelto::platform::writePng(pelto::art::contactSheet(sheet), artDir + "/contact-sheet.png");
     return ok;
 }

@@ -26,8 +26,8 @@ std::vector<NamedPicture> drawPanelPictures();
 
 // The title and evaluation screens, the editor's bar, menu strip, button
 // plate and picker background, and the application icon in six sizes. Faces
-// on them are composed from the face store's pictures.
-std::vector<NamedPicture> drawScreenPictures();
+// on them are composed from the face parts.
+std::vector<NamedPicture> drawScreenPictures(const view::FacePictures& faces);
 
 // The digit strip, the day icons and the board glyphs.
 std::vector<NamedPicture> drawGlyphStrips();

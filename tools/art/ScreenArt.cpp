@@ -1,7 +1,7 @@
 #include "ArtKit.h"
 #include "SceneArt.h"
 
-#include "editor/RandomFaces.h"
+#include "core/RandomFaces.h"
 #include "platform/Blit.h"
 #include "platform/Random.h"
 #include "view/FaceDraw.h"
@@ -17,18 +17,10 @@ constexpr Color kChalk = 0xF4F0E0;
 constexpr Color kWood = 0x9A6236;
 constexpr Color kCream = 0xFFF8E6;
 
-// A face composed like a desk's: on a black 64x64 surface, copied enlarged
-// with black transparent.
-void placeFace(platform::Surface& target, core::FaceParts face, int x, int y, int size) {
-    platform::Surface work(64, 64);
-    view::DrawFace(work, 0, 0, face);
-    platform::DrawTransparent(target, work, work.bounds(), x, y, 0, size, size);
-}
-
 // The title: the game's name chalked on the board over six pupils at their
 // desks, placed as in the classroom. It shows while the game loads, so its
 // only words at the foot say just that.
-platform::Surface titleScreen() {
+platform::Surface titleScreen(const view::FacePictures& faces) {
     constexpr int kPupilTop = 280;  // where a desk picture of the classroom would begin
     constexpr int kFloor = 488;
     platform::Surface screen(800, 600);
@@ -71,7 +63,7 @@ platform::Surface titleScreen() {
         }
     }
     platform::seedRandom(7);
-    for (int i = 0; i < 6; ++i) placeFace(screen, editor::MakeRandomFace(), 30 + 128 * i, kPupilTop + 68, 100);
+    for (int i = 0; i < 6; ++i) placeFace(faces, screen, core::MakeRandomFace(), 30 + 128 * i, kPupilTop + 68, 100);
     SurfaceCairo c(screen);
     text(c.cr(), "読み込み中…", 400, 572, 16, 0xE8D8B8, true, true);
     return screen;
@@ -200,9 +192,9 @@ platform::Surface appIcon(int size) {
 
 }  // namespace
 
-std::vector<NamedPicture> drawScreenPictures() {
+std::vector<NamedPicture> drawScreenPictures(const view::FacePictures& faces) {
     std::vector<NamedPicture> pictures = {
-        {"Title", titleScreen()},         {"Evaluation", evaluationScreen()},
+        {"Title", titleScreen(faces)},         {"Evaluation", evaluationScreen()},
         {"EditorTopBar", editorTopBar()}, {"EditorMenu", editorMenuStrip()},
         {"PicButton72", smallButton()},   {"PickerBack", pickerBackground()},
     };

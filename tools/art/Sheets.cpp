@@ -1,7 +1,7 @@
 #include "Sheets.h"
 
 #include "ArtKit.h"
-#include "editor/RandomFaces.h"
+#include "core/RandomFaces.h"
 #include "platform/Blit.h"
 #include "platform/Random.h"
 #include "view/FaceDraw.h"
@@ -16,15 +16,8 @@ namespace {
 // Between the pictures: a colour no part uses, so a keyed hole shows.
 constexpr Color kSheetBackground = 0x7A8AA0;
 constexpr int kFaceZoom = 2;
-constexpr int kFaceCell = 64 * kFaceZoom + 8;
-
-// Composes a face on a black 64x64 work surface and copies it enlarged, with
-// black transparent, as the desks do.
-void placeFace(platform::Surface& sheet, core::FaceParts face, int x, int y) {
-    platform::Surface work(64, 64);
-    view::DrawFace(work, 0, 0, face);
-    platform::DrawTransparent(sheet, work, work.bounds(), x, y, 0, 64 * kFaceZoom, 64 * kFaceZoom);
-}
+constexpr int kFaceSize = 64 * kFaceZoom;
+constexpr int kFaceCell = kFaceSize + 8;
 
 // Faces that push every offset to a limit, with glasses and items.
 std::vector<core::FaceParts> extremeFaces() {
@@ -53,7 +46,14 @@ std::vector<core::FaceParts> extremeFaces() {
 
 }  // namespace
 
-platform::Surface facesSheet() {
+void placeFace(const view::FacePictures& faces, platform::Surface& target, core::FaceParts face, int x, int y,
+               int size) {
+    platform::Surface work(64, 64);
+    view::DrawFace(faces, work, 0, 0, face);
+    platform::DrawTransparent(target, work, work.bounds(), x, y, 0, size, size);
+}
+
+platform::Surface facesSheet(const view::FacePictures& faces) {
     const int columns = 11;
     const int labelHeight = 22;
     platform::Surface sheet(columns * kFaceCell + 8, 8 * kFaceCell + 3 * labelHeight + 8, kSheetBackground);
@@ -61,11 +61,11 @@ platform::Surface facesSheet() {
 
     platform::seedRandom(2026);
     std::vector<core::FaceParts> random;
-    for (int k = 0; k < 66; ++k) random.push_back(editor::MakeRandomFace());
+    for (int k = 0; k < 66; ++k) random.push_back(core::MakeRandomFace());
     text(cairo.cr(), "MakeRandomFace (seed 2026)", 8, 17, 15, 0xFFFFFF);
     for (int k = 0; k < 66; ++k) {
-        placeFace(sheet, random[static_cast<std::size_t>(k)], 8 + kFaceCell * (k % columns),
-                  labelHeight + kFaceCell * (k / columns));
+        placeFace(faces, sheet, random[static_cast<std::size_t>(k)], 8 + kFaceCell * (k % columns),
+                  labelHeight + kFaceCell * (k / columns), kFaceSize);
     }
 
     int top = labelHeight + 6 * kFaceCell;
@@ -74,7 +74,7 @@ platform::Surface facesSheet() {
     student.Face = random[4];
     for (int i = 0; i < 9; ++i) {
         view::BuildExpression(0, words[i], "");
-        placeFace(sheet, view::FaceFrames(0)[0], 8 + kFaceCell * i, top + labelHeight);
+        placeFace(faces, sheet, view::FaceFrames(0)[0], 8 + kFaceCell * i, top + labelHeight, kFaceSize);
         text(cairo.cr(), words[i], 8 + kFaceCell * i + kFaceCell / 2.0, top + 10, 15, 0xFFFFFF, true, true);
     }
 
@@ -82,7 +82,7 @@ platform::Surface facesSheet() {
     text(cairo.cr(), "offsets at their limits, glasses and items", 8, top + 17, 15, 0xFFFFFF);
     std::vector<core::FaceParts> extremes = extremeFaces();
     for (std::size_t i = 0; i < extremes.size(); ++i) {
-        placeFace(sheet, extremes[i], 8 + kFaceCell * static_cast<int>(i), top + labelHeight);
+        placeFace(faces, sheet, extremes[i], 8 + kFaceCell * static_cast<int>(i), top + labelHeight, kFaceSize);
     }
     return sheet;
 }

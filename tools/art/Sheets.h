@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/GameState.h"
 #include "platform/Surface.h"
+#include "view/FaceDraw.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +17,12 @@ platform::Surface contactSheet(const std::vector<NamedPicture>& pictures);
 
 // Composed faces at 2x, the way the desks show them: 66 random faces of a
 // fixed seed, one face's nine expressions, and faces with every offset at its
-// limits. The face-part pictures must be in the face store.
-platform::Surface facesSheet();
+// limits.
+platform::Surface facesSheet(const view::FacePictures& faces);
+
+// Composes a face on a black 64x64 work surface and copies it to (x, y) at
+// size x size, black transparent, as the desks do.
+void placeFace(const view::FacePictures& faces, platform::Surface& target, core::FaceParts face, int x, int y,
+               int size);
 
 }  // namespace pelto::art

@@ -17,7 +17,8 @@ namespace {
 // many times a plain unscaled 100x100 copy it takes, measured in the same
 // run. The game's budget for a frame is 30 ms; we aim below 0.1 ms.
 void BM_Face_ComposeAndStretchVsPlainCopy(benchmark::State& state) {
-    if (pelto::view::loadFacePictures(std::string(PELTO_APP_DIR) + "/pelto-bmp") != pelto::view::kFacePartCount) {
+    pelto::view::FacePictures faces;
+    if (faces.load(std::string(PELTO_APP_DIR) + "/pelto-bmp") != pelto::view::kFacePartCount) {
         std::cerr << "face pictures missing: build the target pelto-pictures first\n";
         std::abort();
     }
@@ -43,7 +44,7 @@ void BM_Face_ComposeAndStretchVsPlainCopy(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         pelto::platform::fillRect(work, work.bounds(), pelto::platform::kBlack);
-        pelto::view::DrawFace(work, 0, 0, face);
+        pelto::view::DrawFace(faces, work, 0, 0, face);
         pelto::platform::DrawTransparent(desk, work, work.bounds(), 6, 68, 0, 100, 100);
         Clock::time_point middle = Clock::now();
         pelto::platform::copy(desk, 6, 68, plainSource, plainSource.bounds());

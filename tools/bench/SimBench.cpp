@@ -1,7 +1,7 @@
 #include "GameRunner.h"
 #include "Players.h"
 
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "platform/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@ void BM_Simulator_RandomGame(benchmark::State& state) {
         Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(runner.play(kClass));
         Clock::time_point middle = Clock::now();
-        benchmark::DoNotOptimize(editor::GetClassData(kClass.string(), ""));
+        benchmark::DoNotOptimize(core::GetClassData(kClass.string(), ""));
         Clock::time_point end = Clock::now();
         gameSeconds += std::chrono::duration<double>(middle - start).count();
         loadSeconds += std::chrono::duration<double>(end - middle).count();

@@ -7,7 +7,7 @@
 
 #include "CommandLine.h"
 #include "core/GameState.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -62,7 +62,7 @@ int convert(const std::string& source, const std::string& target) {
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
     if (!platform::writeFileAtomically(target, *cp932)) return fail(source, "cannot write " + target);
 
-    editor::ClassLoadResult loaded = editor::GetClassData(target, "");
+    core::ClassLoadResult loaded = core::GetClassData(target, "");
     std::string problem = loaded.ok ? unplayable() : loaded.message();
     if (!problem.empty()) {
         // Without the target the next build tries again instead of keeping it.

@@ -6,6 +6,7 @@
 
 #include "core/Exit.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/sdl/SdlWindow.h"
@@ -22,11 +23,14 @@ int main(int argc, char** argv) {
     try {
         // The game's settings file beside the program gives the window scale.
         core::state().SettingsFile = platform::AppFolder() + "Pelto.ini";
-        platform::SdlWindow window(platform::windowScale());
+        platform::SdlWindow window(core::WindowScale());
         platform::Screen screen(window, window);
         screen.setTooltipRenderer(widgets::renderTooltip);
         demo::DemoScreen demo(screen);
-        demo.onToggleDisplay = [&window] { platform::ToggleDisplay(window); };
+        demo.onToggleDisplay = [&window] {
+            bool& fullScreen = core::state().Settings.FullScreen;
+            fullScreen = platform::ToggleDisplay(window, fullScreen, core::WindowScale());
+        };
         try {
             while (!demo.quitRequested()) screen.pumpWait();
         } catch (const core::ExitRequested&) {

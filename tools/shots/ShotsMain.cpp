@@ -12,7 +12,7 @@
 #include "core/ClassList.h"
 #include "core/GameState.h"
 #include "editor/ClassEditor.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -236,11 +236,11 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     const core::ClassListEntry* entry = core::SelectedClass();
     if (!entry) return;
     view::MainWindow& main = program.mainWindow();
-    main.OpenEditor((editor::classFolder() / entry->file).string());
+    main.OpenEditor((core::classFolder() / entry->file).string());
     platform::Screen& screen = program.screen();
     screen.pump();
     gallery.save("editor", screen.compose());
-    const widgets::TextBox& name = main.classEditor().classNameBox();
+    const widgets::TextBox& name = program.classEditor().classNameBox();
     window.click(name.screenX() + 4, name.screenY() + name.height() / 2);
     pressKeys(window, {platform::Key::Home, platform::Key::Right});
     pressKeys(window, {platform::Key::Right}, true);
@@ -248,13 +248,13 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     gallery.save("textbox", screen.compose());
     window.click(133 * 2 + 60, 100);
     screen.pump();
-    main.classEditor().picker().pressCategory("髪");
+    program.classEditor().picker().pressCategory("髪");
     screen.pump();
     gallery.save("picker", screen.compose());
-    main.classEditor().menuButton(0).Click();
+    program.classEditor().menuButton(0).Click();
     screen.pump();
     gallery.save("random-faces", screen.compose());
-    main.classEditor().close();
+    program.classEditor().close();
 }
 
 // The principal's colour legend (his 色別 tab) over a 中級 class whose six

@@ -3,7 +3,7 @@
 #include "core/DayCycle.h"
 #include "core/GameState.h"
 #include "core/Numbers.h"
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 #include "platform/Text.h"
 
 #include <unistd.h>
@@ -44,7 +44,7 @@ bool GameRunner::load(const std::filesystem::path& classFile, std::string& probl
         problem = classFile.string() + ": no such class file";
         return false;
     }
-    editor::ClassLoadResult result = editor::GetClassData(classFile.string(), "");
+    core::ClassLoadResult result = core::GetClassData(classFile.string(), "");
     if (!result.ok) {
         problem = result.message();
         return false;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace pelto::editor {
+namespace pelto::core {
 
 // One face value of a student as class files name it: the field of the
 // face it is, and the range the editor's arrow keys step it through.
@@ -42,4 +42,4 @@ inline constexpr std::array<FaceKey, 18> kFaceKeys = {{
 // The face value of that name (letter case ignored), or nullptr.
 const FaceKey* faceKey(std::string_view key);
 
-}  // namespace pelto::editor
+}  // namespace pelto::core

@@ -10,7 +10,7 @@ namespace pelto::core {
 class IniFile;
 }
 
-namespace pelto::editor {
+namespace pelto::widgets {
 
 // Per-cell settings exist for columns 0..9; callers keep Cols at 9 or below.
 inline constexpr int kCellColumns = 10;
@@ -158,4 +158,4 @@ private:
     std::string iniFileName_;
 };
 
-}  // namespace pelto::editor
+}  // namespace pelto::widgets

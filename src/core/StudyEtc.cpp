@@ -1,6 +1,5 @@
-#include "lessons/Activities.h"
-
 #include "core/DayCycle.h"
+
 #include "core/GameState.h"
 #include "core/StartUp.h"
 #include "core/View.h"
@@ -8,15 +7,15 @@
 #include <string>
 #include <vector>
 
-namespace pelto::lessons {
+namespace pelto::core {
 namespace {
 
 constexpr const char* kSpeeds[] = {"高速", "中速", "低速"};
 
 // The speed menu marks the speed in use, so the player sees what he has
 // before changing it, and the scroller confirms a change.
-void chooseDisplaySpeed(core::GameView& view) {
-    float& current = core::state().DisplaySpeed;
+void chooseDisplaySpeed(GameView& view) {
+    float& current = state().DisplaySpeed;
     std::vector<std::string> lines;
     for (int k = 0; k < 3; ++k) lines.push_back((k == static_cast<int>(current) ? "▶" : "") + std::string(kSpeeds[k]));
     int speed = view.MakeSubMenu("表示速度", lines);
@@ -28,24 +27,24 @@ void chooseDisplaySpeed(core::GameView& view) {
 }  // namespace
 
 int StudyEtc() {
-    core::GameView& view = core::view();
+    GameView& view = core::view();
     view.WriteMessageScroll("その他");
-    core::state().ActivityMinutes = 0;
+    state().ActivityMinutes = 0;
     switch (view.MakeSubMenu("その他", {"表示速度", "ﾒﾆｭｰへ戻る", "画　　面", "終　　了"})) {
     case 0:
         chooseDisplaySpeed(view);
         return 0;
     case 1:
         // 999 tells the day loop the player gave up the game.
-        return core::Owari() ? 999 : 0;
+        return Owari() ? 999 : 0;
     case 2:
-        core::MainMenu(core::kToggleScreen);
+        MainMenu(kToggleScreen);
         return 0;
     case 3:
-        core::ExitProgram();
+        ExitProgram();
     default:
         return 0;
     }
 }
 
-}  // namespace pelto::lessons
+}  // namespace pelto::core

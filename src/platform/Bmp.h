@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace pelto::view {
+namespace pelto::platform {
 
 // The face-part pictures are Windows bitmaps beside the program, so a player
 // can repaint a part in any paint program. Reading takes uncompressed 24- and
@@ -14,4 +14,4 @@ namespace pelto::view {
 std::optional<platform::Surface> readBmp(const std::string& path);
 bool writeBmp(const platform::Surface& surface, const std::string& path);
 
-}  // namespace pelto::view
+}  // namespace pelto::platform

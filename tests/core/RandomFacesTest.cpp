@@ -1,4 +1,4 @@
-#include "editor/RandomFaces.h"
+#include "core/RandomFaces.h"
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace pelto::editor {
+namespace pelto::core {
 namespace {
 
 // The draw that makes RandomRange(low, high) give `value`.
@@ -122,4 +122,4 @@ TEST_F(RandomFacesTest, RandomFacesStayInTheirRanges) {
 }
 
 }  // namespace
-}  // namespace pelto::editor
+}  // namespace pelto::core

@@ -1,4 +1,4 @@
-#include "editor/GridRowText.h"
+#include "core/RowText.h"
 
 #include "core/Numbers.h"
 #include "platform/Text.h"
@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace pelto::editor {
+namespace pelto::core {
 
 TagKind tagAt(std::string_view row, std::size_t at) {
     // "{" and the three marks are single bytes that never occur inside
@@ -141,4 +141,4 @@ bool isNumber(std::string_view text) {
     return digits;
 }
 
-}  // namespace pelto::editor
+}  // namespace pelto::core

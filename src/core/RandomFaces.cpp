@@ -1,4 +1,4 @@
-#include "editor/RandomFaces.h"
+#include "core/RandomFaces.h"
 
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace pelto::editor {
+namespace pelto::core {
 namespace {
 
 // One text, split at "," with the spaces dropped. ハルト, サクラ and ソラ are
@@ -87,4 +87,4 @@ void reseedRandomFromClock() {
     platform::seedRandomFromClock();
 }
 
-}  // namespace pelto::editor
+}  // namespace pelto::core

@@ -1,8 +1,8 @@
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 
 #include "core/GameState.h"
 #include "core/Ini.h"
-#include "editor/RandomFaces.h"
+#include "core/RandomFaces.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
 #include "platform/Random.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <set>
 
-namespace pelto::editor {
+namespace pelto::core {
 namespace {
 
 using core::Fixed;
@@ -339,4 +339,4 @@ TEST_F(ClassFileTest, GetStudentDataAnswersTheEditorKeys) {
 }
 
 }  // namespace
-}  // namespace pelto::editor
+}  // namespace pelto::core

@@ -1,5 +1,5 @@
-#include "editor/GridModel.h"
-#include "editor/GridRowText.h"
+#include "widgets/GridModel.h"
+#include "core/RowText.h"
 
 #include "core/Ini.h"
 #include "support/TempFolder.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace pelto::editor {
+namespace pelto::widgets {
 namespace {
 
 // A model that counts the repaints it asks for.
@@ -162,17 +162,17 @@ TEST(GridRowText, TagsAreFiveCharactersWhateverTheirBytes) {
     };
     for (Case c : {Case{"{&ab}a|{#xy}b|c", "a|b|c"}, {"{%名前}花子", "花子"}, {"名{&0}前花{", "名花{"},
                    {"ab{#x", "ab"}, {"{{&12}x", "{x"}, {"\xE3{&12}x", "\xE3x"}, {"{&\xE3\x81}x", "x"}}) {
-        EXPECT_EQ(stripTags(c.row), c.plain) << c.row;
+        EXPECT_EQ(core::stripTags(c.row), c.plain) << c.row;
     }
 }
 
 // Found by the grid fuzz target: a colour text far beyond any colour
 // overflowed the conversion to a whole number.
 TEST(GridRowText, ColourTextsOfAnySizeGiveAColour) {
-    EXPECT_EQ(colorFromText("&H0000FF"), 0xFF0000u);
-    EXPECT_EQ(colorFromText("000002000000000000000000000"), 0u);
-    EXPECT_EQ(colorFromText("&HFFFFFFFFFFFFFFFFFF"), 0u);
-    EXPECT_EQ(colorFromText("-1"), 0xFFFFFFu);
+    EXPECT_EQ(core::colorFromText("&H0000FF"), 0xFF0000u);
+    EXPECT_EQ(core::colorFromText("000002000000000000000000000"), 0u);
+    EXPECT_EQ(core::colorFromText("&HFFFFFFFFFFFFFFFFFF"), 0u);
+    EXPECT_EQ(core::colorFromText("-1"), 0xFFFFFFu);
 }
 
 TEST_F(GridModelTest, LimitsHoldCommittedTextsWithinBounds) {
@@ -262,8 +262,8 @@ TEST(GridModelText, GetMojiLongReadsTheNumberAfterTheKey) {
                    {"W=1", "Ｗ=", 1, -1}}) {
         EXPECT_EQ(GridModel::GetMojiLong(c.text, c.key, c.length), c.expected) << c.text << " " << c.key;
     }
-    EXPECT_EQ(toHalfWidth("Ａｂ１！～　あｱ"), "Ab1!~ あｱ");
+    EXPECT_EQ(core::toHalfWidth("Ａｂ１！～　あｱ"), "Ab1!~ あｱ");
 }
 
 }  // namespace
-}  // namespace pelto::editor
+}  // namespace pelto::widgets

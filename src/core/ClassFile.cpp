@@ -1,10 +1,10 @@
-#include "editor/ClassFile.h"
+#include "core/ClassFile.h"
 
 #include "core/GameState.h"
 #include "core/Ini.h"
 #include "core/Numbers.h"
-#include "editor/FaceKeys.h"
-#include "editor/RandomFaces.h"
+#include "core/FaceKeys.h"
+#include "core/RandomFaces.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <optional>
 
-namespace pelto::editor {
+namespace pelto::core {
 namespace {
 
 using core::Fixed;
@@ -216,4 +216,4 @@ std::string studentValueText(const StudentValue& value) {
     return {};
 }
 
-}  // namespace pelto::editor
+}  // namespace pelto::core

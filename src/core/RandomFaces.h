@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pelto::editor {
+namespace pelto::core {
 
 // The names a random class hands out: 84 entries, 81 different names, three
 // of them listed twice (so those come up a little more often).
@@ -31,4 +31,4 @@ core::FaceParts randomFace(int extraItemHigh);
 // already seeded from that time, simply goes on.
 void reseedRandomFromClock();
 
-}  // namespace pelto::editor
+}  // namespace pelto::core

@@ -1,6 +1,6 @@
 #include "core/Ini.h"
-#include "editor/GridModel.h"
-#include "editor/GridRowText.h"
+#include "widgets/GridModel.h"
+#include "core/RowText.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -9,7 +9,7 @@
 // keeps only what stands before "="), LoadIni puts the value back as field 3.
 // The file is read once and written once, not once per row.
 
-namespace pelto::editor {
+namespace pelto::widgets {
 
 namespace {
 
@@ -27,7 +27,7 @@ bool GridModel::SaveIni(std::string_view wkFileName) {
 bool GridModel::writeRows(core::IniFile& file) const {
     bool changed = false;
     for (int r = 1; r <= rows_; ++r) {
-        std::vector<std::string> fields = splitFields(GetList(r));
+        std::vector<std::string> fields = core::splitFields(GetList(r));
         for (std::string& field : fields) field = trimmed(field);
         std::string& last = fields.back();
         if (std::size_t eq = last.find('='); eq != std::string::npos) last = trimmed(last.substr(0, eq));
@@ -44,11 +44,11 @@ void GridModel::LoadIni(std::string_view wkFileName) {
     if (iniFileName_.empty() || !platform::FileExists(iniFileName_)) return;
     core::IniFile file(iniFileName_);
     for (int r = 1; r <= rows_; ++r) {
-        std::vector<std::string> fields = splitFields(GetList(r));
+        std::vector<std::string> fields = core::splitFields(GetList(r));
         if (fields.size() < 3) continue;  // no section and key: left as it is
         std::string value = file.get(trimmed(fields[0]), trimmed(fields[1]));
         items_[static_cast<std::size_t>(r)] = fields[0] + "|" + fields[1] + "|" + fields[2] + "|" + value;
     }
 }
 
-}  // namespace pelto::editor
+}  // namespace pelto::widgets

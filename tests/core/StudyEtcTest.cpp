@@ -1,17 +1,16 @@
-#include "lessons/Activities.h"
-
-#include "LessonTest.h"
+#include "core/DayCycle.h"
 
 #include "core/Exit.h"
+#include "lessons/LessonTest.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-namespace pelto::lessons {
+namespace pelto::core {
 namespace {
 
-class StudyEtcTest : public LessonTest {};
+class StudyEtcTest : public lessons::LessonTest {};
 
 const char* const kMenu = "その他";
 
@@ -66,4 +65,4 @@ TEST_F(StudyEtcTest, QuitLeavesThroughTheExitRequest) {
 }
 
 }  // namespace
-}  // namespace pelto::lessons
+}  // namespace pelto::core

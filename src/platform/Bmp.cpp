@@ -1,4 +1,4 @@
-#include "view/Bmp.h"
+#include "platform/Bmp.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-namespace pelto::view {
+namespace pelto::platform {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool writeBmp(const platform::Surface& surface, const std::string& path) {
     return static_cast<bool>(file);
 }
 
-}  // namespace pelto::view
+}  // namespace pelto::platform

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace pelto::editor {
+namespace pelto::core {
 
 // A class file: section "DATA" with the class keys and sections "Number1" ..
 // "Number6" with the students. The play history keeps whole games in the
@@ -67,4 +67,4 @@ int* faceValue(core::FaceParts& face, std::string_view key);
 // any part or offset there is, yet small enough for the picture arithmetic.
 int limitedFaceValue(double number);
 
-}  // namespace pelto::editor
+}  // namespace pelto::core

@@ -1,20 +1,20 @@
-#include "editor/GridModel.h"
+#include "widgets/GridModel.h"
 
 #include "core/Numbers.h"
-#include "editor/GridRowText.h"
+#include "core/RowText.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace pelto::editor {
+namespace pelto::widgets {
 
 namespace {
 
 // Colour texts of MakeUCProp: one token per column; the padding makes a short
 // text leave the remaining columns at their default.
 std::vector<std::string> colorTokens(std::string_view text) {
-    return splitAt(std::string(text) + "//////////////////", '/');
+    return core::splitAt(std::string(text) + "//////////////////", '/');
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void GridModel::setCols(int cols) {
 
 void GridModel::Clear(std::string_view wkCol) {
     // An empty width text holds no tokens at all, which gives Cols 1.
-    widthVr_ = wkCol.empty() ? std::vector<std::string>{} : splitFields(wkCol);
+    widthVr_ = wkCol.empty() ? std::vector<std::string>{} : core::splitFields(wkCol);
     setCols(std::abs(static_cast<int>(widthVr_.size()) - 1));
     items_.assign(1, "");
     rowSettings_.assign(1, RowSetting{});
@@ -45,7 +45,7 @@ void GridModel::GridWidthRate() {
         if (!token.empty() && (token.back() == 'K' || token.back() == 'k')) {
             colWidths_[i] = core::readWholeNumber(token);
             free -= colWidths_[i];
-        } else if (isNumber(token)) {
+        } else if (core::isNumber(token)) {
             total += core::readNumber(token);
         }
     }
@@ -54,7 +54,7 @@ void GridModel::GridWidthRate() {
     for (std::size_t i = 0; i < widthVr_.size() && i < colWidths_.size(); ++i) {
         const std::string& token = widthVr_[i];
         bool fixed = !token.empty() && (token.back() == 'K' || token.back() == 'k');
-        if (!fixed && isNumber(token)) {
+        if (!fixed && core::isNumber(token)) {
             colWidths_[i] = static_cast<int>(std::nearbyint(free * core::readNumber(token) / total));
         }
     }
@@ -88,7 +88,7 @@ void GridModel::MakeUCProp(std::string_view wkStr, std::string_view wkArray, std
         s.Choices[3] = {""};
     } else {
         s.ColType[3] = "LIST";
-        s.Choices[3] = splitAt(choices, '/');
+        s.Choices[3] = core::splitAt(choices, '/');
     }
     struct Layer {
         std::string_view text;
@@ -102,9 +102,9 @@ void GridModel::MakeUCProp(std::string_view wkStr, std::string_view wkArray, std
         for (int c = 0; c <= std::min(cols_, kCellColumns - 1); ++c) {
             const std::string& token = tokens[static_cast<std::size_t>(c)];
             if (!token.empty()) {
-                (s.*layer.field)[static_cast<std::size_t>(c)] = colorFromText(token);
+                (s.*layer.field)[static_cast<std::size_t>(c)] = core::colorFromText(token);
             } else if (layer.fallback != nullptr) {
-                (s.*layer.field)[static_cast<std::size_t>(c)] = colorFromText(layer.fallback);
+                (s.*layer.field)[static_cast<std::size_t>(c)] = core::colorFromText(layer.fallback);
             }
         }
     }
@@ -160,18 +160,18 @@ void GridModel::Setitem(std::string_view ItemString, int Inum) {
 void GridModel::SetitemCol(std::string_view ListIndex, int ColCnt, std::string_view iData) {
     int row = core::readWholeNumber(ListIndex);
     if (!rowExists(row)) return;
-    std::vector<std::string> fields = splitFields(items_[static_cast<std::size_t>(row)]);
+    std::vector<std::string> fields = core::splitFields(items_[static_cast<std::size_t>(row)]);
     if (ColCnt < 0 || ColCnt >= static_cast<int>(fields.size())) return;
     fields[static_cast<std::size_t>(ColCnt)] = iData;
-    items_[static_cast<std::size_t>(row)] = joinFields(fields);
+    items_[static_cast<std::size_t>(row)] = core::joinFields(fields);
     repaint();
 }
 
 std::string GridModel::GetList(int Inum, int dmParse) const {
     if (Inum < 0 || Inum > rows_) return {};
-    std::string text = stripTags(items_[static_cast<std::size_t>(Inum)]);
+    std::string text = core::stripTags(items_[static_cast<std::size_t>(Inum)]);
     if (dmParse != 1) return text;
-    std::vector<std::string> fields = splitFields(text);
+    std::vector<std::string> fields = core::splitFields(text);
     return fields.size() > 1 ? fields[1] : std::string{};
 }
 
@@ -217,4 +217,4 @@ void GridModel::prepareRepaint() {
     shownIndex_ = listIndex_;
 }
 
-}  // namespace pelto::editor
+}  // namespace pelto::widgets
