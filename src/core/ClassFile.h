@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Fixed.h"
-#include "core/GameState.h"
+#include "core/Student.h"
 
 #include <filesystem>
 #include <string>

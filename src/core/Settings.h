@@ -1,8 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace pelto::core {
+
+// The settings as the game keeps them while it runs.
+struct Settings {
+    std::string Wait;
+    std::string Version;
+    std::string Volume;
+    bool FullScreen = false;
+};
 
 // The settings file state().SettingsFile ("Pelto.ini" beside the program),
 // section "SYSTEM". Only "SCREEN" matters to the game; "WAIT", "VERSION" and

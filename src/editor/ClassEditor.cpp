@@ -1,5 +1,6 @@
 #include "editor/ClassEditor.h"
 
+#include "core/GameState.h"
 #include "core/Ini.h"
 #include "core/ClassFile.h"
 #include "editor/EditorRows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "core/Student.h"
 #include "editor/FacePicker.h"
 #include "editor/RandomFacePanel.h"
 #include "editor/StudentPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "core/Student.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "core/FaceParts.h"
 #include "platform/Control.h"
 #include "view/FaceDraw.h"
 

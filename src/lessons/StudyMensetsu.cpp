@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "core/GameState.h"
 #include "lessons/Rules.h"
 
 #include "core/View.h"

@@ -1,5 +1,6 @@
 #include "outcome/Schools.h"
 
+#include "core/GameState.h"
 #include "core/Numbers.h"
 #include "core/View.h"
 #include "platform/Random.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Fixed.h"
-#include "core/GameState.h"
+#include "core/HighSchool.h"
+#include "core/Student.h"
 
 #include <optional>
 #include <string>

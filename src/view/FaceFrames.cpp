@@ -1,5 +1,6 @@
 #include "view/FaceFrames.h"
 
+#include "core/GameState.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 

@@ -1,4 +1,5 @@
 #include "lessons/Reactions.h"
+#include "core/GameState.h"
 #include "platform/Blit.h"
 #include "platform/Sound.h"
 #include "platform/Text.h"

@@ -1,5 +1,6 @@
 #include "view/StudentDesks.h"
 
+#include "core/GameState.h"
 #include "core/Numbers.h"
 #include "outcome/Schools.h"
 #include "platform/Blit.h"

@@ -1,4 +1,5 @@
 #include "platform/Blit.h"
+#include "core/GameState.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
 #include "platform/Rect.h"

@@ -2,7 +2,6 @@
 
 #include "app/Program.h"
 #include "core/ClassList.h"
-#include "core/GameState.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessSound.h"
 #include "platform/headless/HeadlessWindow.h"

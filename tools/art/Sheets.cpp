@@ -1,6 +1,7 @@
 #include "Sheets.h"
 
 #include "ArtKit.h"
+#include "core/GameState.h"
 #include "core/RandomFaces.h"
 #include "platform/Blit.h"
 #include "platform/Random.h"

@@ -1,7 +1,7 @@
 #include "VoiceLines.h"
 
 #include "core/DayCycle.h"
-#include "core/GameState.h"
+#include "core/HighSchool.h"
 #include "lessons/Reactions.h"
 #include "outcome/ExamDay.h"
 #include "outcome/Schools.h"
