@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Plan.h"
+#include "VisibleClassroom.h"
 
 #include <deque>
 #include <random>
@@ -16,6 +17,11 @@ class Player {
 public:
     virtual ~Player() = default;
     virtual void newGame() {}
+    // A player who looks at the classroom is shown it, as the game has drawn
+    // it, before every answer. Keeping that picture costs time, so players
+    // who decide without looking say no.
+    virtual bool looks() const { return false; }
+    virtual void see(const VisibleClassroom&) {}
     // The chosen index, or -1 to cancel (only where cancelling is allowed).
     virtual int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) = 0;
     virtual int student(const std::string& title) = 0;
