@@ -95,4 +95,31 @@ std::string PlanPlayer::command() {
     return a.command;
 }
 
+void TeacherPlayer::newGame() {
+    teacher_.newGame();
+    careerStudent_ = 0;
+    chosenStudent_ = -1;
+    answers_.clear();
+}
+
+int TeacherPlayer::menu(const std::string& title, const std::vector<std::string>& choices, bool) {
+    if (isDifficultyMenu(choices)) return teacher_.difficulty();
+    if (isCareerMenu(title)) return teacher_.school(*screen_, careerStudent_++ % core::kStudentCount);
+    if (answers_.empty()) throw std::logic_error("the teacher has no answer for the menu " + title);
+    std::string word = answers_.front();
+    answers_.pop_front();
+    int index = matchAnswer(word, title, choices);
+    if (index < 0) throw std::logic_error("the teacher's answer " + word + " is not offered by the menu " + title);
+    return index;
+}
+
+int TeacherPlayer::student(const std::string&) { return chosenStudent_; }
+
+std::string TeacherPlayer::command() {
+    TeacherMove move = teacher_.nextActivity(*screen_);
+    answers_.assign(move.answers.begin(), move.answers.end());
+    chosenStudent_ = move.student;
+    return move.command;
+}
+
 }  // namespace pelto::sim

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Plan.h"
+#include "Teacher.h"
+#include "VisibleClassroom.h"
 
 #include <deque>
 #include <random>
@@ -16,6 +18,11 @@ class Player {
 public:
     virtual ~Player() = default;
     virtual void newGame() {}
+    // A player who looks at the classroom is shown it, as the game has drawn
+    // it, before every answer. Keeping that picture costs time, so players
+    // who decide without looking say no.
+    virtual bool looks() const { return false; }
+    virtual void see(const VisibleClassroom&) {}
     // The chosen index, or -1 to cancel (only where cancelling is allowed).
     virtual int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) = 0;
     virtual int student(const std::string& title) = 0;
@@ -66,21 +73,24 @@ private:
     std::deque<std::string> answers_;
 };
 
-// A sensible hand-written teacher: it first makes the class keen, then keeps
-// it learning with handouts and short breaks, and sends each student to the
-// best school his values can reach.
+// The sensible teacher of Teacher.h, answering the game's questions from
+// what it sees of the classroom.
 class TeacherPlayer : public Player {
 public:
-    explicit TeacherPlayer(int difficulty) : difficulty_(difficulty) {}
+    explicit TeacherPlayer(int difficulty) : teacher_(difficulty) {}
     void newGame() override;
+    bool looks() const override { return true; }
+    // The screen stays up while its question is answered.
+    void see(const VisibleClassroom& screen) override { screen_ = &screen; }
     int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) override;
     int student(const std::string& title) override;
     std::string command() override;
 
 private:
-    int difficulty_;
+    Teacher teacher_;
+    const VisibleClassroom* screen_ = nullptr;
     int careerStudent_ = 0;
-    int handouts_ = 0;
+    int chosenStudent_ = -1;
     std::deque<std::string> answers_;
 };
 

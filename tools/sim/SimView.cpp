@@ -10,7 +10,41 @@ void SimView::newGame() {
     if (checker_) checker_->newGame(++games_);
 }
 
+void SimView::showScreen() {
+    if (!player_.looks()) return;
+    for (int k = 0; k < core::kSchoolCount; ++k) {
+        screen_.schools[static_cast<std::size_t>(k)] = showSchool(core::state().Schools[static_cast<std::size_t>(k)]);
+    }
+    player_.see(screen_);
+}
+
+void SimView::drawStudent(int f, const std::string& wkType) {
+    if (checker_) checker_->studentDrawn(f);
+    if (!player_.looks()) return;
+    const core::GameState& s = core::state();
+    screen_.students[static_cast<std::size_t>(f)] = showStudent(s.Students[static_cast<std::size_t>(f)], s.Class, wkType, balloons_);
+}
+
+void SimView::drawScore() {
+    if (checker_) checker_->scoreDrawn();
+    const core::ClassState& c = core::state().Class;
+    screen_.daysLeft = c.DaysLeft;
+    screen_.minutesLeft = c.MinutesLeft;
+    screen_.score = c.Score.roundToInt();
+}
+
+void SimView::WriteKochoMessage(const std::string& wkTalk, bool) {
+    screen_.kochoPresent = core::state().KochoPresent;
+    if (!wkTalk.empty()) screen_.kochoLine = wkTalk;
+}
+
+int SimView::ChooseStudent(const std::string& wkTitle) {
+    showScreen();
+    return player_.student(wkTitle);
+}
+
 int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
+    showScreen();
     int choice = player_.menu(wkTitle, Vr, NoCancel);
     if (choice < -1 || choice >= static_cast<int>(Vr.size()) || (choice == -1 && NoCancel)) {
         throw std::logic_error("the simulated player gave no valid answer to the menu " + wkTitle);
@@ -20,6 +54,7 @@ int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 
 std::string SimView::WaitCommand() {
     if (checker_) checker_->commandAwaited();
+    showScreen();
     core::state().SelectedCommand = player_.command();
     return core::state().SelectedCommand;
 }

@@ -31,7 +31,7 @@ public:
 
     void WriteMessageScroll(const std::string&, int, bool, bool) override {}
     void WriteMessageScrollKoma(const std::string&, int, bool, bool) override {}
-    void WriteKochoMessage(const std::string&, bool) override {}
+    void WriteKochoMessage(const std::string& wkTalk, bool) override;
     void WriteStatusLeft(int) override {}
     void WriteStatusRight(int) override {}
     void ShowScoreBoard() override {}
@@ -40,7 +40,7 @@ public:
     void CountScore(std::string_view, int, core::Fixed, int) override {}
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override;
     void Push(int, const std::string&) override {}
-    int ChooseStudent(const std::string& wkTitle) override { return player_.student(wkTitle); }
+    int ChooseStudent(const std::string& wkTitle) override;
     std::string WaitCommand() override;
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
@@ -59,15 +59,17 @@ public:
     void StopMusic() override {}
 
 protected:
-    void drawStudent(int f, const std::string&) override {
-        if (checker_) checker_->studentDrawn(f);
-    }
-    void drawScore() override {
-        if (checker_) checker_->scoreDrawn();
-    }
+    void drawStudent(int f, const std::string& wkType) override;
+    void drawScore() override;
 
 private:
+    // Shows the player the classroom as drawn, with the reference page he
+    // can leaf to, before he answers.
+    void showScreen();
+
     Player& player_;
+    VisibleClassroom screen_;
+    Balloons balloons_;
     InvariantChecker* checker_ = nullptr;
     int games_ = 0;
     bool reachedFinal_ = false;

@@ -1,95 +1,268 @@
-#include "Players.h"
+#include "Teacher.h"
 
-#include "core/GameState.h"
+#include "core/Fixed.h"
+#include "outcome/Schools.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelto::sim {
 namespace {
 
-using core::Fixed;
-using core::state;
+// The bonus table of the info panel: points for a pass, and the perfect
+// bonus each school adds when all six pass.
+constexpr std::array<double, 5> kPassBonus = {500, 800, 1000, 1500, 2000};
+constexpr std::array<double, 5> kPerfectBonus = {100, 400, 800, 1500, 3000};
 
-struct ClassAverages {
-    double iq = 0, attitude = 0, motivation = 0;
-};
+// Above these the break makes a student cleverer on every break; the
+// margins keep a target from being missed by the spread of the draws.
+constexpr double kKeenAttitude = 125;
+constexpr double kMargin = 8;
+// A day's minutes once the morning's late arrivals have eaten some.
+constexpr int kMinutesOfADay = 115;
+// The day score counts every point gained; next to the exam it is small.
+constexpr double kDayScoreWeight = 0.1;
+// Intelligence beyond the target still makes the exam safer.
+constexpr double kExtraIQWeight = 0.3;
 
-ClassAverages averages() {
-    ClassAverages a;
-    for (const core::Student& s : state().Students) {
-        a.iq += s.IQ.toDouble() / core::kStudentCount;
-        a.attitude += s.Attitude.toDouble() / core::kStudentCount;
-        a.motivation += s.Motivation.toDouble() / core::kStudentCount;
-    }
-    return a;
+double when(bool condition, double value) { return condition ? value : 0.0; }
+
+// A change towards a target counts in full up to the target; a loss always.
+double useful(double gain, double value, double target) {
+    return gain > 0 ? std::min(gain, std::max(0.0, target - value)) : gain;
 }
 
-// The student who most needs a word in private: the lowest attitude.
-int neediestStudent() {
-    const auto& students = state().Students;
-    auto lowest = std::min_element(students.begin(), students.end(),
-                                   [](const core::Student& a, const core::Student& b) { return a.Attitude < b.Attitude; });
-    return static_cast<int>(lowest - students.begin());
+bool isNumber(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The best school the student can still make by the exam. A class that is
-// kept keen gains about ten points of intelligence a day, and an exam score
-// above 97 needs about 85 % of the school's asked intelligence once attitude
-// and motivation are high; the top schools also ask for high attitude and
-// motivation, which only students who already show them will reach.
-int realisticSchool(const core::Student& s) {
-    double daysLeft = state().Class.DaysLeft;
-    double projectedIQ = s.IQ.toDouble() + 10.0 * daysLeft;
-    double keenness = s.Attitude.toDouble() + s.Motivation.toDouble();
-    for (int k = core::kSchoolCount - 1; k > 0; --k) {
-        const core::HighSchool& school = state().Schools[static_cast<std::size_t>(k)];
-        bool bright = projectedIQ >= 0.85 * (school.ReqIQ.toDouble() + daysLeft);
-        bool keen = k < 3 || keenness >= 180;
-        if (bright && keen) return k;
-    }
-    return 0;
+// What the student's answer at the career choice does to him, on average.
+Values afterAnswer(Values v, const std::string& answer) {
+    if (answer == "ふざけんな") return {v.I, v.A - 5.5, v.M - 4.5};
+    if (answer == "自信がない") return {v.I, v.A - 1.5, v.M - 1.5};
+    if (answer == "うーむ") return {v.I, v.A + 2, v.M + 1};
+    if (answer == "わかりました" || answer == "いいねぇ") return {v.I, v.A + 2, v.M + 1.5};
+    if (answer == "楽勝だ") return {v.I, v.A + 4, v.M + 2};
+    if (answer == "やってやる") return {v.I, std::min(110.0, v.A + 14), v.M + 6.5};
+    return v;
 }
 
 }  // namespace
 
-void TeacherPlayer::newGame() {
-    careerStudent_ = 0;
-    handouts_ = 0;
-    answers_.clear();
+void Teacher::newGame() {
+    days_ = 0;
+    beliefs_ = {};
+    schools_ = {};
+    schoolsChosen_ = false;
 }
 
-int TeacherPlayer::menu(const std::string& title, const std::vector<std::string>& choices, bool) {
-    if (isDifficultyMenu(choices)) return difficulty_;
-    if (isCareerMenu(title)) {
-        int i = careerStudent_++ % core::kStudentCount;
-        return realisticSchool(state().Students[static_cast<std::size_t>(i)]);
-    }
-    if (answers_.empty()) return 0;
-    std::string word = answers_.front();
-    answers_.pop_front();
-    return std::max(0, matchAnswer(word, title, choices));
+ValueRange Teacher::readRange(const std::string& word, StatusColour colour, bool iqGradient) {
+    auto key = std::make_tuple(word, colour, iqGradient);
+    auto found = readings_.find(key);
+    if (found != readings_.end()) return found->second;
+    return readings_[key] = valuesReadAs(word, colour, iqGradient);
 }
 
-int TeacherPlayer::student(const std::string&) {
-    if (!answers_.empty()) answers_.pop_front();
-    return neediestStudent();
+void Teacher::observe(const VisibleClassroom& seen) {
+    if (days_ == 0) days_ = seen.daysLeft;
+    reference_ = seen.schools;
+    for (std::size_t i = 0; i < beliefs_.size(); ++i) {
+        const VisibleStudent& s = seen.students[i];
+        Belief& b = beliefs_[i];
+        ValueRange iq{0, 400}, attitude{0, 200};
+        bool iqSeen = true, attitudeSeen = true;
+        if (isNumber(s.iq)) iq = {std::stoi(s.iq), std::stoi(s.iq)};
+        else if (s.iqColour) iq = readRange(s.iq, *s.iqColour, true);
+        else iqSeen = false;
+        if (s.attitudeColour) attitude = readRange(s.attitude, *s.attitudeColour, false);
+        else attitudeSeen = false;
+        ValueRange motivation = readRange("", s.nameColour, true);
+        motivation.high = std::min(motivation.high, 150);
+        auto middle = [](ValueRange r) { return (r.low + r.high) / 2.0; };
+        if (!b.known) {
+            // Nothing seen yet of what a "---" hides: an ordinary student.
+            b.v = {iqSeen ? middle(iq) : 55.0, attitudeSeen ? middle(attitude) : 60.0, middle(motivation)};
+            b.spreadI = iqSeen ? (iq.high - iq.low) / 3.5 : 25.0;
+            b.known = true;
+        }
+        auto pull = [](double& value, ValueRange r) { value = std::clamp(value, r.low - 0.5, r.high + 0.5); };
+        if (iqSeen) {
+            pull(b.v.I, iq);
+            b.spreadI = std::max(0.5, (iq.high - iq.low) / 3.5);
+        }
+        if (attitudeSeen) pull(b.v.A, attitude);
+        pull(b.v.M, motivation);
+    }
 }
 
-// Reading a moving book lifts attitude and motivation like nothing else;
-// once the class is keen, short breaks and dense handouts keep it learning.
-std::string TeacherPlayer::command() {
-    ClassAverages a = averages();
-    int minutesLeft = state().Class.MinutesLeft;
-    if (minutesLeft > 5 && (a.attitude < 130 || a.motivation < 120)) {
-        answers_ = {"先生が読む", "感動する本"};
-        return "本";
+Requirement Teacher::requirement(int k, int daysLeft) const {
+    const VisibleSchool& s = reference_[static_cast<std::size_t>(k)];
+    // Each day end raises a school's intelligence requirement with a chance
+    // of 30 % by 0..2d+1.
+    double growth = 0.3 * (difficulty_ + 0.5) * daysLeft;
+    return {s.reqIQ + growth, static_cast<double>(s.reqAttitude), static_cast<double>(s.reqMotivation)};
+}
+
+Teacher::Targets Teacher::targetsFor(int k, const Values& v, int daysLeft) const {
+    Requirement r = requirement(k, daysLeft);
+    Targets t;
+    t.M = std::min(150.0, r.M + kMargin);
+    t.A = std::max(r.A + kMargin, kKeenAttitude);
+    // The intelligence that puts the exam's base score at 98 or more.
+    double a = std::max(t.A, v.A), m = std::max(t.M, v.M);
+    t.I = (103 - std::floor(m / 10) - std::floor(a / 10)) * r.IQ / 100 + 3;
+    return t;
+}
+
+Teacher::Choice Teacher::bestActivity(const std::array<Values, 6>& v, const std::array<Targets, 6>& t,
+                                      int minutesLeft, const std::array<bool, 6>& present) const {
+    auto worth = [&](std::size_t i, const Values& gain) {
+        Values after = clamped({v[i].I + gain.I, v[i].A + gain.A, v[i].M + gain.M});
+        Values g{after.I - v[i].I, after.A - v[i].A, after.M - v[i].M};
+        double towards = useful(g.I, v[i].I, t[i].I);
+        double w = towards + useful(g.A, v[i].A, t[i].A) + useful(g.M, v[i].M, t[i].M);
+        w += kExtraIQWeight * std::max(0.0, g.I - std::max(0.0, towards));
+        return w + kDayScoreWeight * (g.I + g.A + g.M);
+    };
+    // Past the day's end the students with low motivation grumble and lose
+    // attitude; the minutes beyond it cost nothing else.
+    auto overrun = [&](int minutes) {
+        if (minutes <= minutesLeft) return 0.0;
+        double loss = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            loss += when(v[i].M < 50, 1) + when(v[i].M < 40, 2) + when(v[i].M < 30 && minutes - minutesLeft > 5, 3);
+        }
+        return loss;
+    };
+    auto perMinute = [&](double value, int minutes) {
+        return (value - overrun(minutes)) / std::max(1, std::min(minutes, minutesLeft));
+    };
+
+    Choice best{Activity::ShortBreak};
+    best.value = -1e9;
+    for (Activity a : {Activity::MovingBook, Activity::FutureTalk, Activity::ShortBreak, Activity::LongBreak,
+                       Activity::Handout}) {
+        double value = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) value += worth(i, expectedGain(a, v[i]));
+        double score = perMinute(value, minutesOf(a));
+        if (score > best.value) best = {a, Interview::Listen, -1, score};
     }
-    if (minutesLeft > 10 && ++handouts_ % 2 == 0) {
-        answers_ = {"応用", "1", "ビッシリ"};
-        return "プリント";
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!present[i]) continue;
+        // Praise or rebuke the side the student is strong or weak in; when
+        // it is unclear which, listen.
+        Interview kind = Interview::Listen;
+        if (v[i].A > v[i].I + 10) kind = v[i].A >= 70 || v[i].M >= 70 ? Interview::ScoldGrades : Interview::PraiseAttitude;
+        else if (v[i].I > v[i].A + 10) kind = Interview::PraiseGrades;
+        double score = perMinute(worth(i, expectedGain(kind, v[i])), minutesOf(Activity::Interview));
+        if (score > best.value) best = {Activity::Interview, kind, static_cast<int>(i), score};
     }
-    answers_ = {"5分"};
-    return "休憩";
+    return best;
+}
+
+void Teacher::apply(const Choice& c, std::array<Values, 6>& v) const {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (c.activity == Activity::Interview && static_cast<int>(i) != c.student) continue;
+        Values g = c.activity == Activity::Interview ? expectedGain(c.kind, v[i]) : expectedGain(c.activity, v[i]);
+        v[i] = clamped({v[i].I + g.I, v[i].A + g.A, v[i].M + g.M});
+    }
+}
+
+TeacherMove Teacher::nextActivity(const VisibleClassroom& seen) {
+    observe(seen);
+    std::array<Values, 6> v;
+    std::array<Targets, 6> t;
+    std::array<bool, 6> present;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        v[i] = beliefs_[i].v;
+        t[i] = targetsFor(schoolsChosen_ ? schools_[i] : 4, v[i], seen.daysLeft);
+        present[i] = seen.students[i].present;
+    }
+    Choice c = bestActivity(v, t, seen.minutesLeft, present);
+    apply(c, v);
+    for (std::size_t i = 0; i < v.size(); ++i) beliefs_[i].v = v[i];
+
+    TeacherMove move{commandOf(c.activity), {}, c.student};
+    switch (c.activity) {
+    case Activity::MovingBook: move.answers = {"先生が読む", "感動する本"}; break;
+    case Activity::FutureTalk: move.answers = {"将来の事", "面白く"}; break;
+    case Activity::ShortBreak: move.answers = {"5分"}; break;
+    case Activity::LongBreak: move.answers = {"20分"}; break;
+    case Activity::Handout: move.answers = {"応用", "3", "ビッシリ"}; break;
+    case Activity::Interview: move.answers = {answerOf(c.kind)}; break;
+    }
+    return move;
+}
+
+int Teacher::school(const VisibleClassroom& seen, int i) {
+    observe(seen);
+    if (!schoolsChosen_) chooseSchools(seen);
+    std::size_t s = static_cast<std::size_t>(i);
+    int k = schools_[s];
+    Belief& b = beliefs_[s];
+    b.v = clamped(afterAnswer(b.v, outcome::SinroAnswer(reference_[static_cast<std::size_t>(k)].name,
+                                                        core::Fixed::fromDouble(b.v.I))));
+    return k;
+}
+
+void Teacher::chooseSchools(const VisibleClassroom& seen) {
+    // Rehearse the rest of the game on the beliefs, aiming every student at
+    // the top school, to see where each can get by exam day.
+    std::array<Values, 6> v;
+    std::array<bool, 6> present;
+    present.fill(true);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = beliefs_[i].v;
+    for (int day = 0; day < seen.daysLeft; ++day) {
+        int minutesLeft = day == 0 ? seen.minutesLeft : kMinutesOfADay;
+        while (minutesLeft > 0) {
+            std::array<Targets, 6> t;
+            for (std::size_t i = 0; i < v.size(); ++i) t[i] = targetsFor(4, v[i], seen.daysLeft - day);
+            Choice c = bestActivity(v, t, minutesLeft, present);
+            apply(c, v);
+            minutesLeft -= minutesOf(c.activity);
+        }
+    }
+
+    // Each student's chance at each school, allowing for how far the
+    // projection may be off.
+    std::array<std::array<double, 5>, 6> pass{};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        double spread = std::hypot(beliefs_[i].spreadI, 2.5 * seen.daysLeft);
+        for (int k = 0; k < 5; ++k) {
+            Requirement r = requirement(k, seen.daysLeft);
+            double p = 0;
+            for (auto [offset, weight] : {std::pair{-1.2, 0.25}, {0.0, 0.5}, {1.2, 0.25}}) {
+                Values at = v[i];
+                at.I += offset * spread;
+                at.M -= 3;
+                p += weight * passChance(at, k, r);
+            }
+            pass[i][static_cast<std::size_t>(k)] = p;
+        }
+    }
+
+    // The schools that bring the most points expected: each pass's bonus,
+    // and the perfect bonus when all six pass. 5^6 assignments, tried
+    // student by student.
+    double bestValue = -1;
+    std::array<int, 6> k{};
+    auto tryFrom = [&](auto& self, std::size_t i, double expected, double all, double perfect) -> void {
+        if (i == k.size()) {
+            double value = expected + all * perfect;
+            if (value > bestValue) {
+                bestValue = value;
+                schools_ = k;
+            }
+            return;
+        }
+        for (std::size_t school = 0; school < 5; ++school) {
+            double p = pass[i][school];
+            k[i] = static_cast<int>(school);
+            self(self, i + 1, expected + p * kPassBonus[school], all * p, perfect + kPerfectBonus[school]);
+        }
+    };
+    tryFrom(tryFrom, 0, 0.0, 1.0, 0.0);
+    schoolsChosen_ = true;
 }
 
 }  // namespace pelto::sim

@@ -1,0 +1,52 @@
+#include "StatusWords.h"
+#include "VisibleClassroom.h"
+
+#include <gtest/gtest.h>
+
+namespace pelto::sim {
+namespace {
+
+// The panel tells a player less the harder the class, and everything on
+// the last day before the exam.
+TEST(VisibleClassroom, PanelShowsWhatTheDifficultyAllows) {
+    core::Student s;
+    s.Name = "タロウ";
+    s.IQ = core::Fixed::fromDouble(87.4);
+    s.Attitude = 130;
+    s.Motivation = 45;
+    s.Present = true;
+    s.Msg = "ふむふむ";
+    struct Case { int difficulty; int daysLeft; const char* iq; const char* attitude; };
+    for (Case c : {Case{0, 3, "87", "最良"}, {1, 3, "普通", "最良"}, {2, 3, "---", "---"}, {2, 1, "87", "最良"}}) {
+        core::ClassState cls;
+        cls.Difficulty = c.difficulty;
+        cls.DaysLeft = c.daysLeft;
+        Balloons balloons;
+        VisibleStudent v = showStudent(s, cls, "", balloons);
+        EXPECT_EQ(v.iq, c.iq) << c.difficulty << " " << c.daysLeft;
+        EXPECT_EQ(v.attitude, c.attitude) << c.difficulty << " " << c.daysLeft;
+        EXPECT_EQ(v.iqColour.has_value(), std::string(c.iq) != "---");
+        EXPECT_EQ(v.nameColour, StatusColour::Green);
+        // The balloon shows the phrase as a student of this attitude says it.
+        EXPECT_EQ(v.balloon, "ためになるなぁ");
+    }
+}
+
+TEST(StatusWords, EveryValueLiesInTheRangeItsReadingStandsFor) {
+    for (bool iqGradient : {true, false}) {
+        for (int v = 0; v <= 200; ++v) {
+            std::string word = iqGradient ? iqWord(v) : attitudeWord(v);
+            ValueRange r = valuesReadAs(word, statusColour(v, iqGradient), iqGradient);
+            EXPECT_LE(r.low, v) << v;
+            EXPECT_GE(r.high, v) << v;
+        }
+    }
+    EXPECT_EQ(statusColour(62, true), StatusColour::Green);
+    EXPECT_EQ(statusColour(63, true), StatusColour::Cyan);
+    EXPECT_EQ(statusColour(190, false), StatusColour::White);
+    EXPECT_EQ(statusColour(191, false), StatusColour::DarkRed);  // too much attitude turns dark again
+    EXPECT_EQ(statusColour(191, true), StatusColour::White);
+}
+
+}  // namespace
+}  // namespace pelto::sim

@@ -1,0 +1,160 @@
+#include "TeacherModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pelto::sim {
+namespace {
+
+double when(bool condition, double value) { return condition ? value : 0.0; }
+
+// The learning-gain curve of 応用 averaged over its draw: chance × amount.
+double appliedGain(double iq) {
+    struct Band {
+        double below;
+        double percent;
+    };
+    constexpr std::array<Band, 10> kBands = {{
+        {10, 1}, {30, 5}, {40, 15}, {50, 20}, {60, 30}, {70, 50}, {90, 80}, {100, 97}, {120, 98}, {140, 99},
+    }};
+    double p = 100;
+    for (const Band& b : kBands) {
+        if (iq < b.below) {
+            p = b.percent;
+            break;
+        }
+    }
+    return p / 100.0 * (p + 100.0) / 100.0;
+}
+
+// The chance that the exam's score (the base and a draw of 0..10, at most
+// 100) comes out above `above`.
+double scoreAbove(double base, int above) {
+    int count = 0;
+    for (int r = 0; r <= 10; ++r) count += std::min(100.0, base + r) > above ? 1 : 0;
+    return count / 11.0;
+}
+
+}  // namespace
+
+int minutesOf(Activity a) {
+    switch (a) {
+    case Activity::MovingBook: return 20;
+    case Activity::FutureTalk: return 20;
+    case Activity::ShortBreak: return 5;
+    case Activity::LongBreak: return 20;
+    case Activity::Handout: return 30;
+    case Activity::Interview: return 10;
+    }
+    return 0;
+}
+
+std::string commandOf(Activity a) {
+    switch (a) {
+    case Activity::MovingBook: return "本";
+    case Activity::FutureTalk: return "語る";
+    case Activity::ShortBreak:
+    case Activity::LongBreak: return "休憩";
+    case Activity::Handout: return "プリント";
+    case Activity::Interview: return "面接";
+    }
+    return "";
+}
+
+Values expectedGain(Activity a, const Values& v) {
+    Values g;
+    switch (a) {
+    case Activity::MovingBook:
+        // The teacher reads a moving book: lifts everybody, rarely annoys.
+        g.A = 3.45 - when(v.A < 40, 0.075);
+        g.M = 2.875 - when(v.A < 40, 0.075);
+        g.I = 1.425;
+        break;
+    case Activity::FutureTalk:
+        // A light talk about the future: mostly motivation.
+        g.A = 1 + when(v.M < 50, 0.4) + when(v.M > 49, 1.0 / 3) - when(v.I < 30, 0.3) + when(v.I > 49, 0.5);
+        g.M = 1 + when(v.M > 49, 1.5) + when(v.I > 49, 2.5 / 3);
+        break;
+    case Activity::ShortBreak:
+    case Activity::LongBreak: {
+        // A break of 5n minutes: refreshes the idle, cools whoever runs too
+        // high, and makes the attentive cleverer (more the higher the
+        // attitude).
+        double n = a == Activity::ShortBreak ? 1 : 4;
+        double lift = when(v.A < 30 && v.I < 30, 0.2 * 2.5 * n) - when(v.A < 20 && v.I < 20, 0.25) +
+                      when(v.A > 80 && v.M > 80 && v.I > 80, 0.45 * n / 2) + when(v.M < 40, 0.45 * n / 2) +
+                      when(v.A < 60, 0.2 * n / 2) + 0.4;
+        g.A = lift - when(v.A > 100, n / 2) - when(v.A > 150, n);
+        g.M = lift - when(v.M > 100, n / 2);
+        g.I = when(v.A > 100, n / 2) + when(v.A > 120, n / 2) + when(v.A > 160, n / 2) + 0.4;
+        break;
+    }
+    case Activity::Handout: {
+        // Three dense sheets of applied work: rewards the able and keen.
+        bool easy = v.I > 79 && v.I < 130;
+        double fit = 0.5 * (easy ? 2.0 / 3 : 1.0);
+        int f = (v.I > 49 ? 1 : 0) + (v.M > 80 ? 2 : 0);
+        g.I = 0.5 * 3 * appliedGain(v.I) + when(easy, 1) + when(f > 0, fit * 0.75 * 3);
+        double mood = f == 0 ? -fit / 3 * 3 : fit * 0.75 * (f == 3 ? 3 : 2);
+        g.A = mood;
+        g.M = mood;
+        break;
+    }
+    case Activity::Interview: break;
+    }
+    return g;
+}
+
+Values expectedGain(Interview kind, const Values& v) {
+    Values g;
+    switch (kind) {
+    case Interview::ScoldGrades: {
+        // Taken well by a student whose attitude is above his grades; it
+        // angers one whose attitude and motivation are both low.
+        double angry = std::clamp((70 - v.A) / 21, 0.0, 1.0) * std::clamp((70 - v.M) / 21, 0.0, 1.0);
+        g.A = (1 - angry) * (3 + 0.5) - angry * 1.5;
+        g.M = (1 - angry) * (3 + 1.1);
+        g.I = 1 - angry;
+        break;
+    }
+    case Interview::PraiseAttitude: g = {0, 3.65, 3.65}; break;
+    case Interview::PraiseGrades: g = {0, 3.0, 3.6}; break;
+    case Interview::Listen: g = {1, 1.8, 1}; break;
+    }
+    return g;
+}
+
+std::string answerOf(Interview kind) {
+    switch (kind) {
+    case Interview::ScoldGrades: return "成績について説教する";
+    case Interview::PraiseAttitude: return "態度について褒める";
+    case Interview::PraiseGrades: return "成績について褒める";
+    case Interview::Listen: return "色々と相談にのる";
+    }
+    return "";
+}
+
+Values clamped(Values v) {
+    return {std::max(0.0, v.I), std::clamp(v.A, 0.0, 200.0), std::clamp(v.M, 0.0, 150.0)};
+}
+
+double passChance(const Values& v, int k, const Requirement& r) {
+    double base = std::nearbyint(v.I / r.IQ * 100 + std::floor(std::nearbyint(v.M) / 10) +
+                                 std::floor(std::nearbyint(v.A) / 10) - 5);
+    double fail = 1;
+    if (v.A > r.A && v.M > r.M) {
+        double top = scoreAbove(base, 97);
+        double good = scoreAbove(base, 90) - top;
+        fail *= 1 - (top * (1 - 0.05 * 0.8) + good * 0.2);
+    }
+    fail *= 1 - when(v.I > 20 * k + 70 && v.A > 20 * k + 100 && v.M > 20 * k + 100, 0.4);
+    fail *= 1 - when(v.M > 140, 0.2);
+    fail *= 1 - when(v.A > 110, 0.1);
+    fail *= 1 - when(v.A > 160, 0.05);
+    fail *= 1 - 0.03;
+    fail *= 1 - when(v.I > 20 * k && v.A > 10 * k && v.M > 20 * k, 0.1);
+    return 1 - fail;
+}
+
+}  // namespace pelto::sim
