@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlSound.h"
 
 #include "Midi.h"
+#include "OutputFiles.h"
 #include "Pieces.h"
 #include "Wav.h"
 
@@ -173,7 +174,7 @@ TEST_F(SdlSoundTest, UnreadableWaveIsLikeAMissingOne) {
 
 TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
     for (const sound::NamedPiece& piece : sound::makePieces()) {
-        ASSERT_TRUE(sound::writeBytes(folder_ / piece.file, sound::midiBytes(piece.piece)));
+        ASSERT_TRUE(tools::writeIfChanged(folder_ / piece.file, sound::midiBytes(piece.piece)));
     }
     ASSERT_FALSE(findSoundFont().empty()) << "the set-up script installs a General MIDI soundfont";
     SdlSound& sound = open();

@@ -3,10 +3,12 @@
 // The face parts go to "<program folder>/pelto-bmp/<part>.bmp", the other
 // pictures to "<program folder>/pelto-pic/<name>.png" (black transparent where
 // they are drawn with a colour key), the contact sheets to
-// the second folder. The output depends on nothing but this code.
+// the second folder. The output depends on nothing but this code; a file is
+// rewritten only when its bytes change.
 #include "ArtKit.h"
 #include "CommandLine.h"
 #include "FaceArt.h"
+#include "OutputFiles.h"
 #include "SceneArt.h"
 #include "Sheets.h"
 
@@ -20,6 +22,14 @@
 namespace {
 
 using pelto::art::NamedPicture;
+
+// Writes a picture to a fresh file beside path, which takes path's place
+// only when its bytes differ.
+bool writePicture(const pelto::platform::Surface& picture, const std::string& path,
+                  bool (*write)(const pelto::platform::Surface&, const std::string&)) {
+    std::string fresh = path + ".new";
+    return write(picture, fresh) && pelto::tools::keepIfUnchanged(fresh, path);
+}
 
 bool writeAll(const std::string& appDir, const std::string& artDir) {
     namespace fs = std::filesystem;
@@ -36,7 +46,7 @@ bool writeAll(const std::string& appDir, const std::string& artDir) {
     bool ok = true;
     for (int i = 0; i < pelto::view::kFacePartCount; ++i) {
         std::string name = pelto::view::kFacePartNames[static_cast<std::size_t>(i)];
-        ok &= pelto::platform::writeBmp(parts[i], appDir + "/pelto-bmp/" + name + ".bmp");
+        ok &= writePicture(parts[i], appDir + "/pelto-bmp/" + name + ".bmp", pelto::platform::writeBmp);
         sheet.emplace_back(name, parts[i]);
         faces.set(i, parts[i]);
     }
@@ -45,13 +55,13 @@ bool writeAll(const std::string& appDir, const std::string& artDir) {
          {pelto::art::drawClassroomPictures(), pelto::art::drawButtonPictures(), pelto::art::drawPanelPictures(),
           pelto::art::drawGlyphStrips(), pelto::art::drawScreenPictures(faces)}) {
         for (NamedPicture& picture : pictures) {
-            ok &= pelto::platform::writePng(picture.second, appDir + "/pelto-pic/" + picture.first + ".png");
+            ok &= writePicture(picture.second, appDir + "/pelto-pic/" + picture.first + ".png", pelto::platform::writePng);
             sheet.push_back(std::move(picture));
         }
     }
 
-    ok &= pelto::platform::writePng(pelto::art::facesSheet(faces), artDir + "/faces.png");
-    ok &= pelto::platform::writePng(pelto::art::contactSheet(sheet), artDir + "/contact-sheet.png");
+    ok &= writePicture(pelto::art::facesSheet(faces), artDir + "/faces.png", pelto::platform::writePng);
+    ok &= writePicture(pelto::art::contactSheet(sheet), artDir + "/contact-sheet.png", pelto::platform::writePng);
     return ok;
 }
 

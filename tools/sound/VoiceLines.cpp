@@ -5,8 +5,10 @@
 #include "lessons/Reactions.h"
 #include "outcome/ExamDay.h"
 #include "outcome/Schools.h"
+#include "platform/Sound.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace pelto::sound {
@@ -102,6 +104,21 @@ std::vector<std::string> kochoLines(const std::vector<std::string>& classNames) 
     }
     for (const std::string& line : kochoLinesOutsideTables()) list.add(line);
     return list.take();
+}
+
+std::vector<Recording> recordings(const std::vector<std::string>& classNames) {
+    std::map<std::string, Recording> byFile;
+    for (const std::string& line : studentLines()) {
+        std::string file = platform::studentVoiceFile(line);
+        byFile.emplace(file, Recording{file, line, Speaker::Student});
+    }
+    for (const std::string& line : kochoLines(classNames)) {
+        std::string file = platform::kochoVoiceFile(line);
+        byFile.insert_or_assign(file, Recording{file, line, Speaker::Kocho});
+    }
+    std::vector<Recording> list;
+    for (auto& [file, recording] : byFile) list.push_back(std::move(recording));
+    return list;
 }
 
 }  // namespace pelto::sound

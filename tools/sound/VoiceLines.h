@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Recordings.h"
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@ std::vector<std::string> studentLines();
 // Everything the principal can say with a recording behind it; he also names
 // the chosen class ("ひだまり組か。"), so the shipped classes' names are given.
 std::vector<std::string> kochoLines(const std::vector<std::string>& classNames = {});
+
+// Every recording by its file name, in file-name order. Where a student's
+// line and the principal's share a file name, the principal's own voice is
+// kept.
+std::vector<Recording> recordings(const std::vector<std::string>& classNames);
 
 // The lines said outside the game's tables, listed by hand: the ones a
 // change of the game's code can leave without a voice.

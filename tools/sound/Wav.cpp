@@ -1,5 +1,7 @@
 #include "Wav.h"
 
+#include "OutputFiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -45,20 +47,8 @@ std::string wavBytes(const Wave& wave) {
     return out;
 }
 
-bool writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    // Build outputs are remade whole on failure, so no atomic replacement
-    // (and no flush to disk per file, which would slow a build of hundreds).
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-        std::cerr << "cannot write " << path.string() << "\n";
-        return false;
-    }
-    return true;
-}
-
 bool writeWav(const std::filesystem::path& path, const Wave& wave) {
-    return writeBytes(path, wavBytes(wave));
+    return tools::writeIfChanged(path, wavBytes(wave));
 }
 
 std::optional<Wave> parseWav(std::string_view bytes) {

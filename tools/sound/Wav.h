@@ -18,9 +18,8 @@ struct Wave {
 
 // 16-bit PCM WAV bytes; samples beyond -1..1 are clamped.
 std::string wavBytes(const Wave& wave);
-// Writes bytes to a file; false (with a line on standard error) when it
-// cannot.
-bool writeBytes(const std::filesystem::path& path, std::string_view bytes);
+// Writes the WAV file unless it holds these bytes already; false (with a
+// line on standard error) when it cannot.
 bool writeWav(const std::filesystem::path& path, const Wave& wave);
 // Reads 16-bit PCM WAV bytes (the first channel of a stereo file); nothing
 // when the bytes are not such a file.
