@@ -4,7 +4,10 @@
 // RECORDINGS (written by pelto-voice-lines), spoken by espeak-ng from the
 // kana in READINGS; where espeak-ng is not installed, or a line (a class
 // name added later) has no reading, our own babble voice says it. A file is
-// rewritten only when its bytes change.
+// rewritten only when its bytes change, and nothing is made at all when the
+// list and the readings are those of the last run and this program was not
+// built since (the build runs it after every new list, and a new list is
+// written whenever the rules change, mostly with the same lines).
 #include "CommandLine.h"
 #include "Effects.h"
 #include "Espeak.h"
@@ -34,6 +37,32 @@ std::string kanaFor(const sound::Readings& readings, const std::string& file, co
     return sound::isPlainKana(line) ? line : std::string();
 }
 
+// What a run made its sounds from: the list, the readings and the voice
+// (espeak-ng or babble). RECORDINGS + ".made" keeps it, followed by the
+// files the run wrote.
+constexpr std::string_view kWrittenMark = "\n--- written:\n";
+
+std::string madeFrom(const std::string& list, const fs::path& readingsFile, bool espeak) {
+    return list + "\n" + tools::readWhole(readingsFile).value_or("") + (espeak ? "\nespeak-ng" : "\nbabble");
+}
+
+// True when the last run made the sounds from the same things, every file it
+// wrote is still there, and this program was not built since.
+bool madeAlready(const fs::path& keyFile, const std::string& key) {
+    std::optional<std::string> last = tools::readWhole(keyFile);
+    if (!last || !last->starts_with(key + std::string(kWrittenMark))) return false;
+    std::string_view written = std::string_view(*last).substr(key.size() + kWrittenMark.size());
+    while (!written.empty()) {
+        std::size_t end = written.find('\n');
+        if (!fs::exists(fs::path(std::string(written.substr(0, end))))) return false;
+        written = end == std::string_view::npos ? std::string_view() : written.substr(end + 1);
+    }
+    std::error_code error;
+    fs::file_time_type made = fs::last_write_time(keyFile, error);
+    fs::file_time_type built = fs::last_write_time("/proc/self/exe", error);
+    return !error && built <= made;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +86,18 @@ int main(int argc, char** argv) {
         std::cerr << "pelto-make-sounds: " << argv[4] << ": " << (listText ? listError : "cannot be read") << "\n";
         return 1;
     }
+    const bool espeak = sound::espeakAvailable();
+    const fs::path keyFile = std::string(argv[4]) + ".made";
+    std::string key = madeFrom(*listText, argv[3], espeak);
+    if (madeAlready(keyFile, key)) {
+        std::cout << "pelto-make-sounds: the lines, the readings and the synthesiser are as last time\n";
+        return 0;
+    }
+    key += kWrittenMark;
+    auto write = [&key](const fs::path& file, const std::string& bytes) {
+        key += file.string() + "\n";
+        return tools::writeIfChanged(file, bytes);
+    };
     const fs::path wavFolder = argv[1];
     const fs::path midFolder = argv[2];
     std::error_code error;
@@ -64,9 +105,8 @@ int main(int argc, char** argv) {
     fs::create_directories(midFolder, error);
     bool ok = true;
     for (const sound::NamedWave& effect : sound::makeEffects()) {
-        ok &= sound::writeWav(wavFolder / effect.file, effect.wave);
+        ok &= write(wavFolder / effect.file, sound::wavBytes(effect.wave));
     }
-    const bool espeak = sound::espeakAvailable();
     if (!espeak) std::cerr << "pelto-make-sounds: espeak-ng not found, voices made by babble\n";
     std::vector<sound::SpeechJob> jobs;
     for (const sound::Recording& line : *lines) {
@@ -84,13 +124,14 @@ int main(int argc, char** argv) {
             ++babbled;
         }
         if (wave->samples.empty()) continue;
-        ok &= sound::writeWav(wavFolder / line.file, *wave);
+        ok &= write(wavFolder / line.file, sound::wavBytes(*wave));
         ++voices;
     }
     for (const sound::NamedPiece& piece : sound::makePieces()) {
-        ok &= tools::writeIfChanged(midFolder / piece.file, sound::midiBytes(piece.piece));
+        ok &= write(midFolder / piece.file, sound::midiBytes(piece.piece));
     }
-    if (!ok) return 1;
+    if (!ok || !tools::writeIfChanged(keyFile, key)) return 1;
+    fs::last_write_time(keyFile, fs::file_time_type::clock::now(), error);
     std::cout << "pelto-make-sounds: 5 effects, " << voices << " voices (" << babbled
               << " babbled), 3 pieces\n";
     return 0;
