@@ -104,8 +104,7 @@ private:
                 gallery_.save("history", frame());
                 break;
             case Waiting::FinalScreen:
-                gallery_.save("final", frame());
-                break;
+                return atFinalScreen();
             case Waiting::StudentChoice:
                 gallery_.save("choose-student", frame());
                 break;
@@ -128,6 +127,20 @@ private:
                 break;
         }
         return false;
+    }
+
+    // The certificate, then its second page with the progress charts; the
+    // player then closes the screen from there.
+    bool atFinalScreen() {
+        view::FinalScreen& final = main_->finalScreen();
+        if (final.showsProgress()) {
+            gallery_.save("progress", frame());
+            return false;
+        }
+        gallery_.save("final", frame());
+        if (gallery_.saved("progress")) return false;
+        player_->clickOn(final.pageButton(), "the final screen's " + final.pageButton().caption());
+        return true;
     }
 
     // The first wait of a day shows the morning's arrivals; the balloons
@@ -289,7 +302,7 @@ void shootColours(app::Program& program, Gallery& gallery) {
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
-                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "editor",
+                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress", "editor",
                                 "textbox", "picker", "random-faces", "colours", "tooltip", "tooltip-pushed"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
