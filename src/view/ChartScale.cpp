@@ -27,6 +27,12 @@ double roundUp(double value) {
     return 10 * power;
 }
 
+double roundTop(double value, int intervals) {
+    if (value <= 0 || intervals < 1) return 0;
+    const double step = roundUp(value / intervals);
+    return std::ceil(value / step * (1 - 1e-12)) * step;
+}
+
 std::vector<double> guideValues(double low, double high, int most) {
     std::vector<double> values;
     if (high <= low || most < 1) return values;

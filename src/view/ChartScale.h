@@ -37,6 +37,11 @@ struct PointAxis {
 // -roundUp(130), -200).
 double roundUp(double value);
 
+// The top of a range from 0 to `value` in about `intervals` round steps:
+// the first multiple of the step at or above it (12050 in four steps of
+// 5000 ends at 15000).
+double roundTop(double value, int intervals);
+
 // The round values to draw guide lines at: 0 and its multiples of the step
 // that fits at most `most` intervals between low and high.
 std::vector<double> guideValues(double low, double high, int most);

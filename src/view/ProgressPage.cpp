@@ -162,8 +162,8 @@ Bars dayScoreBars(const core::DayRecords& records) {
     }
     const int most = bars.gains.empty() ? 0 : *std::max_element(bars.gains.begin(), bars.gains.end());
     const int least = bars.gains.empty() ? 0 : *std::min_element(bars.gains.begin(), bars.gains.end());
-    double high = roundUp(most);
-    const double low = -roundUp(-least);
+    double high = roundTop(most, 4);
+    const double low = -roundTop(-least, 4);
     if (high <= low) high = 100;
     const int n = std::max<int>(1, static_cast<int>(bars.gains.size()));
     const double left = kCardLeft + 56;

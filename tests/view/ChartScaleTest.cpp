@@ -47,6 +47,10 @@ TEST(ChartScale, RangesEndOnRoundNumbers) {
                    {12050, 20000}, {0.3, 0.5}}) {
         EXPECT_DOUBLE_EQ(roundUp(c.value), c.rounded) << c.value;
     }
+    EXPECT_DOUBLE_EQ(roundTop(12050, 4), 15000);
+    EXPECT_DOUBLE_EQ(roundTop(331, 4), 400);
+    EXPECT_DOUBLE_EQ(roundTop(200, 4), 200);
+    EXPECT_DOUBLE_EQ(roundTop(0, 4), 0);
     EXPECT_EQ(guideValues(0, 200, 4), (std::vector<double>{0, 50, 100, 150, 200}));
     EXPECT_EQ(guideValues(-200, 400, 3), (std::vector<double>{-200, 0, 200, 400}));
     EXPECT_EQ(guideValues(-30, 331, 3), (std::vector<double>{0, 200}));
