@@ -135,6 +135,10 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
 
 bool SetClassData(const std::string& file, const std::string& prefix) {
     core::IniFile ini(file);
+    return PutClassData(ini, prefix) && ini.save();
+}
+
+bool PutClassData(IniFile& ini, const std::string& prefix) {
     const core::GameState& st = core::state();
     const core::ClassState& c = st.Class;
     // A name the file cannot hold (a prefix with "]") would leave a half
@@ -167,7 +171,7 @@ bool SetClassData(const std::string& file, const std::string& prefix) {
         put(section, "高校", s.Koukou);
         put(section, "合否", std::to_string(s.Goukaku));
     }
-    return allSet && ini.save();
+    return allSet;
 }
 
 StudentValue GetStudentData(int index, std::string_view key) {

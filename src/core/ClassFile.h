@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Fixed.h"
+#include "core/Ini.h"
 #include "core/Student.h"
 
 #include <filesystem>
@@ -45,6 +46,9 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
 // Writes the class record and the six students into the file under the
 // prefix, as one atomic save. False (the file left as it was) when it cannot.
 bool SetClassData(const std::string& file, const std::string& prefix);
+// The same keys set in a file held in memory, for a caller that adds keys of
+// its own before saving; false when a key could not be set.
+bool PutClassData(IniFile& ini, const std::string& prefix);
 
 // One student value by its key, for the editor's grids: the text of 名前 and
 // 癖, the fixed-point 知能, 態度 and 意欲, the whole number of 音声 and the

@@ -4,6 +4,7 @@
 #include "core/StartUp.h"
 #include "core/View.h"
 #include "lessons/Activities.h"
+#include "outcome/DayRecording.h"
 #include "outcome/Epilogue.h"
 #include "outcome/ExamDay.h"
 #include "outcome/PlayHistory.h"
@@ -42,6 +43,7 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 // The end of a game that reached the last day: exam day, ending, epilogue,
 // the play history and the final screen.
 void finishGame() {
+    outcome::RecordBeforeExam();
     outcome::Main04DatLastShiken();
     outcome::Main05Ending();
     view().Push(1);
@@ -92,6 +94,7 @@ void Main00StartUp() {
     c.DayMinutes = 120;
     c.DaysLeft = c.Days;
     c.Score = 0;
+    g.Records = {};
     outcome::MakeSchoolTable(c.Difficulty);
 
     c.KochoMood = 50;

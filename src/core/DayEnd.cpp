@@ -3,10 +3,12 @@
 #include "core/GameState.h"
 #include "core/Pacing.h"
 #include "core/View.h"
+#include "outcome/DayRecording.h"
 #include "outcome/Scoring.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
 
+#include <array>
 #include <cstdint>
 
 namespace pelto::core {
@@ -69,11 +71,13 @@ void Main02DayEnd() {
     view().WriteMessageScroll("一日が終わりました");
     platform::WaitMilliseconds(250);
 
+    std::array<bool, kStudentCount> came{};
     for (int i = 0; i < kStudentCount; ++i) {
         Student& s = g.Students[static_cast<std::size_t>(i)];
         dayEndReaction(s, c.MinutesLeft);
         view().WriteStudent(i, "");
         for (int pause = 0; pause < 3; ++pause) core::StandardPause();
+        came[static_cast<std::size_t>(i)] = s.Present;
         s.Present = false;
         view().WriteStudent(i, "");
     }
@@ -89,6 +93,7 @@ void Main02DayEnd() {
     KochoVerdict verdict = KochoDayVerdict(dayScore);
     view().WriteKochoMessage(verdict.line);
     c.KochoMood += verdict.moodChange;
+    outcome::RecordDayEnd(c.Days - c.DaysLeft + 1, dayScore, came);
 
     platform::WaitMilliseconds(980);
     view().HideScoreBoard();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClassState.h"
+#include "core/DayRecords.h"
 #include "core/Fixed.h"
 #include "core/HighSchool.h"
 #include "core/Settings.h"
@@ -21,6 +22,7 @@ struct GameState {
     std::array<Student, kStudentCount> Students;
     std::array<HighSchool, kSchoolCount> Schools;
     struct Settings Settings;
+    DayRecords Records;  // how the class stood day by day, for the progress charts
 
     bool KochoPresent = false;
     float DisplaySpeed = 0.0f;  // 0 高速, 1 中速, 2 低速

@@ -1,5 +1,6 @@
 #include "outcome/PlayHistory.h"
 
+#include "core/DayRecordKeys.h"
 #include "core/GameState.h"
 #include "core/Ini.h"
 #include "core/Numbers.h"
@@ -106,10 +107,15 @@ std::string LoadRecordedGame(std::string_view rankingRow) {
     core::GameState& st = core::state();
     st.Class = core::ClassState{};
     st.Students.fill(core::Student{});
+    st.Records = {};
     core::ClassLoadResult read = core::GetClassData(LogDataFile(), fields[2]);
     st.Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
     st.Class.Level = core::readWholeNumber(fields[4]);
-    return read.ok ? std::string{} : read.message();
+    if (!read.ok) return read.message();
+    core::DayRecordsRead days = core::GetDayRecords(core::IniFile(LogDataFile()), fields[2] + "DATA");
+    st.Records = std::move(days.records);
+    if (!days.problem.empty()) return "記録「" + fields[2] + "」の日ごとの記録は使えません：" + days.problem + "。";
+    return {};
 }
 
 std::string LogListFile() { return (fs::path(core::state().LogPath) / "LogList.ini").string(); }
@@ -128,7 +134,10 @@ std::string SaveLog() {
     const std::string stamp = uniqueStamp(stampText(now));
     // The data first: a list line is only ever written for a game whose data
     // can be opened again.
-    if (!core::SetClassData(LogDataFile(), stamp)) return "";
+    core::IniFile data(LogDataFile());
+    if (!core::PutClassData(data, stamp) || !core::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
+        return "";
+    }
     const LogEntry entry{zeroPadded(g.Class.Score.roundToInt(), 7), zeroPadded(g.Class.Level, 2),
                          listSafeName(g.Class.ClassName), stamp};
     if (!appendLine(LogListFile(), LogListLine(entry))) return "";

@@ -12,7 +12,8 @@ namespace pelto::outcome {
 // class-file format under the time of recording as section prefix.
 
 // Records the finished game: sets GraduationDay to the time of recording,
-// writes the state into the data file, then appends the list line. Returns
+// writes the state and its day records into the data file, then appends the
+// list line. Returns
 // the stamp the game was recorded under, or "" when something could not be
 // written (the game goes on; what was there before is never lost).
 //
@@ -53,10 +54,11 @@ std::vector<std::string> RankingRows(const std::vector<std::string>& lines);
 
 // Puts the recorded game of one ranking row (rank|class|stamp|score|level)
 // into the game state for its final page: the class and its students as the
-// data file recorded them, the score and level as the row shows them. A
-// record whose data was deleted or damaged gives empty values where it
-// cannot be read, never the students of the game played before; the
-// loader's message then says why, otherwise it is "".
+// data file recorded them, their day records if the game has them, the score
+// and level as the row shows them. A record whose data was deleted or
+// damaged gives empty values where it cannot be read, never the students or
+// days of the game played before; the loader's message then says why,
+// otherwise it is "".
 std::string LoadRecordedGame(std::string_view rankingRow);
 
 // The list and data file of the play history (in LogPath).

@@ -2,13 +2,12 @@
 
 #include "core/GameState.h"
 #include "core/Numbers.h"
-#include "lessons/Reactions.h"
 #include "outcome/Epilogue.h"
 #include "outcome/Schools.h"
 #include "platform/Blit.h"
 #include "platform/Draw.h"
-#include "view/FaceDraw.h"
-#include "view/FaceFrames.h"
+#include "view/CardFace.h"
+#include "view/ProgressPage.h"
 #include "view/ScreenButtons.h"
 
 #include <algorithm>
@@ -24,12 +23,11 @@ constexpr const char* kNumberFont = "Times New Roman";
 constexpr const char* kCardFont = "MS　明朝";
 constexpr double kLastWordSize = 10;
 constexpr double kSmallestLastWordSize = 4;
-
-// The face of a card is cut from a 240x152 work picture: the seated body
-// (cell 2 of the principal strip) behind the face, the part around the head
-// stretched into the card's 120x112 frame.
-constexpr int kBodyCellLeft = 240;
-constexpr platform::Rect kFaceCut{13, 0, 103, 80};
+// The page button lies between the level plate (x 40..340) and "閉じる"
+// (x 510..689), covering nothing of the certificate.
+constexpr const char* kProgressCaption = "成績の推移";
+constexpr const char* kCertificateCaption = "卒業証書";
+constexpr platform::Rect kPageButtonPlace{350, 552, 500, 584};
 
 // The name of the school a student went for; "" when he had none.
 std::string schoolName(const core::Student& s) {
@@ -54,6 +52,9 @@ FinalScreen::FinalScreen(ViewContext& context)
     screen_.surface().resize(800, 600);
     setUpCloseButton(closeRecorded_, false);
     setUpCloseButton(closeAfterGame_, true);
+    screen_.addChild(pageButton_);
+    setUpScreenButton(pageButton_, context_.pictures["picBtnLR"], kProgressCaption, 0, 179, 32, kPageButtonPlace);
+    pageButton_.Click = [this] { turnPage(); };
 }
 
 void FinalScreen::setUpCloseButton(widgets::UcButton& button, bool afterGame) {
@@ -74,18 +75,35 @@ void FinalScreen::Main07Final(bool afterGame) {
     closeRecorded_.setVisible(!afterGame);
     screen_.setVisible(true);
     screen_.bringToFront();
+    showsProgress_ = false;
+    drawPage();
+}
 
+void FinalScreen::turnPage() {
+    showsProgress_ = !showsProgress_;
+    drawPage();
+}
+
+void FinalScreen::drawPage() {
+    const core::ClassState& c = core::state().Class;
     platform::Surface& page = screen_.surface();
     page = context_.pictures["Evaluation"];
     page.resize(800, 600);
-    writeHeader(page);
-    for (int i = 0; i < core::kStudentCount; ++i) drawCard(page, i);
+    if (showsProgress_) {
+        DrawProgressPage(context_, page);
+        writeHeader(page, "成績の推移");
+    } else {
+        writeHeader(page, "卒業" + c.GraduationDay);
+        writeLevelAndScore(page);
+        for (int i = 0; i < core::kStudentCount; ++i) drawCard(page, i);
+    }
+    pageButton_.setCaption(showsProgress_ ? kCertificateCaption : kProgressCaption);
 
     screen_.refresh();
     context_.showNow(screen_);
 }
 
-void FinalScreen::writeHeader(platform::Surface& page) {
+void FinalScreen::writeHeader(platform::Surface& page, const std::string& left) {
     const core::ClassState& c = core::state().Class;
     UCFont& font = context_.font;
     // Plain text: the classroom's panels leave outlines and shadows set.
@@ -97,8 +115,13 @@ void FinalScreen::writeHeader(platform::Surface& page) {
     font.SetDefaultColor(kBlue, platform::kBlack);
     font.SetFontName(kHeaderFont);
     font.SetFontSize(8);
-    font.FontWrite(page, "卒業" + c.GraduationDay, 28, 8, 388, 20, "C");
+    font.FontWrite(page, left, 28, 8, 388, 20, "C");
     font.FontWrite(page, "卒業生" + c.ClassName, 428, 8, 806, 20, "C");
+}
+
+void FinalScreen::writeLevelAndScore(platform::Surface& page) {
+    const core::ClassState& c = core::state().Class;
+    UCFont& font = context_.font;
     font.SetFontName(kNumberFont);
     font.FontWrite(page, "Level:" + core::zeroPadded(c.Level, 2), 60, 555);
     font.FontWrite(page, "Score:" + core::zeroPadded(c.Score.roundToInt(), 6), 200, 555);
@@ -147,17 +170,9 @@ void FinalScreen::fitLastWord(const std::vector<std::string>& lines, int width) 
 }
 
 void FinalScreen::drawFace(platform::Surface& page, int i, int x0, int y0) {
-    core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
-    BuildExpression(i, lessons::ExpressionOf(s.Msg), s.Msg);
-
-    platform::Surface work(240, 152, platform::kWhite);
-    const platform::Surface& strip = context_.pictures["PicKocho"];
-    platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
-                              static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
-    const FacePictures& parts = context_.pictures.faces();
-    DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
-    DrawFace(parts, work, 25, 8, FaceFrames(i)[0], 1.0, "");
-    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), work, kFaceCut);
+    const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), CardFacePicture(context_.pictures, i, s.Msg),
+                          kCardFaceCut);
 }
 
 }  // namespace pelto::view

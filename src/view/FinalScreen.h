@@ -17,7 +17,8 @@ std::vector<std::string> LastWordLines(std::string_view lastWord);
 
 // The final evaluation screen (PicEnding, the whole window): the graduation
 // page with the class, the date, the level, the score and one card per
-// student with face, values, school, last word and pass stamp.
+// student with face, values, school, last word and pass stamp; and its
+// second page, the progress charts of the game (view/ProgressPage.h).
 class FinalScreen {
 public:
     explicit FinalScreen(ViewContext& context);
@@ -33,12 +34,23 @@ public:
     void Main07Final(bool afterGame);
     void hide();
 
+    // Turns between the certificate and the progress charts, as the button
+    // between the level plate and "閉じる" ("成績の推移", on the charts
+    // "卒業証書") does.
+    void turnPage();
+    bool showsProgress() const { return showsProgress_; }
+
     platform::Control& control() { return screen_; }
     widgets::UcButton& closeButton(int k) { return k == 0 ? closeRecorded_ : closeAfterGame_; }
+    widgets::UcButton& pageButton() { return pageButton_; }
 
 private:
     void setUpCloseButton(widgets::UcButton& button, bool afterGame);
-    void writeHeader(platform::Surface& page);
+    // Draws the page shown now and presents it.
+    void drawPage();
+    // The plate at the left of the header, then the class's plate.
+    void writeHeader(platform::Surface& page, const std::string& left);
+    void writeLevelAndScore(platform::Surface& page);
     // Card of student i: name, values, school, last word (which becomes his
     // Msg), face and pass stamp.
     void drawCard(platform::Surface& page, int i);
@@ -51,6 +63,8 @@ private:
     platform::Control screen_;
     widgets::UcButton closeRecorded_;   // UcBtnCloseView(0)
     widgets::UcButton closeAfterGame_;  // the second one
+    widgets::UcButton pageButton_;
+    bool showsProgress_ = false;
 };
 
 }  // namespace pelto::view

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Report.h"
 #include "platform/sdl/Font.h"
+#include "view/HistoryChart.h"
 #include "view/ScreenButtons.h"
 
 #include <algorithm>
@@ -21,6 +22,10 @@ constexpr int kBestGameRow = 2;
 
 // The line under the ranking that tells how to open a game.
 constexpr const char* kHint = "ダブルクリック（またはEnter）で、その回の卒業の画面を開きます";
+constexpr const char* kChartHint = "点の色はレベル、星は一番の回です。「順位表」で順位に戻ります";
+constexpr const char* kChartCaption = "得点の推移";
+constexpr const char* kRankingCaption = "順位表";
+constexpr platform::Rect kRankingPlace{8, 8, 792, 517};
 
 }  // namespace
 
@@ -28,6 +33,7 @@ HistoryScreen::HistoryScreen(const platform::Surface& picBtnLR) : Control(platfo
     setVisible(false);
     addChild(grid_);
     addChild(close_);
+    addChild(page_);
     // A row stands for a recorded game: Insert and Delete would make a double
     // click open another game than the row shows.
     grid_.setRowKeysEnabled(false);
@@ -37,17 +43,17 @@ HistoryScreen::HistoryScreen(const platform::Surface& picBtnLR) : Control(platfo
         setVisible(false);
         if (Closed) Closed();
     };
+    setUpPlainButton(page_, picBtnLR, kChartCaption, 500, 552);
+    page_.Click = [this] { turnPage(); };
 }
 
 bool HistoryScreen::LoadLogList() {
     if (!platform::FileExists(outcome::LogListFile())) return false;
-    platform::fillRect(surface(), surface().bounds(), kBackground);
-    if (platform::Font* font = platform::FontLibrary::get("ＭＳ ゴシック", 16, false)) {
-        platform::drawText(surface(), *font, kHint, 12, 523, kHintText);
-    }
+    showsChart_ = false;
+    drawPage();
     grid_.setFont("ＭＳ ゴシック", 24);
     grid_.setBlockHeight(30);
-    grid_.place(platform::rectAt(8, 8, 784, 509));
+    grid_.place(kRankingPlace);
     grid_.Clear(kWidths);
     for (const std::string& row : outcome::RankingRows(outcome::ReadLogList(outcome::LogListFile()))) {
         grid_.MakeUCProp(row, "LOCK", kBackColors, kForeColors, "");
@@ -59,9 +65,29 @@ bool HistoryScreen::LoadLogList() {
     return true;
 }
 
+void HistoryScreen::turnPage() {
+    showsChart_ = !showsChart_;
+    drawPage();
+    refresh();
+}
+
+void HistoryScreen::drawPage() {
+    platform::fillRect(surface(), surface().bounds(), kBackground);
+    if (platform::Font* font = platform::FontLibrary::get("ＭＳ ゴシック", 16, false)) {
+        platform::drawText(surface(), *font, showsChart_ ? kChartHint : kHint, 12, 523, kHintText);
+    }
+    grid_.setVisible(!showsChart_);
+    page_.setCaption(showsChart_ ? kRankingCaption : kChartCaption);
+    if (showsChart_) {
+        DrawHistoryChart(chartFont_, surface(), kRankingPlace, outcome::ReadLogList(outcome::LogListFile()));
+    }
+}
+
 bool HistoryScreen::pickByKey(int key) {
     using namespace platform::Key;
     if (key == Backspace) return clickByKey(close_);
+    if (key == Tab) return clickByKey(page_);
+    if (showsChart_) return false;
     if (key == Enter) {
         openRecordedGame(grid_.ListIndex());
         return true;

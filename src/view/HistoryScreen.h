@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "view/UCFont.h"
 #include "widgets/UCProp.h"
 #include "widgets/UcButton.h"
 
@@ -12,7 +13,8 @@ namespace pelto::view {
 // recorded game over the whole window, best score first. A double click on
 // a row (or Enter on the selected one) reads that game's recorded state and
 // opens its final evaluation screen; "閉じる" (or Backspace) goes back to the
-// classroom. A hint line under the ranking says so.
+// classroom. A hint line under the ranking says so. The button beside
+// "閉じる" shows the chart of every game's score in the ranking's place.
 class HistoryScreen : public platform::Control {
 public:
     static constexpr const char* kWidths = "64K|200|200|130K|80K|12K";
@@ -36,15 +38,27 @@ public:
     void openRecordedGame(int row);
     // The keyboard's way through the ranking: ↑ and ↓ move the selection
     // over the recorded games (never onto the header), Enter opens the
-    // selected one, Backspace closes the screen. True when the key was used.
+    // selected one, Tab turns to the chart and back, Backspace closes the
+    // screen. True when the key was used.
     bool pickByKey(int key);
+    // Shows the chart of the scores in the ranking's place, or the ranking
+    // again: what the button beside "閉じる" ("得点の推移", on the chart
+    // "順位表") does.
+    void turnPage();
+    bool showsChart() const { return showsChart_; }
 
     widgets::UCProp& grid() { return grid_; }
     widgets::UcButton& closeButton() { return close_; }
+    widgets::UcButton& pageButton() { return page_; }
 
 private:
+    void drawPage();
+
     widgets::UCProp grid_;
     widgets::UcButton close_;
+    widgets::UcButton page_;
+    UCFont chartFont_;
+    bool showsChart_ = false;
 };
 
 }  // namespace pelto::view

@@ -83,8 +83,9 @@ void MainWindow::wireStartScreen() {
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
 // menu too), 1..6 and Backspace the student choice, F1..F8 take the
 // activities, the arrow keys choose a class in the start screen's list,
-// Enter or Backspace close the final screen, and in the history the arrow
-// keys choose a game, Enter opens it and Backspace closes the history. None
+// Enter or Backspace close the final screen and Tab turns its page, and in
+// the history the arrow keys choose a game, Enter opens it, Tab shows the
+// chart of the scores and Backspace closes the history. None
 // of them reaches the class editor.
 bool MainWindow::keyPreview(int key, bool down) {
     using namespace platform::Key;
@@ -94,6 +95,7 @@ bool MainWindow::keyPreview(int key, bool down) {
 
     bool close = key == Enter || key == Backspace;
     if (final_.control().visible()) {
+        if (key == Tab) return clickByKey(final_.pageButton());
         return close && (clickByKey(final_.closeButton(1)) || clickByKey(final_.closeButton(0)));
     }
     if (history_.visible()) return history_.pickByKey(key);

@@ -96,5 +96,40 @@ TEST_F(DayEndTest, SchoolsAskForMoreEveryDay) {
     }
 }
 
+// The progress charts' record of the day: taken after the day end's
+// changes (the attitude lost, the schools' new requirements), with who had
+// come that morning, how late, and the day score even when it is negative.
+TEST_F(DayEndTest, RecordsHowTheClassEndedTheDay) {
+    setStudents(40, 100, 29);
+    state().Class.MinutesLeft = -10;
+    state().Class.MorningTotal = GetTotal() + 30;
+    student(1).LateMinutes = 15;
+    student(2).Present = false;
+    student(2).LateMinutes = 50;
+    student(4).Koukou = "3";
+    platform::ScriptedDraws script(draws(kNo, {kNo, kNo, kNo, kYes, kNo, kNo}));
+
+    Main02DayEnd();
+    ASSERT_EQ(state().Records.Days.size(), 1u);
+    const DayRecord& day = state().Records.Days[0];
+    EXPECT_EQ(day.Day, 2);
+    EXPECT_EQ(day.ScoreGain, -30 - 6 * 6) << "the morning's 30 and six times 3 + 2 + 1 attitude lost at the end";
+    EXPECT_EQ(day.Students[0].Attitude, Fixed{94});
+    EXPECT_EQ(day.Students[0].IQ, Fixed{40});
+    EXPECT_EQ(day.Students[0].Motivation, Fixed{29});
+    EXPECT_TRUE(day.Students[1].Present);
+    EXPECT_EQ(day.Students[1].LateMinutes, 15);
+    EXPECT_FALSE(day.Students[2].Present);
+    EXPECT_EQ(day.Students[2].LateMinutes, 0) << "no lateness for a morning he did not come";
+    EXPECT_EQ(day.Students[4].ReqIQ, Fixed{101}) << "school 3 after its raise";
+    EXPECT_EQ(day.Students[0].ReqIQ, Fixed{0}) << "no school chosen yet";
+
+    state().Class.DaysLeft = 3;
+    platform::ScriptedDraws next(draws(kNo));
+    Main02DayEnd();
+    ASSERT_EQ(state().Records.Days.size(), 2u);
+    EXPECT_EQ(state().Records.Days[1].Day, 3);
+}
+
 }  // namespace
 }  // namespace pelto::core::testing

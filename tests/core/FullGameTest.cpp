@@ -170,6 +170,39 @@ TEST_F(FullGame, SakuraAtMediumReplaysExactly) {
     play({"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}});
 }
 
+// A record at the end of every school day and one on the exam day: the
+// score before the exam is what the days brought (a day that lost only
+// counts nothing), and the exam saw the values of the last evening.
+TEST_F(FullGame, RecordsEveryDayAndTheExam) {
+    play({"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}});
+    const std::vector<DayRecord>& days = state().Records.Days;
+    const int schoolDays = state().Class.Days;
+    ASSERT_EQ(days.size(), static_cast<std::size_t>(schoolDays + 1));
+    int daysPoints = 0;
+    for (int d = 0; d < schoolDays; ++d) {
+        EXPECT_EQ(days[std::size_t(d)].Day, d + 1);
+        daysPoints += std::max(days[std::size_t(d)].ScoreGain, 0);
+    }
+    const DayRecord& exam = days.back();
+    EXPECT_EQ(exam.Day, 0);
+    int bonuses = 0;
+    for (const Student& s : state().Students) {
+        if (s.Goukaku == 1) bonuses += state().Schools[std::size_t(std::stoi(s.Koukou))].PassBonus;
+    }
+    const bool perfect = std::ranges::all_of(state().Students, [](const Student& s) { return s.Goukaku == 1; });
+    ASSERT_FALSE(perfect) << "the perfect bonus would add to the sum";
+    EXPECT_EQ(state().Class.Score, Fixed{daysPoints + bonuses});
+    for (std::size_t i = 0; i < kStudentCount; ++i) {
+        const Student& s = state().Students[i];
+        const StudentDay& lastEvening = days[std::size_t(schoolDays - 1)].Students[i];
+        EXPECT_EQ(exam.Students[i].IQ, lastEvening.IQ);
+        EXPECT_EQ(exam.Students[i].Attitude, lastEvening.Attitude);
+        EXPECT_EQ(exam.Students[i].Motivation, lastEvening.Motivation);
+        EXPECT_EQ(exam.Students[i].IQ, s.IQ);
+        EXPECT_EQ(exam.Students[i].ReqIQ, state().Schools[std::size_t(std::stoi(s.Koukou))].ReqIQ);
+    }
+}
+
 TEST_F(FullGame, WanpakuAtHardReplaysExactly) {
     play({"02-wanpaku.ini", "上級", 11, {"極悪高校", "今一高校", "月並高校", "今一高校", "極悪高校", "月並高校"}});
 }

@@ -87,6 +87,77 @@ TEST_F(PlayHistoryTest, ARankingRowLoadsItsRecordedGame) {
     EXPECT_EQ(core::state().Class.Score, core::Fixed{12345}) << "from the row";
 }
 
+// Three school days and the exam day, with what the charts mark: a day
+// that lost points, a late and an absent morning, decimals, a requirement
+// that rose after the career choice.
+core::DayRecords someDays() {
+    core::DayRecords records;
+    for (int d = 1; d <= 4; ++d) {
+        core::DayRecord day;
+        day.Day = d == 4 ? 0 : d;
+        day.ScoreGain = d == 2 ? -12 : 100 * d;
+        for (int i = 0; i < core::kStudentCount; ++i) {
+            core::StudentDay& s = day.Students[static_cast<std::size_t>(i)];
+            s.IQ = fixed("40.1234") + 10 * d + i;
+            s.Attitude = 100 + i - d;
+            s.Motivation = fixed("0.5") * i;
+            s.ReqIQ = d >= 2 ? 70 + d : 0;
+        }
+        day.Students[1].LateMinutes = 5 * d;
+        day.Students[3].Present = d != 2;
+        records.Days.push_back(day);
+    }
+    return records;
+}
+
+TEST_F(PlayHistoryTest, DayRecordsComeBackWithTheRecordedGame) {
+    core::state().Records = someDays();
+    const std::string stamp = SaveLog();
+    EXPECT_EQ(data(stamp + "DATA", "推移日"), "1,2,3,0");
+    EXPECT_EQ(data(stamp + "DATA", "推移得点"), "100,-12,300,400");
+    EXPECT_EQ(data(stamp + "DATA", "推移知能2"), "51.1234,61.1234,71.1234,81.1234");
+    EXPECT_EQ(data(stamp + "DATA", "推移出席4"), "1,0,1,1");
+    // After the keys the history always wrote.
+    const std::string file = platform::decodeText(folder_.read("Pelto-Log/LogData.ini")).text;
+    EXPECT_LT(file.find("卒業日="), file.find("推移日="));
+
+    const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
+    core::state().Records = {};
+    EXPECT_EQ(LoadRecordedGame(row), "");
+    EXPECT_EQ(core::state().Records, someDays());
+}
+
+// A game recorded before the records were kept opens as it always did, with
+// no records, never those of the game last played; damaged lists open the
+// game without them and say which key.
+TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
+    const std::string stamp = SaveLog();
+    EXPECT_EQ(data(stamp + "DATA", "推移日"), "");
+    const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
+    core::state().Records = someDays();
+    EXPECT_EQ(LoadRecordedGame(row), "");
+    EXPECT_TRUE(core::state().Records.Days.empty());
+    EXPECT_EQ(core::state().Class.ClassName, "さくら組");
+
+    core::state().Records = someDays();
+    clock_.advance(1);
+    const std::string withDays = SaveLog();
+    const std::string rowWithDays = RankingRows(ReadLogList(LogListFile())).at(1);
+    ASSERT_NE(rowWithDays.find(withDays), std::string::npos);
+    struct Case { const char* key; const char* value; };
+    for (Case c : {Case{"推移知能3", "1,2,3"}, {"推移態度6", "1,x,3,4"}, {"推移出席1", "1,1,2,1"},
+                   {"推移得点", ""}, {"推移日", "1,2,3,0.5"}}) {
+        const std::string kept = data(withDays + "DATA", c.key);
+        ASSERT_TRUE(core::WriteIni(LogDataFile(), withDays + "DATA", c.key, c.value));
+        core::state().Records = someDays();
+        std::string problem = LoadRecordedGame(rowWithDays);
+        EXPECT_NE(problem.find(c.key), std::string::npos) << problem;
+        EXPECT_TRUE(core::state().Records.Days.empty()) << c.key;
+        EXPECT_EQ(core::state().Students[2].Name, "生徒2") << c.key;
+        ASSERT_TRUE(core::WriteIni(LogDataFile(), withDays + "DATA", c.key, kept));
+    }
+}
+
 TEST_F(PlayHistoryTest, GamesInTheSameSecondKeepTheirOwnData) {
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09");
     core::state().Class.Score = 700;

@@ -114,6 +114,78 @@ TEST_F(FinalScreenTest, CloseButtonFitsHowTheScreenWasOpened) {
     }
 }
 
+// "成績の推移" lies where the certificate draws nothing, turns to the charts
+// and, as "卒業証書", back to the same certificate.
+TEST_F(FinalScreenTest, PageButtonTurnsToTheChartsAndBack) {
+    final.Main07Final(true);
+    const Surface certificate = final.control().surface();
+    const Surface& paper = fixture.pictures["Evaluation"];
+    const platform::Rect place = final.pageButton().bounds();
+    for (int y = place.top; y < place.bottom; ++y) {
+        for (int x = place.left; x < place.right; ++x) ASSERT_EQ(certificate.pixel(x, y), paper.pixel(x, y));
+    }
+    EXPECT_EQ(final.pageButton().caption(), "成績の推移");
+
+    fixture.window.click(place.left + place.width() / 2, place.top + place.height() / 2);
+    fixture.screen.pump();
+    EXPECT_TRUE(final.showsProgress());
+    EXPECT_EQ(final.pageButton().caption(), "卒業証書");
+    EXPECT_NE(final.control().surface(), certificate);
+    EXPECT_TRUE(final.closeButton(1).visible()) << "closing works from the charts too";
+
+    fixture.window.click(place.left + place.width() / 2, place.top + place.height() / 2);
+    fixture.screen.pump();
+    EXPECT_FALSE(final.showsProgress());
+    EXPECT_EQ(final.control().surface(), certificate);
+}
+
+// Whatever the records hold (知能 far beyond 999, attitude 0, a day that
+// lost 500 points), every line, dot and bar stays inside its chart: the
+// paper between the charts is untouched.
+TEST_F(FinalScreenTest, ChartsKeepExtremeValuesInsideTheirFrames) {
+    core::DayRecords& records = core::state().Records;
+    for (int d : {1, 2, 3, 0}) {
+        core::DayRecord day;
+        day.Day = d;
+        day.ScoreGain = d == 2 ? -500 : 20 * d;
+        for (core::StudentDay& s : day.Students) {
+            s.IQ = d == 3 ? 5000 : 999;
+            s.Attitude = 0;
+            s.Motivation = 150;
+            s.ReqIQ = 20000;
+            s.Present = d != 2;
+            s.LateMinutes = d == 1 ? 55 : 0;
+        }
+        records.Days.push_back(day);
+    }
+    final.Main07Final(true);
+    final.turnPage();
+    const Surface& page = final.control().surface();
+    const Surface& paper = fixture.pictures["Evaluation"];
+    auto untouched = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (page.pixel(x, y) != paper.pixel(20, y)) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(untouched(269, 36, 277, 424)) << "between the first and second column";
+    EXPECT_TRUE(untouched(523, 36, 531, 424)) << "between the second and third column";
+    EXPECT_TRUE(untouched(24, 227, 776, 233)) << "between the rows";
+    EXPECT_TRUE(untouched(24, 423, 776, 429)) << "above the day scores";
+    EXPECT_TRUE(untouched(17, 36, 23, 548)) << "left of everything";
+}
+
+TEST_F(FinalScreenTest, AGameWithoutRecordsSaysSoOnItsChartPage) {
+    core::state().Records = {};
+    final.Main07Final(false);
+    final.turnPage();
+    EXPECT_TRUE(final.showsProgress());
+    // The note's board lies in the middle of the page.
+    EXPECT_EQ(final.control().surface().pixel(400, 255), 0x004000u);
+}
+
 // The ranking opens a recorded game: the final screen shows what was
 // recorded, in front of the ranking, with the close button that goes back to
 // it.

@@ -176,6 +176,7 @@ void ScreenPlayer::answer(Waiting waiting) {
             break;
         case Waiting::FinalScreen: {
             finalSeen_ = true;
+            ++gamesFinished_;
             if (script_.keysOnly) {
                 press(platform::Key::Enter);
                 break;
@@ -233,6 +234,14 @@ void ScreenPlayer::answerStartScreen() {
         return;
     }
     if (!finalSeen_) fail("the game ended without its final screen");
+    if (gamesFinished_ < script_.games) {
+        // The next game, on the next day.
+        constexpr double kDaySeconds = 24 * 60 * 60;
+        clock_.advance(kDaySeconds);
+        gameStarted_ = false;
+        answerStartScreen();
+        return;
+    }
     if (script_.openHistoryAfterGame && !historySeen_) {
         widgets::UcButton* history = main.subMenu().choice(core::kShowHistory);
         if (history == nullptr || history->caption() != "履　　歴") fail("the start menu has no 履　　歴");

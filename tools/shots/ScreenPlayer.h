@@ -53,6 +53,8 @@ struct PlayScript {
     std::vector<ScriptedActivity> firstDay;
     std::vector<ScriptedActivity> laterDays;
     std::vector<int> schools = {2};
+    // Games played one after the other, a day apart, before the history.
+    int games = 1;
     bool openHistoryAfterGame = true;
     // The keyboard instead of the mouse: the arrow keys and 1 on the start
     // screen, F1..F8 for the activities, 1..9 for sub-menu lines and
@@ -99,6 +101,7 @@ public:
     int activitiesToday() const { return activitiesToday_; }
     int schoolDay() const { return schoolDay_; }
     bool finalScreenSeen() const { return finalSeen_; }
+    int gamesFinished() const { return gamesFinished_; }
     bool historySeen() const { return historySeen_; }
     // Escape was pressed on the start screen after the game.
     bool quit() const { return quit_; }
@@ -129,6 +132,7 @@ private:
     int careerChoices_ = 0;
     bool gameStarted_ = false;
     bool finalSeen_ = false;
+    int gamesFinished_ = 0;
     bool historySeen_ = false;
     bool quit_ = false;
     int schoolDay_ = 0;

@@ -36,6 +36,8 @@ namespace {
 constexpr double kSeed = 4242;
 // うとうと組: sleepy enough that some come late.
 constexpr int kClassRow = 3;
+// Games played, a day apart, for the history's chart.
+constexpr int kGames = 5;
 // Rounds of the player looking (half a second each) while the pointer rests
 // on a button: long past the tooltip's delay.
 constexpr int kRestRounds = 3;
@@ -101,11 +103,9 @@ private:
                 if (!player_->finalScreenSeen()) gallery_.save("start", frame());
                 break;
             case Waiting::HistoryScreen:
-                gallery_.save("history", frame());
-                break;
+                return atHistory();
             case Waiting::FinalScreen:
-                gallery_.save("final", frame());
-                break;
+                return atFinalScreen();
             case Waiting::StudentChoice:
                 gallery_.save("choose-student", frame());
                 break;
@@ -128,6 +128,33 @@ private:
                 break;
         }
         return false;
+    }
+
+    // The ranking, then the chart of the scores in its place.
+    bool atHistory() {
+        view::HistoryScreen& history = main_->history();
+        if (history.showsChart()) {
+            gallery_.save("history-chart", frame());
+            return false;
+        }
+        gallery_.save("history", frame());
+        if (gallery_.saved("history-chart")) return false;
+        player_->clickOn(history.pageButton(), "the history's " + history.pageButton().caption());
+        return true;
+    }
+
+    // The certificate, then its second page with the progress charts; the
+    // player then closes the screen from there.
+    bool atFinalScreen() {
+        view::FinalScreen& final = main_->finalScreen();
+        if (final.showsProgress()) {
+            gallery_.save("progress", frame());
+            return false;
+        }
+        gallery_.save("final", frame());
+        if (gallery_.saved("progress")) return false;
+        player_->clickOn(final.pageButton(), "the final screen's " + final.pageButton().caption());
+        return true;
     }
 
     // The first wait of a day shows the morning's arrivals; the balloons
@@ -289,7 +316,7 @@ void shootColours(app::Program& program, Gallery& gallery) {
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
-                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "editor",
+                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress", "history-chart", "editor",
                                 "textbox", "picker", "random-faces", "colours", "tooltip", "tooltip-pushed"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
@@ -303,6 +330,7 @@ int run(const std::filesystem::path& outFolder) {
     platform::seedRandom(kSeed);
     PlayScript script = standardScript();
     script.classRow = kClassRow;
+    script.games = kGames;
     ScreenPlayer player(window, clock, program, script);
     shots.follow(program, player);
     int code = program.run();

@@ -1,0 +1,32 @@
+#include "view/CardFace.h"
+
+#include "core/GameState.h"
+#include "lessons/Reactions.h"
+#include "platform/Blit.h"
+#include "view/FaceDraw.h"
+#include "view/FaceFrames.h"
+
+#include <cstdint>
+
+namespace pelto::view {
+namespace {
+
+constexpr int kBodyCellLeft = 240;
+
+}  // namespace
+
+platform::Surface CardFacePicture(const PictureStore& pictures, int student, const std::string& words) {
+    core::Student& s = core::state().Students[static_cast<std::size_t>(student)];
+    BuildExpression(student, lessons::ExpressionOf(words), words);
+
+    platform::Surface work(240, 152, platform::kWhite);
+    const platform::Surface& strip = pictures["PicKocho"];
+    platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
+                              static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
+    const FacePictures& parts = pictures.faces();
+    DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
+    DrawFace(parts, work, 25, 8, FaceFrames(student)[0], 1.0, "");
+    return work;
+}
+
+}  // namespace pelto::view

@@ -1,0 +1,123 @@
+#include "ProgramFolder.h"
+
+#include "app/Program.h"
+#include "core/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "view/HistoryChart.h"
+#include "view/MainWindow.h"
+#include "view/ProgressPage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+using namespace pelto;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A seven-day game with its exam record: six students with faces and
+// schools, values that rise day by day, one late and one absent morning.
+void recordSevenDays() {
+    core::GameState& g = core::state();
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        core::Student& s = g.Students[static_cast<std::size_t>(i)];
+        s.Name = "ハルカ";
+        s.Koukou = std::to_string(i % 5);
+        s.Goukaku = i % 2;
+        s.LastWord = "ありがとうございました";
+        s.Face.Rinkaku = 13;
+        s.Face.Kami = 42;
+        s.Face.Me = 20;
+        s.Face.Kuchi = 5;
+    }
+    for (int d : {1, 2, 3, 4, 5, 6, 7, 0}) {
+        core::DayRecord day;
+        day.Day = d;
+        day.ScoreGain = d == 3 ? -40 : 120 + 10 * d;
+        for (int i = 0; i < core::kStudentCount; ++i) {
+            core::StudentDay& s = day.Students[static_cast<std::size_t>(i)];
+            const int step = d == 0 ? 8 : d;
+            s.IQ = 40 + 9 * step + i;
+            s.Attitude = 60 + 11 * step - i;
+            s.Motivation = 50 + 7 * step;
+            s.ReqIQ = step >= 3 ? 90 : 0;
+            s.Present = !(i == 2 && d == 4);
+            s.LateMinutes = i == 4 && d == 2 ? 15 : 0;
+        }
+        g.Records.Days.push_back(day);
+    }
+}
+
+// Drawing the final screen's progress page (six charts with faces, the
+// bars, the legend, all anti-aliased, and their words) on the certificate's
+// paper; "x_present" is how many full-screen presents (compose the 800x600
+// frame and show it) it costs, measured in the same run.
+void BM_Charts_ProgressPageVsPresent(benchmark::State& state) {
+    shots::ProgramFolder folder{PELTO_APP_DIR};
+    platform::VirtualClock clock;
+    platform::ClockOverride useClock{clock};
+    clock.setRecording(false);
+    platform::HeadlessWindow window;
+    app::Program program(window, window, nullptr, folder.programFolder());
+    recordSevenDays();
+    view::MainWindow& main = program.mainWindow();
+    const platform::Surface paper = main.context().pictures["Evaluation"];
+    double drawSeconds = 0;
+    double presentSeconds = 0;
+    for (auto _ : state) {
+        platform::Surface page = paper;
+        Clock::time_point start = Clock::now();
+        view::DrawProgressPage(main.context(), page);
+        double seconds = secondsSince(start);
+        benchmark::DoNotOptimize(page.pixel(400, 300));
+        Clock::time_point middle = Clock::now();
+        program.screen().present();
+        presentSeconds += secondsSince(middle);
+        drawSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_present"] = presentSeconds > 0 ? drawSeconds / presentSeconds : 0;
+    state.SetLabel("baseline: one full-screen present");
+}
+BENCHMARK(BM_Charts_ProgressPageVsPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The history's chart of 200 recorded games, against the same baseline.
+void BM_Charts_HistoryChartVsPresent(benchmark::State& state) {
+    shots::ProgramFolder folder{PELTO_APP_DIR};
+    platform::VirtualClock clock;
+    platform::ClockOverride useClock{clock};
+    clock.setRecording(false);
+    platform::HeadlessWindow window;
+    app::Program program(window, window, nullptr, folder.programFolder());
+    std::vector<std::string> lines;
+    for (int k = 0; k < 200; ++k) {
+        const int score = 3000 + (k * 7919) % 15000;
+        lines.push_back("00" + std::to_string(10000 + score).substr(0, 5) + "," + std::to_string(10 + k % 7) +
+                        ",さくら組,2004/05/" + std::to_string(10 + k % 20) + " 10:00:00");
+    }
+    view::UCFont font;
+    double drawSeconds = 0;
+    double presentSeconds = 0;
+    for (auto _ : state) {
+        platform::Surface page(800, 600, 0x101010);
+        Clock::time_point start = Clock::now();
+        view::DrawHistoryChart(font, page, platform::rectAt(8, 8, 784, 509), lines);
+        double seconds = secondsSince(start);
+        Clock::time_point middle = Clock::now();
+        program.screen().present();
+        presentSeconds += secondsSince(middle);
+        drawSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_present"] = presentSeconds > 0 ? drawSeconds / presentSeconds : 0;
+    state.SetLabel("baseline: one full-screen present");
+}
+BENCHMARK(BM_Charts_HistoryChartVsPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
