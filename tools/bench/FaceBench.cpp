@@ -18,7 +18,7 @@ namespace {
 // run. The game's budget for a frame is 30 ms; we aim below 0.1 ms.
 void BM_Face_ComposeAndStretchVsPlainCopy(benchmark::State& state) {
     pelto::view::FacePictures faces;
-    if (faces.load(std::string(PELTO_APP_DIR) + "/pelto-bmp") != pelto::view::kFacePartCount) {
+    if (faces.load(PELTO_APP_DIR "/pelto-bmp") != pelto::view::kFacePartCount) {
         std::cerr << "face pictures missing: build the target pelto-pictures first\n";
         std::abort();
     }
