@@ -45,7 +45,7 @@ constexpr auto kStudentFields = std::to_array<SavedField<Student>>({
     {"Attitude", &S::Attitude, -kHuge, kHuge},
     {"AttitudeWord", &S::AttitudeWord},
     {"Motivation", &S::Motivation, -kHuge, kHuge},
-    {"TestScore", &S::TestScore, 0, 100},
+    {"TestScore", &S::TestScore, -5, 100},  // a class test may take 5 off a 0
     {"Koukou", &S::Koukou},
     {"Goukaku", &S::Goukaku, 0, 1},
     {"Examined", &S::Examined},
