@@ -21,12 +21,13 @@ constexpr int kResume = 0;
 constexpr int kStartAfresh = 1;
 
 // The principal names the class, the day and the score of the game left
-// off: 塾長「さくら組の３日目が途中じゃ」「総得点０００１２３４点。続けるかね？」.
+// off: 塾長「さくら組の３日目が途中じゃ」「得点は１２３４点じゃ。続けるかね？」.
 void offerLines(const GameState& game) {
     const ClassState& c = game.Class;
     std::string day = c.DaysLeft <= 0 ? "試験の日" : outcome::WideDigits(std::to_string(c.Days - c.DaysLeft + 1)) + "日目";
     view().WriteKochoMessage(c.ClassName + "の" + day + "が途中じゃ");
-    view().WriteKochoMessage(outcome::ScoreTotalText(c.Score) + "。続けるかね？");
+    int score = c.Score.roundToInt() < 0 ? 0 : c.Score.roundToInt();
+    view().WriteKochoMessage("得点は" + outcome::WideDigits(std::to_string(score)) + "点じゃ。続けるかね？");
 }
 
 // "新しく始める" costs the suspended game: asked once more.
