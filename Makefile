@@ -58,7 +58,7 @@ sanitize: test-deps
 # build-fuzz/corpus/, findings in build-fuzz/findings/.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := ini class-loader history markup grid numbers
+FUZZ_TARGETS := ini class-loader history markup grid numbers suspend
 
 fuzz: test-deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_FUZZ=ON >/dev/null

@@ -65,6 +65,7 @@ void Program::showTitle(const std::string& dataFolder) {
 
 int Program::run() {
     try {
+        core::OfferSuspendedGame();
         main_->runStartScreen();
     } catch (const core::ExitRequested&) {
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Folders.h"
+#include "core/Suspend.h"
 #include "core/View.h"
 #include "editor/ClassEditor.h"
 #include "platform/Input.h"
@@ -33,7 +34,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // The start screen's loop until the player quits (Escape, the window's
+    // First the offer of a suspended game, if there is one; then the start
+    // screen's loop until the player quits (Escape, the window's
     // close button, "終　　了"), then the orderly exit: the display mode
     // restored, sound and music released. Returns the exit code.
     int run();
@@ -55,6 +57,9 @@ private:
     std::unique_ptr<view::MainWindow> main_;
     std::unique_ptr<editor::ClassEditor> editor_;
     std::unique_ptr<core::ViewOverride> installed_;
+    // Every game is kept in Pelto-Save.ini as it goes.
+    core::FileKeeper keeper_;
+    core::KeeperOverride keeping_{keeper_};
     bool released_ = false;
 };
 

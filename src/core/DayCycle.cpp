@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/StartUp.h"
+#include "core/Suspend.h"
 #include "core/View.h"
 #include "lessons/Activities.h"
 #include "outcome/DayRecording.h"
@@ -49,6 +50,7 @@ void finishGame() {
     view().Push(1);
     outcome::Main06Epirogue();
     outcome::SaveLog();
+    gameEnded();
     view().WriteMessageScroll("おつかれさまでした", 0, true);
     view().Main07Final();
 }
@@ -59,6 +61,67 @@ void finishGame() {
 int careerChoiceDay(int sinroDay, int days) {
     if (sinroDay < 1) return days;
     return sinroDay > days ? days : sinroDay;
+}
+
+// The activity loop of Main03Loop. The place is saved each time the loop
+// asks for the next activity, except right after a resume from there.
+std::string activityLoop(bool resumed) {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    do {
+        if (!resumed) keepGame(SavePoint::NextActivity);
+        resumed = false;
+        g.SelectedCommand.clear();
+        view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
+        int minutes = 0;
+        // A command clicked while a cancelled activity was still open runs
+        // at once, without asking again.
+        do {
+            view().WriteStatusLeft(-1);
+            std::string command = view().WaitCommand();
+            view().MessageClearSet();
+            g.SelectedCommand.clear();
+            minutes = RunActivity(command);
+        } while (minutes == 0 && !g.SelectedCommand.empty());
+        if (minutes == kEndGame) return "終了メニュー";
+        c.MinutesLeft -= minutes;
+        view().WriteScore();
+    } while (c.MinutesLeft > 0);
+    view().ShowActivityBar(false);
+    Main02DayEnd();
+    return "";
+}
+
+// The days of a game from the top of the day loop, or from the save point
+// a resumed game was saved at: a game saved at a morning plays that
+// morning again, one saved in the activity loop asks for the next activity
+// of its day. The place is saved again at every point after that.
+void playDays(bool resumed, SavePoint at) {
+    ClassState& c = state().Class;
+    // The place was just read from the save: it is not saved again at once.
+    bool justRead = resumed;
+    bool inDay = resumed && at == SavePoint::NextActivity;
+    std::string r;
+    for (;;) {
+        if (!inDay) {
+            c.MinutesLeft = c.DayMinutes;
+            if (!justRead) keepGame(SavePoint::Morning);
+            if (c.DaysLeft <= 0) {
+                finishGame();
+                return;
+            }
+            r = Main02Morning();
+            if (contains(r, "終了")) break;
+            if (c.DaysLeft == c.SinroDay) outcome::Main04SelectSinro();
+            c.MorningTotal = GetTotal();
+        }
+        r = activityLoop(inDay);
+        justRead = inDay = false;
+        if (c.DaysLeft == 1) view().WriteStatusLeft(2);
+        if (contains(r, "終了")) break;
+        if (r.empty()) --c.DaysLeft;
+    }
+    GameOver(r);
 }
 
 }  // namespace
@@ -105,54 +168,18 @@ void Main00StartUp() {
 }
 
 void Main01Morning() {
-    ClassState& c = state().Class;
     view().MessageClear();
     view().StartClassroomAnimation();
     view().WriteStatusLeft(0);
-
-    std::string r;
-    for (;;) {
-        c.MinutesLeft = c.DayMinutes;
-        if (c.DaysLeft <= 0) {
-            finishGame();
-            return;
-        }
-        r = Main02Morning();
-        if (contains(r, "終了")) break;
-        if (c.DaysLeft == c.SinroDay) outcome::Main04SelectSinro();
-        c.MorningTotal = GetTotal();
-        r = Main03Loop();
-        if (c.DaysLeft == 1) view().WriteStatusLeft(2);
-        if (contains(r, "終了")) break;
-        if (r.empty()) --c.DaysLeft;
-    }
-    GameOver(r);
+    playDays(false, SavePoint::Morning);
 }
 
-std::string Main03Loop() {
-    GameState& g = state();
-    ClassState& c = g.Class;
-    do {
-        g.SelectedCommand.clear();
-        view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
-        int minutes = 0;
-        // A command clicked while a cancelled activity was still open runs
-        // at once, without asking again.
-        do {
-            view().WriteStatusLeft(-1);
-            std::string command = view().WaitCommand();
-            view().MessageClearSet();
-            g.SelectedCommand.clear();
-            minutes = RunActivity(command);
-        } while (minutes == 0 && !g.SelectedCommand.empty());
-        if (minutes == kEndGame) return "終了メニュー";
-        c.MinutesLeft -= minutes;
-        view().WriteScore();
-    } while (c.MinutesLeft > 0);
-    view().ShowActivityBar(false);
-    Main02DayEnd();
-    return "";
+void ResumeDays(SavePoint at) {
+    view().StartClassroomAnimation();
+    playDays(true, at);
 }
+
+std::string Main03Loop() { return activityLoop(false); }
 
 void GameOver(const std::string& wkType) {
     GameState& g = state();
@@ -188,6 +215,7 @@ void GameOver(const std::string& wkType) {
         for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
         if (g.KochoPresent) view().WriteKochoMessage("責任は取ってもらうよ");
     }
+    gameEnded();
     EndAndRestart();
 }
 

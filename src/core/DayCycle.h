@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Fixed.h"
+#include "core/SuspendFile.h"
 
 #include <string>
 
@@ -16,6 +17,9 @@ namespace pelto::core {
 void Main00StartUp();
 // The day loop; returns when the game is over.
 void Main01Morning();
+// The day loop entered at the save point of a resumed game, whose state,
+// generator and screen are already as they were saved.
+void ResumeDays(SavePoint at);
 // One morning: students and the principal arrive in 5-minute steps.
 // Returns "" or "終了/問題" when the morning failed.
 std::string Main02Morning();

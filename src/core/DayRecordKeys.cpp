@@ -90,7 +90,6 @@ std::string readList(const IniFile& ini, const std::string& section, const std::
 }  // namespace
 
 bool PutDayRecords(IniFile& ini, const std::string& section, const DayRecords& records) {
-    if (records.Days.empty()) return true;
     bool allSet = ini.set(section, kDayKey, joined(records, [](const DayRecord& d) { return std::to_string(d.Day); }));
     allSet = allSet &&
              ini.set(section, kScoreKey, joined(records, [](const DayRecord& d) { return std::to_string(d.ScoreGain); }));

@@ -16,7 +16,8 @@ namespace pelto::core {
 //   推移出席n   1 he came that morning, 0 he did not
 //   推移遅刻n   minutes late
 //   推移要求n   the 知能 his chosen school asked, 0 before he chose one
-// No records write no keys.
+// No records write every key empty, so a section written again (the
+// suspended game's) keeps nothing of the records it held before.
 bool PutDayRecords(IniFile& ini, const std::string& section, const DayRecords& records);
 
 // What reading the keys gave. A section without them (a game recorded

@@ -32,6 +32,7 @@ struct GameState {
     std::string SettingsFile;   // AppPath + "Pelto.ini"
     std::string SelectedCommand;
     std::string ClassFile;      // file name of the chosen class, without folder
+    std::string ClassDigest;    // digestOf the class file's bytes when the game started
 };
 
 // The one game state of the program. Tests call resetState() to start from

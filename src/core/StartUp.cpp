@@ -5,6 +5,7 @@
 #include "core/Exit.h"
 #include "core/GameState.h"
 #include "core/Settings.h"
+#include "core/SuspendFile.h"
 #include "core/View.h"
 #include "platform/Files.h"
 
@@ -72,6 +73,7 @@ void MainMenu(int index) {
     case kStartGame:
         if (!loadSelectedClass(path)) return;
         state().ClassFile = SelectedClass()->file;
+        state().ClassDigest = classFileDigest(path);
         view().HideClassList();
         Main00StartUp();
         return;

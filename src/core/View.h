@@ -2,11 +2,26 @@
 
 #include "core/Fixed.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelto::core {
+
+// What the classroom shows beyond the game state, for a suspended game to
+// look as it was left: the desks, balloons, faces and the day status are
+// drawn from the state; these are the rest.
+struct ScreenLook {
+    static constexpr std::size_t kLines = 6;
+
+    int infoPage = 0;                             // the info panel's page
+    int kochoPage = 0;                            // the principal's panel: 0 himself, 1 the schools, 2 the colours
+    std::string kochoSaid;                        // his last words, which chose his face
+    std::array<std::string, kLines> lines;        // the scroller's lines, the newest first
+    std::string music;                            // the piece last started and not stopped
+    int musicRepeats = 0;
+};
 
 // Everything the game logic shows or asks goes through this interface: the
 // classroom window implements it on screen, the tests with a script and the
@@ -118,6 +133,16 @@ public:
     virtual bool PlayWave(int slot, const std::string& file, int pitch = 0) = 0;
     virtual void PlayMusic(const std::string& file, int repeats = 0) = 0;
     virtual void StopMusic() = 0;
+
+    // --- A suspended game ---
+
+    // What the screen shows now beyond the state (a view with no screen has
+    // nothing to show).
+    virtual ScreenLook Look() const { return {}; }
+    // Shows the classroom of a resumed game: every desk, balloon and face
+    // from the state, quietly (nobody speaks again), the day status, and
+    // the rest from the look.
+    virtual void ShowLook(const ScreenLook& /*look*/) {}
 
 protected:
     virtual void drawStudent(int f, const std::string& wkType) = 0;

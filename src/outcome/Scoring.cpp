@@ -40,8 +40,11 @@ core::Fixed countingWait(int pointsLeft) {
     return core::Fixed::fromUnits(500);                        // 0.05 s
 }
 
+}  // namespace
+
 // The board's glyphs hold only full-width digits.
-void appendWide(std::string& out, std::string_view ascii) {
+std::string WideDigits(std::string_view ascii) {
+    std::string out;
     for (char c : ascii) {
         if (c >= '0' && c <= '9') {
             // U+FF10 + d: EF BC 90..99 in UTF-8.
@@ -51,20 +54,15 @@ void appendWide(std::string& out, std::string_view ascii) {
             out += c;
         }
     }
+    return out;
 }
 
-}  // namespace
-
 std::string ScoreBoardText(std::string_view label, int digits, int count) {
-    std::string text(label);
-    appendWide(text, core::zeroPadded(count, digits));
-    return text + "点";
+    return std::string(label) + WideDigits(core::zeroPadded(count, digits)) + "点";
 }
 
 std::string ScoreTotalText(core::Fixed total) {
-    std::string text = "総得点";
-    appendWide(text, core::zeroPadded(total.roundToInt(), 7));
-    return text + "点";
+    return "総得点" + WideDigits(core::zeroPadded(total.roundToInt(), 7)) + "点";
 }
 
 void CountUpScore(std::string_view label, int digits, core::Fixed from, int points, const ScoreStep& draw) {

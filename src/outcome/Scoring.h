@@ -27,6 +27,9 @@ using ScoreStep = std::function<void(std::string_view label, int digits, int cou
 // 0.05 s for the last nine), then the total once more.
 void CountUpScore(std::string_view label, int digits, core::Fixed from, int points, const ScoreStep& draw);
 
+// The ASCII digits of a text made full-width (１２３), the rest kept.
+std::string WideDigits(std::string_view ascii);
+
 // The board text of a count: the label, the count zero-padded to `digits`
 // and "点", digits full-width as the board's glyphs have them:
 // ("本日の得点", 8, 125) gives 本日の得点００００００１２５点.

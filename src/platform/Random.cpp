@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <random>
+#include <sstream>
 
 namespace pelto::platform {
 namespace {
@@ -53,6 +54,38 @@ float nextRandom() {
 }
 
 void seedRandomFromClock() { seedRandom(clock().localTime().secondsSinceMidnight / 3.0); }
+
+std::string randomState() {
+    std::ostringstream text;
+    text << engine;
+    return text.str();
+}
+
+// The stream reader of the engine takes words of any size and any
+// position; only what randomState can have written gets that far.
+bool isRandomState(std::string_view text) {
+    constexpr std::size_t kWords = std::mt19937::state_size;
+    std::istringstream in{std::string(text)};
+    std::size_t count = 0;
+    std::string token;
+    while (in >> token) {
+        if (token.size() > 10 || token.find_first_not_of("0123456789") != std::string::npos) return false;
+        std::uint64_t value = std::stoull(token);
+        if (value > (count < kWords ? 0xFFFFFFFFull : kWords)) return false;
+        ++count;
+    }
+    return count == kWords + 1;
+}
+
+bool setRandomState(std::string_view text) {
+    if (!isRandomState(text)) return false;
+    std::istringstream words{std::string(text)};
+    std::mt19937 restored;
+    words >> restored;
+    if (words.fail()) return false;
+    engine = restored;
+    return true;
+}
 
 int RandomRange(int low, int high) {
     double value = std::floor((static_cast<double>(high) - low + 1) * nextRandom() + low);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelto::platform {
@@ -18,6 +19,14 @@ float nextRandom();
 // Seeds from the time of day, the way the game seeds itself at start-up and
 // when a random class is drawn: the seconds since midnight divided by 3.
 void seedRandomFromClock();
+
+// The generator's whole state as text (its 624 words and its position in
+// them), so that a suspended game goes on with exactly the draws it would
+// have had. setRandomState takes only a text randomState wrote; anything
+// else is refused (false) and the generator stays as it was.
+std::string randomState();
+bool isRandomState(std::string_view text);
+bool setRandomState(std::string_view text);
 
 // A whole number drawn uniformly from low..high, both included.
 int RandomRange(int low, int high);

@@ -163,6 +163,7 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
 
     // A skipped line gets one quick movement of the mouth and no pauses.
     const std::string said = Skip ? std::string(1, ' ') : std::move(wkTalk);
+    said_ = said;
     const KochoFace face = kochoFaceFor(said);
     const int head = kochoHeadCell(core::state().Class.KochoMood);
     const bool paced = voiced && !Skip;
@@ -175,6 +176,24 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
         context_.showNow(panel_);
         if (paced) platform::WaitSeconds(kMouthFrameSeconds);
     }
+}
+
+void KochoPanel::showAgain(const std::string& said, int page) {
+    if (page != 0) {
+        WriteStatusRight(page);
+        return;
+    }
+    for (int k = 0; k < 3; ++k) tabs_[k]->setChecked(k == 0);
+    page_ = 0;
+    said_ = said;
+    if (core::state().KochoPresent) {
+        const KochoFace face = kochoFaceFor(said);
+        const int mouth = static_cast<int>(platform::characterCount(said)) % 3;
+        drawPrincipal(kochoHeadCell(core::state().Class.KochoMood), face.eyes, face.eyebrows, mouth);
+    } else {
+        drawEmptyDesk();
+    }
+    context_.showNow(panel_);
 }
 
 void KochoPanel::WriteStatusRight(int wkOpt) {

@@ -22,6 +22,10 @@ public:
 
     void WriteKochoMessage(std::string wkTalk, bool Skip = false);
     void WriteStatusRight(int wkOpt);
+    // What his face last showed he said, and the panel shown again with it
+    // (or with a status page) for a resumed game, without a word.
+    const std::string& said() const { return said_; }
+    void showAgain(const std::string& said, int page);
 
     // Where legend row i (StatusColors' LegendRows) shows its colours.
     static platform::Rect legendSwatch(int i);
@@ -43,6 +47,7 @@ private:
     platform::Control panel_;
     std::array<std::unique_ptr<widgets::UcButton>, 3> tabs_;
     int page_ = 0;
+    std::string said_;
 };
 
 // The head cell for the principal's mood, and the eye and eyebrow cells for

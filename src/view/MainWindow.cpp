@@ -229,11 +229,41 @@ bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {
 }
 
 void MainWindow::PlayMusic(const std::string& file, int repeats) {
+    music_ = file;
+    musicRepeats_ = repeats;
     if (sound_) sound_->PlayMusic(file, repeats);
 }
 
 void MainWindow::StopMusic() {
+    music_.clear();
     if (sound_) sound_->StopMusic();
+}
+
+core::ScreenLook MainWindow::Look() const {
+    core::ScreenLook look;
+    look.infoPage = info_.page();
+    look.kochoPage = kocho_.page();
+    look.kochoSaid = kocho_.said();
+    look.lines = scroller_.lines();
+    look.music = music_;
+    look.musicRepeats = musicRepeats_;
+    return look;
+}
+
+// The classroom of a resumed game, drawn from the state and the look; the
+// piece of music that was playing starts again from its beginning.
+void MainWindow::ShowLook(const core::ScreenLook& look) {
+    final_.hide();
+    history_.setVisible(false);
+    HideClassList();
+    dayMenu_.show(false);
+    for (int i = 0; i < StudentDesks::kCount; ++i) desks_.drawQuietly(i);
+    WriteScore();
+    kocho_.showAgain(look.kochoSaid, look.kochoPage);
+    info_.WriteStatusLeft(look.infoPage);
+    scroller_.showLines(look.lines);
+    if (!look.music.empty()) PlayMusic(look.music, look.musicRepeats);
+    screen_.present();
 }
 
 void MainWindow::drawStudent(int f, const std::string& wkType) { desks_.draw(f, wkType); }

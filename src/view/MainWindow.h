@@ -71,6 +71,8 @@ public:
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;
     void StopMusic() override;
+    core::ScreenLook Look() const override;
+    void ShowLook(const core::ScreenLook& look) override;
 
     // --- The parts, for the program's tools and tests ---
     Selection& selection() { return selection_; }
@@ -130,6 +132,8 @@ private:
     platform::Timer animation_;
     std::optional<int> pendingStartCommand_;
     bool restartPending_ = false;
+    std::string music_;  // the piece last started and not stopped
+    int musicRepeats_ = 0;
 };
 
 }  // namespace pelto::view

@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 #include "platform/Wait.h"
 
+#include <algorithm>
+
 namespace pelto::view {
 namespace {
 
@@ -27,6 +29,7 @@ void MessageScroller::WriteMessageScroll(const std::string& wkMsg, int /*wkType*
     if (!ScrollContinue) {
         x = kTextX;
         if (wkMsg.empty() && !iTsuzuku) return;
+        remember(wkMsg, false);
         // The old lines slide down one line; the new one is written on top.
         scroll_.SetReverse(true);
         scroll_.AddBlock(0, kLineRows);
@@ -37,6 +40,8 @@ void MessageScroller::WriteMessageScroll(const std::string& wkMsg, int /*wkType*
         for (platform::Surface* s : {&scroll_.GetDummyHdc(), &scroll_.GetMainHdc()}) {
             platform::fillRect(*s, platform::rectAt(0, below, s->width(), s->height() - below), platform::kBlack);
         }
+    } else {
+        remember(wkMsg, true);
     }
     // The renderer is shared: set everything the commentary's look relies on.
     UCFont& font = context_.font;
@@ -56,6 +61,20 @@ void MessageScroller::WriteMessageScroll(const std::string& wkMsg, int /*wkType*
     // The renderer's x moves only when a character is drawn: a text of markup
     // alone (or nothing) continues where it started.
     if (iTsuzuku) ScrollLastX = UCFont::GetTextNatural(wkMsg).empty() ? x : font.GetLastX();
+}
+
+void MessageScroller::remember(const std::string& wkMsg, bool continued) {
+    if (!continued) {
+        std::move_backward(lines_.begin(), lines_.end() - 1, lines_.end());
+        lines_.front().clear();
+    }
+    lines_.front() += wkMsg;
+}
+
+void MessageScroller::showLines(const std::array<std::string, core::ScreenLook::kLines>& lines) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (!line->empty()) WriteMessageScroll(*line);
+    }
 }
 
 void MessageScroller::WriteMessageScrollKoma(const std::string& wkMsg, int /*wkType*/, bool /*HitKey*/,

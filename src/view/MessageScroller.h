@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/View.h"
 #include "view/ViewContext.h"
 #include "widgets/UcScroll.h"
 
@@ -20,9 +21,17 @@ public:
     void WriteMessageScrollKoma(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
                                 bool iTsuzuku = false);
 
+    // The lines shown, the newest first, as they were written (markup and
+    // all); a resumed game writes them again, oldest first, without typing.
+    const std::array<std::string, core::ScreenLook::kLines>& lines() const { return lines_; }
+    void showLines(const std::array<std::string, core::ScreenLook::kLines>& lines);
+
     widgets::UcScroll& control() { return scroll_; }
 
 private:
+    void remember(const std::string& wkMsg, bool continued);
+
+    std::array<std::string, core::ScreenLook::kLines> lines_;
     ViewContext& context_;
     widgets::UcScroll scroll_;
     bool ScrollContinue = false;

@@ -97,6 +97,25 @@ void StudentDesks::WriteFukidashi(int f, const std::string& wkStr) {
     }
 }
 
+void StudentDesks::drawQuietly(int f) {
+    core::Student& s = core::state().Students.at(static_cast<std::size_t>(f));
+    const std::string attitudeWord = s.AttitudeWord;
+    drawPanel(f, "");
+    s.AttitudeWord = attitudeWord;
+    panels_[f].setVisible(true);
+    presentNow(panels_[f]);
+    WriteStudentFace(f);
+    platform::Control& balloon = balloons_[f];
+    if (s.Msg.empty() || !s.Present) {
+        balloon.setVisible(false);
+    } else {
+        std::string text = lessons::PhraseVariant(s.Msg, s.Attitude);
+        drawBalloon(f, text, text.substr(0, text.find(';')));
+        balloon.setVisible(true);
+    }
+    presentNow(balloon);
+}
+
 void StudentDesks::drawBalloon(int f, const std::string& text, const std::string& firstLine) {
     platform::Control& balloon = balloons_[f];
     platform::Surface& out = balloon.surface();

@@ -26,6 +26,10 @@ public:
     // WriteStudent after the clamp: the panel in mode wkType ("", "登校",
     // "進路", "テスト"), then the balloon with Msg and the face.
     void draw(int f, const std::string& wkType);
+    // The desk, panel, face and balloon as the state has them, for a
+    // resumed game: nobody speaks or moves, and the state stays exactly as
+    // it was (no value is clamped).
+    void drawQuietly(int f);
     void WriteFukidashi(int f, const std::string& wkStr);
     void WriteStudentFace(int f);
     void PlayFace(int f, int n);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace pelto::platform {
 namespace {
@@ -39,6 +40,36 @@ TEST(Random, SideDrawsLeaveTheGameSequenceAlone) {
     }
     EXPECT_EQ(first, 0x1.da970ap-1f);
     EXPECT_EQ(nextRandom(), 0x1.caca5p-3f);
+}
+
+// A suspended game keeps the generator's state as text: set back, even in
+// the middle of its words and after other seeds, it draws what it would
+// have drawn.
+TEST(Random, StateTextRestoresTheSequence) {
+    seedRandom(11);
+    for (int i = 0; i < 700; ++i) nextRandom();
+    std::string saved = randomState();
+    std::array<float, 5> next{};
+    for (float& r : next) r = nextRandom();
+    seedRandom(12);
+    ASSERT_TRUE(setRandomState(saved));
+    for (float r : next) EXPECT_EQ(nextRandom(), r);
+}
+
+TEST(Random, StateTextThatItDidNotWriteIsRefused) {
+    seedRandom(5);
+    std::string good = randomState();
+    std::string lastWordTooBig = good.substr(0, good.rfind(' ')) + " 625";
+    std::string wordTooBig = "4294967296" + good.substr(good.find(' '));
+    std::string shortState = good.substr(good.find(' ') + 1);
+    for (const std::string& bad : {std::string(), std::string("x"), lastWordTooBig, wordTooBig, shortState,
+                                   good + " 1", "-" + good, good.substr(0, good.size() / 2)}) {
+        seedRandom(9);
+        float expected = nextRandom();
+        seedRandom(9);
+        EXPECT_FALSE(setRandomState(bad)) << bad.substr(0, 40);
+        EXPECT_EQ(nextRandom(), expected) << "a refused state changed the generator";
+    }
 }
 
 TEST(Random, DrawsLieInHalfOpenUnitInterval) {

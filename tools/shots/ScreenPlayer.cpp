@@ -331,8 +331,14 @@ void ScreenPlayer::followDays() {
     int day = gameStarted_ ? c.Days - c.DaysLeft + 1 : 0;
     if (day == schoolDay_) return;
     schoolDay_ = day;
-    activitiesToday_ = 0;
-    nextActivity_ = 0;
+    activitiesToday_ = day == resumeDay_ ? resumeActivities_ : 0;
+    nextActivity_ = static_cast<std::size_t>(activitiesToday_);
+}
+
+void ScreenPlayer::resumesAt(int schoolDay, int activitiesDone) {
+    gameStarted_ = true;
+    resumeDay_ = schoolDay;
+    resumeActivities_ = activitiesDone;
 }
 
 }  // namespace pelto::shots

@@ -96,6 +96,10 @@ public:
     // The same at (x, y) of the control.
     void clickAt(platform::Control& target, int x, int y, const std::string& what);
 
+    // The game this player meets is resumed at that school day with that
+    // many of its activities done: the script goes on from there.
+    void resumesAt(int schoolDay, int activitiesDone);
+
     // Activities chosen since this day's morning, and the school day (1 the
     // first) of the game in progress.
     int activitiesToday() const { return activitiesToday_; }
@@ -138,6 +142,8 @@ private:
     int schoolDay_ = 0;
     int activitiesToday_ = 0;
     std::size_t nextActivity_ = 0;
+    int resumeDay_ = 0;
+    int resumeActivities_ = 0;
     std::deque<std::string> pendingAnswers_;
     int pendingStudent_ = 0;
 };

@@ -313,11 +313,40 @@ void shootColours(app::Program& program, Gallery& gallery) {
     gallery.save("colours", program.screen().compose());
 }
 
+// The start screen offering a game left in its second day: one program
+// quits with Escape at the day menu, the next one starts on its folder.
+void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
+    ProgramFolder folder(platform::AppFolder());
+    PlayScript script = standardScript();
+    script.classRow = kClassRow;
+    {
+        platform::HeadlessWindow window;
+        app::Program program(window, window, nullptr, folder.programFolder());
+        ScreenPlayer player(window, clock, program, script);
+        player.BeforeAnswer = [&](Waiting waiting) {
+            if (waiting != Waiting::DayMenu || player.schoolDay() < 2 || player.activitiesToday() < 2) return false;
+            window.keyDown(platform::Key::Escape);
+            return true;
+        };
+        program.run();
+    }
+    platform::HeadlessWindow window;
+    app::Program program(window, window, nullptr, folder.programFolder());
+    ScreenPlayer player(window, clock, program, script);
+    player.BeforeAnswer = [&](Waiting waiting) {
+        if (waiting == Waiting::SubMenu) gallery.save("resume", window.frame());
+        window.keyDown(platform::Key::Escape);
+        return true;
+    };
+    program.run();
+}
+
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
-                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress", "history-chart", "editor",
-                                "textbox", "picker", "random-faces", "colours", "tooltip", "tooltip-pushed"});
+                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
+                                "history-chart", "editor", "textbox", "picker", "random-faces", "colours", "tooltip",
+                                "tooltip-pushed", "resume"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
@@ -336,6 +365,7 @@ int run(const std::filesystem::path& outFolder) {
     int code = program.run();
     shootEditor(program, window, gallery);
     shootColours(program, gallery);
+    shootResume(gallery, clock);
 
     std::vector<std::string> missing = gallery.finish();
     for (const std::string& name : missing) std::cerr << "pelto-shots: no picture for " << name << ".png\n";

@@ -4,8 +4,11 @@
 #include "core/GameState.h"
 #include "core/Numbers.h"
 #include "core/ClassFile.h"
+#include "core/SuspendFile.h"
+#include "platform/Random.h"
 #include "platform/Text.h"
 
+#include <stdexcept>
 #include <unistd.h>
 
 namespace pelto::sim {
@@ -52,11 +55,36 @@ bool GameRunner::load(const std::filesystem::path& classFile, std::string& probl
     core::GameState& s = core::state();
     className_ = s.Class.ClassName;
     s.ClassFile = classFile.filename().string();
+    s.ClassDigest = core::classFileDigest(classFile);
     loadedFile_ = classFile;
     randomClass_ = platform::equalsIgnoreCase(className_, "ランダム");
     loadedClass_ = s.Class;
     loadedStudents_ = s.Students;
     return true;
+}
+
+void GameRunner::suspendAndResumeEverywhere() { keeping_.emplace(roundTrip_); }
+
+void GameRunner::RoundTrip::save(core::SavePoint point) {
+    std::filesystem::path file = runner_.programFolder_ / "Pelto-Save.ini";
+    core::GameState& s = core::state();
+    if (!core::writeSuspendedGame(file, point, s, platform::randomState(), core::view().Look())) {
+        throw std::runtime_error(file.string() + ": the game could not be saved");
+    }
+    // Only the program's own values survive: its folders.
+    core::GameState program;
+    program.AppPath = s.AppPath;
+    program.SettingsFile = s.SettingsFile;
+    program.LogPath = s.LogPath;
+    core::resetState();
+    s = program;
+    platform::seedRandom(4242.5);
+    std::string problem;
+    std::optional<core::SuspendedGame> saved =
+        core::readSuspendedGame(file, runner_.loadedFile_.parent_path(), s, problem);
+    if (!saved) throw std::runtime_error(file.string() + ": the game did not come back: " + problem);
+    s = saved->game;
+    platform::setRandomState(saved->randomState);
 }
 
 std::string GameRunner::check(const std::filesystem::path& classFile) {

@@ -4,6 +4,7 @@
 #include "SimView.h"
 #include "Summary.h"
 
+#include "core/Suspend.h"
 #include "platform/Clock.h"
 
 #include <filesystem>
@@ -32,8 +33,24 @@ public:
     // Checks the game state's rules after every drawing and activity of the
     // games played from now on.
     void checkWith(InvariantChecker& checker) { view_.setChecker(&checker); }
+    // Every game from now on goes through the save file at every save
+    // point: written, the whole state thrown away (reset, the generator
+    // reseeded with something else), read back, and played on. A game that
+    // does not come back throws std::runtime_error.
+    void suspendAndResumeEverywhere();
 
 private:
+    // The round trip at each save point.
+    class RoundTrip final : public core::GameKeeper {
+    public:
+        explicit RoundTrip(GameRunner& runner) : runner_(runner) {}
+        void save(core::SavePoint point) override;
+        void discard() override {}
+
+    private:
+        GameRunner& runner_;
+    };
+
     bool load(const std::filesystem::path& classFile, std::string& problem);
 
     platform::VirtualClock clock_;
@@ -46,6 +63,8 @@ private:
     // starts from memory instead of reading the file again. A random class
     // is read anew for every game: each reading draws new students.
     std::filesystem::path loadedFile_;
+    RoundTrip roundTrip_{*this};
+    std::optional<core::KeeperOverride> keeping_;
     bool randomClass_ = false;
     core::ClassState loadedClass_;
     std::array<core::Student, core::kStudentCount> loadedStudents_;

@@ -3,10 +3,16 @@
 //
 //   pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]
 //             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR] [--check]
+//             [--suspend-resume]
 //
 // --check watches every game for broken rules of the game state (values out
 // of bounds, time lost outside the activities, a negative score, a school
 // that does not exist) and exits with 4 when one was found.
+//
+// --suspend-resume sends every game through the save file at every save
+// point (written, the state thrown away, read back): the output must be the
+// same as without it, byte for byte. A game that does not come back ends
+// the run with 5.
 
 #include "CommandLine.h"
 #include "GameRunner.h"
@@ -32,6 +38,7 @@ using namespace pelto;
 constexpr int kUsageError = 2;
 constexpr int kInputError = 3;
 constexpr int kBrokenRule = 4;
+constexpr int kNotResumed = 5;
 
 struct Options {
     std::vector<fs::path> classes;
@@ -43,12 +50,13 @@ struct Options {
     std::optional<fs::path> history;
     bool json = false;
     bool check = false;
+    bool suspendResume = false;
 };
 
 constexpr std::string_view kUsage =
     "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
     "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-    "                 [--check]\n";
+    "                 [--check] [--suspend-resume]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "pelto-sim: " << problem << "\n" << kUsage;
@@ -85,6 +93,7 @@ Options parse(int argc, char** argv) {
         else if (arg == "--history") o.history = value();
         else if (arg == "--json") o.json = true;
         else if (arg == "--check") o.check = true;
+        else if (arg == "--suspend-resume") o.suspendResume = true;
         else usage("unknown option " + arg);
     }
     return o;
@@ -141,6 +150,7 @@ int main(int argc, char** argv) {
         sim::GameRunner runner(*player, o.history);
         sim::InvariantChecker checker;
         if (o.check) runner.checkWith(checker);
+        if (o.suspendResume) runner.suspendAndResumeEverywhere();
         if (std::string problem = runner.check(file); !problem.empty()) {
             std::cerr << "pelto-sim: " << problem << "\n";
             status = kInputError;
@@ -148,7 +158,12 @@ int main(int argc, char** argv) {
         }
         sim::ClassSummary summary(runner.className(), file.filename().string());
         platform::seedRandom(o.seed);
-        for (int g = 0; g < o.games; ++g) summary.add(runner.play(file));
+        try {
+            for (int g = 0; g < o.games; ++g) summary.add(runner.play(file));
+        } catch (const std::runtime_error& e) {
+            std::cerr << "pelto-sim: " << e.what() << "\n";
+            return kNotResumed;
+        }
         std::cout << (o.json ? summary.json(plan.has_value()) + "\n" : summary.text(plan.has_value()));
         std::cout.flush();
         if (checker.problemCount() > 0) {

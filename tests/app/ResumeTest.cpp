@@ -1,0 +1,118 @@
+#include "ProgramFolder.h"
+#include "ScreenPlayer.h"
+
+#include "app/Program.h"
+#include "core/GameState.h"
+#include "outcome/PlayHistory.h"
+#include "platform/Clock.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "view/MainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace pelto::shots {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Place {
+    int day;
+    int activitiesDone;
+};
+
+// What the history keeps of a game, with the time of recording taken out:
+// its line in the list and its whole state in the data file.
+std::string recordedGame(const ProgramFolder& folder) {
+    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    if (lines.size() != 1) return "recorded games: " + std::to_string(lines.size());
+    outcome::LogEntry entry = outcome::SplitLogLine(lines[0]);
+    std::string data =
+        platform::decodeText(platform::readFileBytes(folder.path() / "Pelto-Log" / "LogData.ini").value_or("")).text;
+    std::string record = entry.score + "," + entry.level + "," + entry.className + "\n";
+    std::istringstream in(data);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("卒業日=")) continue;
+        for (std::size_t at = line.find(entry.stamp); at != std::string::npos; at = line.find(entry.stamp)) {
+            line.replace(at, entry.stamp.size(), "STAMP");
+        }
+        record += line + "\n";
+    }
+    return record;
+}
+
+// One start of the real program on the folder, at the same moment of the
+// same day each time (so it seeds itself alike): it plays the standard
+// script, presses Escape at the day menu of `quitAt` if given, and meets a
+// game resumed at `resumedAt` if given.
+class ProgramRun {
+public:
+    ProgramRun(const ProgramFolder& folder, std::optional<Place> quitAt, std::optional<Place> resumedAt) {
+        platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+        clock.setRecording(false);
+        platform::ClockOverride useClock{clock};
+        platform::HeadlessWindow window;
+        platform::HeadlessSound sound;
+        app::Program program(window, window, &sound, folder.programFolder());
+        PlayScript script = standardScript();
+        script.openHistoryAfterGame = false;
+        ScreenPlayer player(window, clock, program, script);
+        if (resumedAt) player.resumesAt(resumedAt->day, resumedAt->activitiesDone);
+        player.BeforeAnswer = [&](Waiting waiting) {
+            view::MainWindow& main = program.mainWindow();
+            if (waiting == Waiting::SubMenu && main.subMenu().choice(0) != nullptr &&
+                main.subMenu().choice(0)->caption() == "続きから") {
+                offered = true;
+            }
+            if (!quitAt || waiting != Waiting::DayMenu || player.schoolDay() != quitAt->day ||
+                player.activitiesToday() != quitAt->activitiesDone) {
+                return false;
+            }
+            score = core::state().Class.Score.roundToInt();
+            window.keyDown(platform::Key::Escape);
+            return true;
+        };
+        exitCode = program.run();
+        finished = player.quit();
+    }
+
+    int exitCode = -1;
+    bool finished = false;
+    bool offered = false;
+    long score = -1;
+};
+
+// A whole game played on, and the same game left with Escape in the middle
+// of its third day and resumed by the next start of the program: the
+// history records the same game.
+TEST(ResumeTest, AGameLeftWithEscapeAndResumedIsRecordedAsIfNeverLeft) {
+    ProgramFolder straight{PELTO_APP_DIR};
+    ProgramRun whole(straight, std::nullopt, std::nullopt);
+    ASSERT_TRUE(whole.finished);
+    EXPECT_FALSE(fs::exists(straight.path() / "Pelto-Save.ini")) << "a finished game keeps no save";
+
+    ProgramFolder broken{PELTO_APP_DIR};
+    const Place middle{3, 2};
+    ProgramRun first(broken, middle, std::nullopt);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_FALSE(first.finished);
+    ASSERT_TRUE(fs::exists(broken.path() / "Pelto-Save.ini")) << "Escape keeps the game";
+    EXPECT_FALSE(fs::exists(broken.logList()));
+
+    ProgramRun second(broken, std::nullopt, middle);
+    EXPECT_TRUE(second.offered);
+    ASSERT_TRUE(second.finished);
+    EXPECT_FALSE(fs::exists(broken.path() / "Pelto-Save.ini"));
+    EXPECT_EQ(recordedGame(broken), recordedGame(straight));
+}
+
+}  // namespace
+}  // namespace pelto::shots
