@@ -1,12 +1,13 @@
 // The grid's rows from arbitrary text: tags, fields, colours, numbers and
 // the key search over the rows the text makes.
-#include "widgets/GridModel.h"
 #include "core/RowText.h"
+#include "widgets/GridModel.h"
 
 #include <cstdlib>
 #include <string_view>
 
-using namespace pelto::editor;
+using namespace pelto::core;
+using pelto::widgets::GridModel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
