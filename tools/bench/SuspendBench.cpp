@@ -1,0 +1,70 @@
+#include "core/ClassFile.h"
+#include "core/GameState.h"
+#include "core/Settings.h"
+#include "core/SuspendFile.h"
+#include "platform/Random.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// One save of the game in progress at a save point (a shipped class on its
+// third day, with two days of records for the charts), against one save of
+// the settings file, both written the same atomic way (temporary file,
+// fsync, rename) into the same folder. The reported time is the game's
+// save; "x_settings_save" is how many settings saves it is worth, measured
+// alongside in the same run, and "bytes" the size of the file.
+void BM_Suspend_SaveVsSettingsSave(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "pelto-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) std::abort();
+    pelto::core::resetState();
+    pelto::core::GameState& game = pelto::core::state();
+    if (!pelto::core::GetClassData(PELTO_APP_DIR "/Pelto-Dat/03-utouto.ini", "").ok) std::abort();
+    game.Class.Days = 5;
+    game.Class.DaysLeft = 3;
+    game.Class.MinutesLeft = 85;
+    for (int day = 1; day <= 2; ++day) {
+        pelto::core::DayRecord record{day, 150 * day, {}};
+        for (std::size_t i = 0; i < record.Students.size(); ++i) {
+            const pelto::core::Student& s = game.Students[i];
+            record.Students[i] = {s.IQ, s.Attitude, s.Motivation, true, 0, pelto::core::Fixed(0)};
+        }
+        game.Records.Days.push_back(record);
+    }
+    game.SettingsFile = folder + "/Pelto.ini";
+    const fs::path saveFile = fs::path(folder) / "Pelto-Save.ini";
+    pelto::core::ScreenLook look;
+
+    using Clock = std::chrono::steady_clock;
+    double gameSeconds = 0;
+    double settingsSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (!pelto::core::writeSuspendedGame(saveFile, pelto::core::SavePoint::NextActivity, game,
+                                             pelto::platform::randomState(), look)) {
+            std::abort();
+        }
+        Clock::time_point middle = Clock::now();
+        if (!pelto::core::SaveSettings()) std::abort();
+        Clock::time_point end = Clock::now();
+        double seconds = std::chrono::duration<double>(middle - start).count();
+        gameSeconds += seconds;
+        settingsSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_settings_save"] = settingsSeconds > 0 ? gameSeconds / settingsSeconds : 0;
+    state.counters["bytes"] = static_cast<double>(fs::file_size(saveFile));
+    state.SetLabel("baseline: one save of Pelto.ini");
+    std::error_code error;
+    fs::remove_all(folder, error);
+    pelto::core::resetState();
+}
+BENCHMARK(BM_Suspend_SaveVsSettingsSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
