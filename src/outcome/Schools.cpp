@@ -105,11 +105,13 @@ void ApplySinroAnswer(core::Student& s, std::string_view answer) {
     }
 }
 
-std::optional<int> ChosenSchool(const core::Student& student) {
-    if (platform::trimBlanks(student.Koukou).empty()) return std::nullopt;
-    int k = core::readWholeNumber(student.Koukou);
+std::optional<int> ChosenSchool(std::string_view koukou) {
+    if (platform::trimBlanks(koukou).empty()) return std::nullopt;
+    int k = core::readWholeNumber(koukou);
     return k >= 0 && k < core::kSchoolCount ? k : kDefaultSchool;
 }
+
+std::optional<int> ChosenSchool(const core::Student& student) { return ChosenSchool(student.Koukou); }
 
 int SchoolIndexOf(const core::Student& student) { return ChosenSchool(student).value_or(kDefaultSchool); }
 

@@ -116,7 +116,7 @@ int TeacherPlayer::menu(const std::string& title, const std::vector<std::string>
 int TeacherPlayer::student(const std::string&) { return chosenStudent_; }
 
 std::string TeacherPlayer::command() {
-    TeacherMove move = teacher_.nextActivity(*screen_);
+    teacher::TeacherMove move = teacher_.nextActivity(*screen_);
     answers_.assign(move.answers.begin(), move.answers.end());
     chosenStudent_ = move.student;
     return move.command;

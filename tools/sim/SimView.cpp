@@ -12,8 +12,13 @@ void SimView::newGame() {
 
 void SimView::showScreen() {
     if (!player_.looks()) return;
+    for (std::size_t i = 0; i < desks_.size(); ++i) {
+        if (!unseen_[i]) continue;
+        teacher::showStudent(desks_[i], screen_.students[i]);
+        unseen_[i] = false;
+    }
     for (int k = 0; k < core::kSchoolCount; ++k) {
-        screen_.schools[static_cast<std::size_t>(k)] = showSchool(core::state().Schools[static_cast<std::size_t>(k)]);
+        screen_.schools[static_cast<std::size_t>(k)] = teacher::showSchool(core::state().Schools[static_cast<std::size_t>(k)]);
     }
     player_.see(screen_);
 }
@@ -22,7 +27,9 @@ void SimView::drawStudent(int f, const std::string& wkType) {
     if (checker_) checker_->studentDrawn(f);
     if (!player_.looks()) return;
     const core::GameState& s = core::state();
-    screen_.students[static_cast<std::size_t>(f)] = showStudent(s.Students[static_cast<std::size_t>(f)], s.Class, wkType, balloons_);
+    auto i = static_cast<std::size_t>(f);
+    desks_[i].take(s.Students[i], s.Class, wkType);
+    unseen_[i] = true;
 }
 
 void SimView::drawScore() {

@@ -68,8 +68,10 @@ private:
     void showScreen();
 
     Player& player_;
-    VisibleClassroom screen_;
-    Balloons balloons_;
+    teacher::VisibleClassroom screen_;
+    // The desks as last drawn, and which of them the player has not seen yet.
+    std::array<teacher::DrawnDesk, core::kStudentCount> desks_;
+    std::array<bool, core::kStudentCount> unseen_{};
     InvariantChecker* checker_ = nullptr;
     int games_ = 0;
     bool reachedFinal_ = false;
