@@ -1,5 +1,7 @@
 #include "SimView.h"
 
+#include "outcome/ExamDay.h"
+
 #include <stdexcept>
 
 namespace pelto::sim {
@@ -76,6 +78,10 @@ void SimView::Main07Final() {
     for (int i = 0; i < core::kStudentCount; ++i) {
         const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
         finalValues_[static_cast<std::size_t>(i)] = {s.IQ, s.Attitude, s.Motivation};
+        for (int k = 0; k < core::kSchoolCount; ++k) {
+            finalChances_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                outcome::PassChance(k, s, core::state().Schools[static_cast<std::size_t>(k)]);
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 //
 //   pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]
 //             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR] [--check]
+//             [--progress]
+//
+// --progress prints "progress N" after every 50 games played, for a program
+// that shows how far the games have come (the class editor's estimate).
 //
 // --check watches every game for broken rules of the game state (values out
 // of bounds, time lost outside the activities, a negative score, a school
@@ -32,6 +36,7 @@ using namespace pelto;
 constexpr int kUsageError = 2;
 constexpr int kInputError = 3;
 constexpr int kBrokenRule = 4;
+constexpr int kProgressStep = 50;
 
 struct Options {
     std::vector<fs::path> classes;
@@ -43,12 +48,13 @@ struct Options {
     std::optional<fs::path> history;
     bool json = false;
     bool check = false;
+    bool progress = false;
 };
 
 constexpr std::string_view kUsage =
     "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
     "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-    "                 [--check]\n";
+    "                 [--check] [--progress]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "pelto-sim: " << problem << "\n" << kUsage;
@@ -85,6 +91,7 @@ Options parse(int argc, char** argv) {
         else if (arg == "--history") o.history = value();
         else if (arg == "--json") o.json = true;
         else if (arg == "--check") o.check = true;
+        else if (arg == "--progress") o.progress = true;
         else usage("unknown option " + arg);
     }
     return o;
@@ -148,8 +155,12 @@ int main(int argc, char** argv) {
         }
         sim::ClassSummary summary(runner.className(), file.filename().string());
         platform::seedRandom(o.seed);
-        for (int g = 0; g < o.games; ++g) summary.add(runner.play(file));
-        std::cout << (o.json ? summary.json(plan.has_value()) + "\n" : summary.text(plan.has_value()));
+        for (int g = 0; g < o.games; ++g) {
+            summary.add(runner.play(file));
+            if (o.progress && (g + 1) % kProgressStep == 0) std::cout << "progress " << g + 1 << std::endl;
+        }
+        sim::ClassSummary::Details details{plan.has_value(), !plan && o.strategy == "teacher"};
+        std::cout << (o.json ? summary.json(details) + "\n" : summary.text(details));
         std::cout.flush();
         if (checker.problemCount() > 0) {
             std::cerr << "pelto-sim: " << file.string() << ": " << checker.problemCount() << " broken rules\n";
