@@ -135,8 +135,9 @@ std::string EstimateSentence(const EstimateFigures& f, int difficulty) {
             continue;
         }
         const std::string& school = core::SchoolNames[static_cast<std::size_t>(k)];
-        std::string who = able.size() == f.students.size() ? "全員" : joinedNames(able);
-        sentence += who + (k >= 2 ? "は" + school + "も狙える。" : "は" + school + "なら受かる。");
+        std::string who = able.size() == f.students.size() ? "六人とも" : joinedNames(able) + "は";
+        bool everyone = able.size() == f.students.size();
+        sentence += who + school + (k < 2 ? "なら受かる。" : everyone ? "を狙える。" : "も狙える。");
         break;
     }
     int failedPercent = static_cast<int>(std::lround(100 * f.failedShare()));
