@@ -106,6 +106,12 @@ void ApplySinroAnswer(core::Student& s, std::string_view answer) {
 }
 
 std::optional<int> ChosenSchool(std::string_view koukou) {
+    // As the game writes it: one digit (the desks ask thousands of times a
+    // simulated second).
+    if (koukou.size() == 1 && koukou[0] >= '0' && koukou[0] <= '9') {
+        int k = koukou[0] - '0';
+        return k < core::kSchoolCount ? k : kDefaultSchool;
+    }
     if (platform::trimBlanks(koukou).empty()) return std::nullopt;
     int k = core::readWholeNumber(koukou);
     return k >= 0 && k < core::kSchoolCount ? k : kDefaultSchool;
