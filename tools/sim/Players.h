@@ -22,6 +22,10 @@ public:
     // it, before every answer. Keeping that picture costs time, so players
     // who decide without looking say no.
     virtual bool looks() const { return false; }
+    // Whether he looks before answering this menu or student choice (he
+    // always looks before choosing an activity). Drawing up the picture of
+    // the classroom is most of what looking costs.
+    virtual bool looksBefore(const std::string& /*title*/) const { return looks(); }
     virtual void see(const teacher::VisibleClassroom&) {}
     // The chosen index, or -1 to cancel (only where cancelling is allowed).
     virtual int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) = 0;
@@ -80,6 +84,9 @@ public:
     explicit TeacherPlayer(int difficulty) : teacher_(difficulty) {}
     void newGame() override;
     bool looks() const override { return true; }
+    // Only the career choice is decided on the spot; every other answer was
+    // chosen with the activity.
+    bool looksBefore(const std::string& title) const override { return isCareerMenu(title); }
     // The screen stays up while its question is answered.
     void see(const teacher::VisibleClassroom& screen) override { screen_ = &screen; }
     int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) override;

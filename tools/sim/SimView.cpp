@@ -48,12 +48,12 @@ void SimView::WriteKochoMessage(const std::string& wkTalk, bool) {
 }
 
 int SimView::ChooseStudent(const std::string& wkTitle) {
-    showScreen();
+    if (player_.looksBefore(wkTitle)) showScreen();
     return player_.student(wkTitle);
 }
 
 int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
-    showScreen();
+    if (player_.looksBefore(wkTitle)) showScreen();
     int choice = player_.menu(wkTitle, Vr, NoCancel);
     if (choice < -1 || choice >= static_cast<int>(Vr.size()) || (choice == -1 && NoCancel)) {
         throw std::logic_error("the simulated player gave no valid answer to the menu " + wkTitle);
