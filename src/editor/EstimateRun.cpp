@@ -31,14 +31,18 @@ void EstimateRun::start(const std::string& simulator, const core::IniFile& edite
     gamesDone_ = 0;
     figures_ = {};
     problem_.clear();
+    // The folder starts empty: a simulator stopped before its end leaves its
+    // own temporary folder behind, and it makes that folder in ours.
     std::error_code error;
+    std::filesystem::remove_all(folder_, error);
     std::filesystem::create_directories(folder_, error);
     const std::filesystem::path copy = folder_ / std::filesystem::path(editedClass.path()).filename();
     if (error || !editedClass.saveAs(copy.string())) return fail("試算用のクラスを書けませんでした。");
     state_ = State::Running;
     if (!child_.start(simulator, {"--class", copy.string(), "--strategy", "teacher", "--difficulty",
                                   std::to_string(difficulty), "--games", std::to_string(kEstimateGames), "--seed",
-                                  std::to_string(kEstimateSeed), "--json", "--progress"})) {
+                                  std::to_string(kEstimateSeed), "--json", "--progress"},
+                      {"TMPDIR=" + folder_.string()})) {
         fail("試算のプログラム（" + simulator + "）を起動できませんでした。");
     }
 }

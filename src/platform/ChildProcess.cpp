@@ -1,6 +1,7 @@
 #include "platform/ChildProcess.h"
 
 #include <cerrno>
+#include <string_view>
 #include <utility>
 #include <csignal>
 #include <fcntl.h>
@@ -15,7 +16,8 @@ namespace pelto::platform {
 
 ChildProcess::~ChildProcess() { stop(); }
 
-bool ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments) {
+bool ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& variables) {
     stop();
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return false;
@@ -27,8 +29,20 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& v : variables) envp.push_back(const_cast<char*>(v.c_str()));
+    for (char** e = environ; *e; ++e) {
+        std::string_view inherited(*e);
+        bool replaced = false;
+        for (const std::string& v : variables) {
+            std::size_t name = v.find('=');
+            if (inherited.substr(0, name + 1) == std::string_view(v).substr(0, name + 1)) replaced = true;
+        }
+        if (!replaced) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     if (failed != 0) {

@@ -16,9 +16,12 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Starts `program` with `arguments`; false (nothing running) when it
-    // cannot be started. A running program is stopped first.
-    bool start(const std::string& program, const std::vector<std::string>& arguments);
+    // Starts `program` with `arguments` and this program's environment,
+    // with `variables` ("NAME=value") added or replaced; false (nothing
+    // running) when it cannot be started. A running program is stopped
+    // first.
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& variables = {});
     // The whole lines that arrived since the last call, without their line
     // ends. With `wait`, blocks until at least one line arrives or the
     // program has closed its output (for tools and tests that have nothing
