@@ -6,7 +6,9 @@
 include(GNUInstallDirs)
 set(PELTO_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/games/pelto)
 
-install(TARGETS pelto RUNTIME DESTINATION games)
+# pelto-sim beside the game: the class editor's estimate runs it, and class
+# makers can run it by hand.
+install(TARGETS pelto pelto-sim RUNTIME DESTINATION games)
 install(DIRECTORY ${PELTO_APP_DIR}/pelto-pic ${PELTO_APP_DIR}/pelto-bmp ${PELTO_APP_DIR}/Pelto-Wav
                   ${PELTO_APP_DIR}/Pelto-Mid
         DESTINATION ${PELTO_INSTALL_DATA}

@@ -62,9 +62,9 @@ FolderSources sourcesOfThisProgram() {
 
 Folders chooseFolders(const FolderSources& from) {
     const std::string binary = withSlash(from.binaryFolder);
-    if (holdsData(binary) && access(binary.c_str(), W_OK) == 0) return {binary, binary};
+    if (holdsData(binary) && access(binary.c_str(), W_OK) == 0) return {binary, binary, binary};
     const std::string data = holdsData(binary) ? binary : withSlash(from.installedData);
-    return {perUserFolder(from), data};
+    return {perUserFolder(from), data, binary};
 }
 
 void prepareProgramFolder(const Folders& folders) {

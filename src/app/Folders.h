@@ -14,6 +14,10 @@ struct Folders {
     std::string program;
     // Pictures, face parts, sounds, music and the shipped classes. Ends with "/".
     std::string data;
+    // The program's own folder, where its helper pelto-sim lies (the class
+    // editor's estimate runs it): beside the program in the build tree and
+    // installed alike. Ends with "/".
+    std::string tools;
 };
 
 // What the choice depends on, gathered in one place so a test can set it.

@@ -15,7 +15,7 @@ namespace pelto::app {
 
 Program::Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
                  const std::string& programFolder)
-    : Program(window, input, sound, Folders{programFolder, programFolder}) {}
+    : Program(window, input, sound, Folders{programFolder, programFolder, programFolder}) {}
 
 Program::Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
                  const Folders& folders)
@@ -35,6 +35,9 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
     // The editor lies over every part of the classroom.
     editor_ = std::make_unique<editor::ClassEditor>(main_->context());
+    std::string tools = folders.tools;
+    if (!tools.empty() && !tools.ends_with('/')) tools += '/';
+    editor_->setSimulator(tools + "pelto-sim");
     screen_.root().addChild(*editor_);
     editor_->Closed = [this] { main_->editorClosed(); };
     main_->attachEditor([this](const std::string& classFile) { return editor_->open(classFile); },

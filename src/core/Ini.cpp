@@ -144,20 +144,28 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
     return true;
 }
 
-bool IniFile::save() {
-    if (unreadable_) {
-        platform::report("cannot write " + path_ + ": it could not be read, so it is left as it is");
-        return false;
-    }
+std::string IniFile::text() const {
     std::string text;
     for (const Line& line : lines_) {
         text += line.text;
         text += lineEnd_;
     }
-    platform::EncodedText encoded = platform::encodeText(text, encoding_);
+    return text;
+}
+
+bool IniFile::save() {
+    if (unreadable_) {
+        platform::report("cannot write " + path_ + ": it could not be read, so it is left as it is");
+        return false;
+    }
+    platform::EncodedText encoded = platform::encodeText(text(), encoding_);
     if (!platform::writeFileAtomically(path_, encoded.bytes)) return false;
     encoding_ = encoded.encoding;
     return true;
+}
+
+bool IniFile::saveAs(const std::string& path) const {
+    return platform::writeFileAtomically(path, platform::encodeText(text(), encoding_).bytes);
 }
 
 std::string ReadIni(const std::string& file, std::string_view section, std::string_view key) {

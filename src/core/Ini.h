@@ -47,6 +47,12 @@ public:
     // value cannot be stored in CP932 the file is saved as UTF-8 with a byte
     // order mark instead, and stays so.
     bool save();
+    // Writes the document to another file the same way, leaving path() and
+    // the file read as they are (the class editor's estimate plays a copy of
+    // the class as edited).
+    bool saveAs(const std::string& path) const;
+    // The document as it would be written, in UTF-8.
+    std::string text() const;
 
     // The file read and written: the given path, or the file of that name
     // found ignoring letter case.

@@ -38,7 +38,8 @@ platform::Font* windowFont() { return platform::FontLibrary::get(kWindowFont, kW
 }  // namespace
 
 ClassEditor::ClassEditor(view::ViewContext& context)
-    : Control(rectAt(0, 0, 800, 600)), context_(context), picker_(context.pictures), random_(context.pictures) {
+    : Control(rectAt(0, 0, 800, 600)), context_(context), picker_(context.pictures), random_(context.pictures),
+      estimate_(context.pictures) {
     setVisible(false);
     for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i), context.pictures.faces());
     layout();
@@ -62,6 +63,22 @@ void ClassEditor::layout() {
         button.SetButton(&context_.pictures["EditorMenu"], "", 110 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight, 6,
                          1, 0, false, width() - 220 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight);
     }
+    // 試算 stands left of the menu; its caption is in the same picture.
+    addChild(estimateButton_);
+    estimateButton_.SetButton(&context_.pictures["EditorMenu"], "", 55, 0, kMenuWidth, kMenuHeight, 6, 1, 0, false,
+                              width() - 275, 0, kMenuWidth, kMenuHeight);
+    estimateButton_.MakeTip("試算：先生がこのクラスを" + std::to_string(kEstimateGames) +
+                            "回教えたらどうなるか（保存していない変更も）");
+    estimateButton_.Click = [this] {
+        if (estimate_.visible()) {
+            estimate_.close();
+            return;
+        }
+        endCellEdits();
+        picker_.putAway();
+        random_.putAway();
+        estimate_.open();
+    };
     menu_[0].Click = [this] {
         endCellEdits();
         random_.open();
@@ -92,6 +109,11 @@ void ClassEditor::layout() {
     for (auto& panel : panels_) addChild(*panel);
     addChild(picker_);
     addChild(random_);
+    addChild(estimate_);
+    estimate_.EditedClass = [this]() -> std::optional<core::IniFile> {
+        if (classFile_.empty()) return std::nullopt;
+        return editedClass();
+    };
     random_.LikeFace = [this]() -> const core::FaceParts* {
         return currentStudent_ >= 0 ? &student(currentStudent_).Face : nullptr;
     };
@@ -156,6 +178,7 @@ void ClassEditor::InitFaceData(const std::string& wkFile) {
 }
 
 void ClassEditor::close() {
+    estimate_.close();
     picker_.setVisible(false);
     random_.setVisible(false);
     resetMenu_.close();
@@ -164,14 +187,25 @@ void ClassEditor::close() {
     if (Closed) Closed();
 }
 
-bool ClassEditor::save() {
-    core::IniFile file(classFile_);
+bool ClassEditor::writeEdits(core::IniFile& file) {
     for (auto& panel : panels_) panel->grid().writeRows(file);
     bool ok = file.set("DATA", "クラス", className_.text());
     // With a day count the list does not offer, the file keeps its own.
     if (int chosen = days_.ListIndex(); chosen >= 0) {
         ok = file.set("DATA", "日数", std::to_string(days_.ItemData(chosen))) && ok;
     }
+    return ok;
+}
+
+core::IniFile ClassEditor::editedClass() {
+    core::IniFile file(classFile_);
+    writeEdits(file);
+    return file;
+}
+
+bool ClassEditor::save() {
+    core::IniFile file(classFile_);
+    bool ok = writeEdits(file);
     ok = file.save() && ok;
     if (ok) {
         showStatus("「" + std::filesystem::path(classFile_).filename().string() + "」に保存しました。", false);

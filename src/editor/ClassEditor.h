@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Ini.h"
 #include "core/Student.h"
+#include "editor/EstimatePanel.h"
 #include "editor/FacePicker.h"
 #include "editor/RandomFacePanel.h"
 #include "editor/StudentPanel.h"
@@ -47,6 +49,11 @@ public:
     // Saves the grids and the class fields into the class file; false (and
     // a message on the top bar, the edits kept) when it cannot be written.
     bool save();
+    // The class file as saving would write it, in memory: what the estimate
+    // plays.
+    core::IniFile editedClass();
+    // Where the simulator that plays the estimate lies.
+    void setSimulator(std::string path) { estimate_.setSimulator(std::move(path)); }
     // Reloads the class from its file, dropping unsaved edits.
     void reset();
     void close();
@@ -59,6 +66,8 @@ public:
 
     StudentPanel& panel(int i) { return *panels_[static_cast<std::size_t>(i)]; }
     widgets::UcButton& menuButton(int i) { return menu_[static_cast<std::size_t>(i)]; }
+    widgets::UcButton& estimateButton() { return estimateButton_; }
+    EstimatePanel& estimate() { return estimate_; }
     widgets::TextBox& classNameBox() { return className_; }
     widgets::DropDown& daysList() { return days_; }
     FacePicker& picker() { return picker_; }
@@ -84,17 +93,20 @@ private:
     void showStatus(const std::string& text, bool problem = true);
     void endCellEdits();
     void drawStrip();
+    bool writeEdits(core::IniFile& file);
     core::Student& student(int index);
 
     view::ViewContext& context_;
     platform::Control topBar_;
     std::array<widgets::UcButton, 4> menu_;
+    widgets::UcButton estimateButton_;
     widgets::TextBox className_;
     widgets::DropDown days_;
     platform::Control statusLabel_;
     std::array<std::unique_ptr<StudentPanel>, core::kStudentCount> panels_;
     FacePicker picker_;
     RandomFacePanel random_;
+    EstimatePanel estimate_;
     widgets::PopupMenu resetMenu_{"リセット"};
 
     int currentStudent_ = -1;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <limits>
+#include <unordered_map>
 
 namespace pelto::lessons {
 namespace {
@@ -127,6 +128,15 @@ std::vector<std::vector<std::string>>& phraseGroups() {
     return groups;
 }
 
+// The first group that holds each variant, by the variant without its line
+// breaks and with its letters folded: a balloon finds its group in one
+// look-up instead of comparing every variant (balloons are drawn thousands
+// of times a simulated second).
+std::unordered_map<std::string, const std::vector<std::string>*>& groupOfVariant() {
+    static std::unordered_map<std::string, const std::vector<std::string>*> groupOf;
+    return groupOf;
+}
+
 const std::string& variantFor(const std::vector<std::string>& group, core::Fixed attitude) {
     const std::vector<int>& bounds = kVariantBounds.at(group.size());
     if (attitude >= 0) {
@@ -154,6 +164,13 @@ void BuildPhraseGroups() {
     std::vector<std::vector<std::string>>& groups = phraseGroups();
     groups.clear();
     for (const char* stored : kPhraseGroupTexts) groups.push_back(split(stored, '/'));
+    auto& groupOf = groupOfVariant();
+    groupOf.clear();
+    // Groups overlap ("どうも", "ショック"...): the first group holding a
+    // phrase decides.
+    for (const std::vector<std::string>& group : groups) {
+        for (const std::string& variant : group) groupOf.emplace(platform::foldCase(withoutLineBreaks(variant)), &group);
+    }
 }
 
 const std::vector<Expression>& ExpressionTable() {
@@ -168,16 +185,9 @@ const std::vector<std::vector<std::string>>& PhraseGroups() {
 
 std::string PhraseVariant(std::string_view text, core::Fixed attitude) {
     std::string plain = withoutLineBreaks(text);
-    // Groups overlap ("どうも", "ショック"...): the first group holding the
-    // phrase decides.
-    for (const std::vector<std::string>& group : PhraseGroups()) {
-        for (const std::string& variant : group) {
-            if (platform::equalsIgnoreCase(withoutLineBreaks(variant), plain)) {
-                return variantFor(group, attitude);
-            }
-        }
-    }
-    return plain;
+    PhraseGroups();
+    auto found = groupOfVariant().find(platform::foldCase(plain));
+    return found != groupOfVariant().end() ? variantFor(*found->second, attitude) : plain;
 }
 
 std::string ExpressionOf(std::string_view text) {

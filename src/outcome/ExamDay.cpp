@@ -9,6 +9,7 @@
 #include "platform/Wait.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace pelto::outcome {
@@ -98,6 +99,41 @@ void examOneStudent(int i) {
     if (st.Goukaku == 1) ScorePlus(school.PassBonus, "合格");
 }
 
+// The exam score before luck: intelligence against what the school asks,
+// a little for motivation and attitude.
+int examBase(const core::Student& st, const core::HighSchool& school) {
+    // A real division; a table not built yet (no requirement) counts nothing
+    // for intelligence rather than dividing by zero.
+    double x = school.ReqIQ > 0 ? st.IQ.toDouble() / school.ReqIQ.toDouble() * 100.0 : 0.0;
+    x += st.Motivation.roundToInt() / 10 + st.Attitude.roundToInt() / 10 - 5;
+    // Far outside 0..100 the score is decided anyway; the limit keeps the
+    // rounding inside the range of whole numbers.
+    x = std::clamp(x, -1000.0, 1000.0);
+    return core::roundHalfEven(x);
+}
+
+// A pass rule: its chance, and whether the student meets its conditions.
+struct PassRule {
+    int percent;
+    bool holds;
+};
+
+std::array<PassRule, 9> passRules(int k, const core::Student& st, const core::HighSchool& h, int s) {
+    const Fixed I = st.IQ, A = st.Attitude, M = st.Motivation;
+    const bool fits = A > h.ReqAttitude && M > h.ReqMotivation;
+    return {{
+        {95, s > 97 && fits},
+        {20, s > 90 && fits},
+        {40, I > 20 * k + 70 && A > 20 * k + 100 && M > 20 * k + 100},
+        {20, M > 140},
+        {10, A > 110},
+        {5, A > 160},
+        {3, M > 180},
+        {3, true},  // pure luck
+        {10, I > 20 * k && A > 10 * k && M > 20 * k},
+    }};
+}
+
 // The final level by score: the first row whose bound the score does not
 // pass. Level 2 has two rows with different verdicts.
 struct LevelRow {
@@ -133,16 +169,7 @@ constexpr std::size_t kEvaluationWaits = 5;
 }  // namespace
 
 int KoukouTest(int k, int f) {
-    const core::Student& st = student(f);
-    const core::HighSchool& school = core::state().Schools.at(static_cast<std::size_t>(k));
-    // A real division; a table not built yet (no requirement) counts nothing
-    // for intelligence rather than dividing by zero.
-    double x = school.ReqIQ > 0 ? st.IQ.toDouble() / school.ReqIQ.toDouble() * 100.0 : 0.0;
-    x += st.Motivation.roundToInt() / 10 + st.Attitude.roundToInt() / 10 - 5;
-    // Far outside 0..100 the score is decided anyway; the limit keeps the
-    // rounding inside the range of whole numbers.
-    x = std::clamp(x, -1000.0, 1000.0);
-    int s = core::roundHalfEven(x) + platform::RandomRange(0, 10);
+    const int s = examBase(student(f), core::state().Schools.at(static_cast<std::size_t>(k))) + platform::RandomRange(0, 10);
     return std::clamp(s, 0, 100);
 }
 
@@ -156,21 +183,25 @@ void ExamReaction(int f, int s) {
 
 void ExamPassRules(int k, int f, int s) {
     core::Student& st = student(f);
-    const core::HighSchool& h = core::state().Schools.at(static_cast<std::size_t>(k));
-    const Fixed I = st.IQ, A = st.Attitude, M = st.Motivation;
-    const bool fits = A > h.ReqAttitude && M > h.ReqMotivation;
-    const bool rules[] = {
-        Chance(95) && s > 97 && fits,
-        Chance(20) && s > 90 && fits,
-        Chance(40) && I > 20 * k + 70 && A > 20 * k + 100 && M > 20 * k + 100,
-        Chance(20) && M > 140,
-        Chance(10) && A > 110,
-        Chance(5) && A > 160,
-        Chance(3) && M > 180,
-        Chance(3),  // pure luck
-        Chance(10) && I > 20 * k && A > 10 * k && M > 20 * k,
-    };
-    if (std::find(std::begin(rules), std::end(rules), true) != std::end(rules)) st.Goukaku = 1;
+    bool passed = false;
+    for (const PassRule& rule : passRules(k, st, core::state().Schools.at(static_cast<std::size_t>(k)), s)) {
+        // Every rule's chance is drawn, in order, whatever came before.
+        if (Chance(rule.percent) && rule.holds) passed = true;
+    }
+    if (passed) st.Goukaku = 1;
+}
+
+double PassChance(int k, const core::Student& st, const core::HighSchool& school) {
+    const int base = examBase(st, school);
+    double chance = 0;
+    for (int luck = 0; luck <= 10; ++luck) {
+        double failing = 1;
+        for (const PassRule& rule : passRules(k, st, school, std::clamp(base + luck, 0, 100))) {
+            if (rule.holds) failing *= 1 - rule.percent / 100.0;
+        }
+        chance += (1 - failing) / 11;
+    }
+    return chance;
 }
 
 void Main04DatLastShiken() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Fixed.h"
+#include "core/HighSchool.h"
+#include "core/Student.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +18,12 @@ int KoukouTest(int k, int f);
 // its own chance drawn in order, even once the student has passed. A rule
 // that holds sets Goukaku to 1; none sets it back.
 void ExamPassRules(int k, int f, int s);
+
+// The chance that a student with these values passes school k's exam as
+// the school asks today: over the eleven equally likely exam scores and the
+// pass rules' chances. (A Goukaku of 1 that a class file gave is not
+// counted.) Draws nothing.
+double PassChance(int k, const core::Student& st, const core::HighSchool& school);
 
 // How student f takes his result (Goukaku 1 passed, else failed) after
 // scoring s: what he says, sometimes a pretence first, then his real words.

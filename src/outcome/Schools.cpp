@@ -105,11 +105,19 @@ void ApplySinroAnswer(core::Student& s, std::string_view answer) {
     }
 }
 
-std::optional<int> ChosenSchool(const core::Student& student) {
-    if (platform::trimBlanks(student.Koukou).empty()) return std::nullopt;
-    int k = core::readWholeNumber(student.Koukou);
+std::optional<int> ChosenSchool(std::string_view koukou) {
+    // As the game writes it: one digit (the desks ask thousands of times a
+    // simulated second).
+    if (koukou.size() == 1 && koukou[0] >= '0' && koukou[0] <= '9') {
+        int k = koukou[0] - '0';
+        return k < core::kSchoolCount ? k : kDefaultSchool;
+    }
+    if (platform::trimBlanks(koukou).empty()) return std::nullopt;
+    int k = core::readWholeNumber(koukou);
     return k >= 0 && k < core::kSchoolCount ? k : kDefaultSchool;
 }
+
+std::optional<int> ChosenSchool(const core::Student& student) { return ChosenSchool(student.Koukou); }
 
 int SchoolIndexOf(const core::Student& student) { return ChosenSchool(student).value_or(kDefaultSchool); }
 

@@ -34,6 +34,8 @@ void ApplySinroAnswer(core::Student& student, std::string_view answer);
 // the one a student without a school sits the exam for.
 inline constexpr int kDefaultSchool = 0;
 std::optional<int> ChosenSchool(const core::Student& student);
+// The same read from a student's Koukou text.
+std::optional<int> ChosenSchool(std::string_view koukou);
 // The school he sits the exam for.
 int SchoolIndexOf(const core::Student& student);
 

@@ -1,5 +1,7 @@
 #include "view/StatusColors.h"
 
+#include "core/StatusWords.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,34 +13,12 @@ using platform::rgb;
 
 namespace {
 
-struct WordRow {
-    int upTo;  // the row holds values up to and including this
-    const char* attitude;
-    const char* iq;
-};
-
-// Too much attitude is a warning ("注意"); too much intelligence is not.
-constexpr std::array<WordRow, 6> kWords = {{
-    {24, "危険", "最悪"},
-    {50, "不良", "悪い"},
-    {90, "普通", "普通"},
-    {120, "良い", "良い"},
-    {150, "最良", "最良"},
-    {999, "注意", "最良"},
-}};
-
-const WordRow* wordRow(int v) {
-    for (const WordRow& row : kWords) {
-        if (v <= row.upTo) return &row;
-    }
-    return nullptr;  // 1000 and more: no word
-}
-
 struct Anchor {
     Color top;
     Color bottom;
 };
 
+// The pixels of each anchor of core::kStatusAnchors, in its order.
 constexpr std::array<Anchor, 9> kIqAnchors = {{
     {0x780000, 0x783232},
     {0xFF0000, 0xFF3232},
@@ -51,7 +31,7 @@ constexpr std::array<Anchor, 9> kIqAnchors = {{
     {0xFFFFFF, 0xC8C8C8},
 }};
 
-// The attitude's set: beyond 170 the colour turns back to dark red.
+// The attitude's set: towards 170 the colour turns back to dark red.
 constexpr std::array<Anchor, 9> kAttitudeAnchors = {{
     kIqAnchors[0], kIqAnchors[1], kIqAnchors[2], kIqAnchors[3], kIqAnchors[4], kIqAnchors[5],
     kIqAnchors[6],
@@ -59,33 +39,17 @@ constexpr std::array<Anchor, 9> kAttitudeAnchors = {{
     {0x800000, 0x800000},
 }};
 
-struct Segment {
-    int upTo;  // values up to and including this fall in the segment
-    int lo;
-    int hi;
-};
-
-// Segment s blends anchor s into anchor s + 1.
-constexpr std::array<Segment, 8> kSegments = {{
-    {14, 0, 15},
-    {25, 15, 25},
-    {45, 25, 45},
-    {80, 45, 80},
-    {100, 80, 100},
-    {120, 100, 120},
-    {170, 120, 170},
-    {210, 170, 210},
-}};
-
 // The legend names the words' bands with its own words; white runs on to
 // 170, where the attitude's colour turns dark red.
+constexpr const auto& kWords = core::kStatusWords;
+constexpr const auto& kAnchors = core::kStatusAnchors;
 constexpr std::array<LegendRow, 6> kLegend = {{
     {"危険", 0, kWords[0].upTo, true},
     {"悪い", kWords[0].upTo + 1, kWords[1].upTo, true},
     {"普通", kWords[1].upTo + 1, kWords[2].upTo, true},
     {"良い", kWords[2].upTo + 1, kWords[3].upTo, true},
-    {"最良", kWords[3].upTo + 1, kSegments[6].upTo, true},
-    {"危険", kSegments[6].upTo + 1, kSegments[7].upTo, false},
+    {"最良", kWords[3].upTo + 1, kAnchors[7].value, true},
+    {"危険", kAnchors[7].value + 1, kAnchors[8].value, false},
 }};
 
 // num / den rounded to the nearest whole number, an exact half to the even
@@ -112,34 +76,19 @@ Color blendColor(Color a, Color b, int step) {
 
 }  // namespace
 
-std::string GetStatusAt(int wkData) {
-    const WordRow* row = wordRow(wkData);
-    return row ? row->attitude : "";
-}
+std::string GetStatusAt(int wkData) { return core::attitudeWord(wkData); }
 
-std::string GetStatusIQ(int wkData) {
-    const WordRow* row = wordRow(wkData);
-    return row ? row->iq : "";
-}
+std::string GetStatusIQ(int wkData) { return core::iqWord(wkData); }
 
 const std::array<LegendRow, 6>& LegendRows() { return kLegend; }
 
 StatusColors GetStatusColor(int wkData, bool IQ) {
     const auto& anchors = IQ ? kIqAnchors : kAttitudeAnchors;
-    std::size_t s = 0;
-    int step = 0;  // a: how far from anchor s towards s + 1, 0..255
-    for (std::size_t k = 0; k < kSegments.size(); ++k) {
-        const Segment& seg = kSegments[k];
-        if (wkData > seg.upTo) continue;
-        int range = seg.hi - seg.lo;
-        int into = std::clamp(wkData - seg.lo, 0, range);
-        s = k;
-        step = static_cast<int>(roundRatio(std::int64_t{255} * into, range));
-        break;
-    }
-    // Above 210 no segment matched: s and step stay 0, the darkest red.
-    return {blendColor(anchors[s].top, anchors[s + 1].top, step),
-            blendColor(anchors[s].bottom, anchors[s + 1].bottom, step)};
+    // Above 210 the blend starts over at the darkest red.
+    core::StatusBlend b = core::statusBlend(wkData);
+    int step = static_cast<int>(roundRatio(std::int64_t{255} * b.into, b.range));  // 0..255
+    return {blendColor(anchors[b.anchor].top, anchors[b.anchor + 1].top, step),
+            blendColor(anchors[b.anchor].bottom, anchors[b.anchor + 1].bottom, step)};
 }
 
 }  // namespace pelto::view

@@ -86,6 +86,8 @@ TEST_F(FoldersTest, InstalledCopyUsesThePerUserFolderAndTheInstalledData) {
         Folders f = chooseFolders(sources(c.xdg));
         EXPECT_EQ(f.program, slashed(c.program)) << c.xdg;
         EXPECT_EQ(f.data, slashed(installed())) << c.xdg;
+        // The simulator is installed beside the program, not with the data.
+        EXPECT_EQ(f.tools, slashed(binary())) << c.xdg;
     }
 
     FolderSources homeless = sources();
@@ -100,6 +102,7 @@ TEST_F(FoldersTest, DataBesideAReadOnlyBinaryIsReadThereWithThePlayersFilesApart
     Folders f = chooseFolders(sources(root.file("xdg")));
     EXPECT_EQ(f.program, slashed(root.path() / "xdg" / "pelto"));
     EXPECT_EQ(f.data, slashed(binary()));
+    EXPECT_EQ(f.tools, slashed(binary()));
 }
 
 // The first start copies the shipped classes; later starts keep the player's

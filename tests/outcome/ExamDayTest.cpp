@@ -86,6 +86,31 @@ TEST_F(PassRulesTest, NoRuleTakesAPassAway) {
     EXPECT_EQ(student(0).Goukaku, 1);
 }
 
+// The estimate's chance and the drawn exam are the same rules: for students
+// near each school's bounds the share of 20,000 drawn exams that pass lies
+// within four standard errors of the chance.
+TEST_F(PassRulesTest, PassChanceIsTheShareOfDrawnExamsThatPass) {
+    struct Case { int k; const char* iq; const char* attitude; const char* motivation; };
+    for (Case c : {Case{2, "100", "66", "66"}, {2, "95", "66", "66"}, {4, "150", "121", "131"},
+                   {3, "140", "125", "128"}, {1, "10", "20", "141"}, {0, "0", "0", "0"}}) {
+        SetUp();
+        student(0).IQ = fixed(c.iq);
+        student(0).Attitude = fixed(c.attitude);
+        student(0).Motivation = fixed(c.motivation);
+        const double chance = PassChance(c.k, student(0), core::state().Schools[static_cast<std::size_t>(c.k)]);
+        constexpr int kExams = 20000;
+        int passed = 0;
+        for (int n = 0; n < kExams; ++n) {
+            student(0).Goukaku = 0;
+            ExamPassRules(c.k, 0, KoukouTest(c.k, 0));
+            passed += student(0).Goukaku;
+        }
+        double error = std::sqrt(chance * (1 - chance) / kExams);
+        EXPECT_NEAR(static_cast<double>(passed) / kExams, chance, 4 * error + 0.002)
+            << "school " << c.k << " I " << c.iq << " A " << c.attitude << " M " << c.motivation;
+    }
+}
+
 using ExamReactionTest = OutcomeFixture;
 
 TEST_F(ExamReactionTest, StudentsTakeTheirResults) {

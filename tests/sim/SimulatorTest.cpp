@@ -21,7 +21,7 @@ ClassSummary playMany(Player& player, const std::filesystem::path& file, int gam
 }
 
 double meanLevel(const ClassSummary& summary) {
-    std::string json = summary.json(false);
+    std::string json = summary.json({});
     std::size_t at = json.find("\"mean_level\":");
     return std::stod(json.substr(at + 13));
 }
@@ -29,8 +29,8 @@ double meanLevel(const ClassSummary& summary) {
 TEST(Simulator, SameSeedReplaysTheSameGames) {
     for (const char* file : {"08-sakura.ini", "06-random.ini"}) {
         RandomPlayer first(7, 1), second(7, 1);
-        std::string a = playMany(first, kClasses / file, 30, 7).json(false);
-        std::string b = playMany(second, kClasses / file, 30, 7).json(false);
+        std::string a = playMany(first, kClasses / file, 30, 7).json({});
+        std::string b = playMany(second, kClasses / file, 30, 7).json({});
         EXPECT_EQ(a, b) << file;
         EXPECT_NE(a.find("\"games\":30"), std::string::npos);
     }

@@ -16,13 +16,13 @@ const std::filesystem::path kClasses = std::filesystem::path(PELTO_SOURCE_DIR) /
 class RecordingTeacher : public TeacherPlayer {
 public:
     struct Step {
-        VisibleClassroom seen;
+        teacher::VisibleClassroom seen;
         std::string title;
         std::vector<std::string> choices;
         std::string answer;
     };
     using TeacherPlayer::TeacherPlayer;
-    void see(const VisibleClassroom& screen) override {
+    void see(const teacher::VisibleClassroom& screen) override {
         seen_ = screen;
         TeacherPlayer::see(screen);
     }
@@ -44,7 +44,7 @@ public:
     std::vector<Step> steps;
 
 private:
-    VisibleClassroom seen_;
+    teacher::VisibleClassroom seen_;
 };
 
 // Whatever the game's hidden values are, the same screens bring the same

@@ -1,9 +1,8 @@
-#include "StatusWords.h"
-#include "VisibleClassroom.h"
+#include "teacher/VisibleClassroom.h"
 
 #include <gtest/gtest.h>
 
-namespace pelto::sim {
+namespace pelto::teacher {
 namespace {
 
 // The panel tells a player less the harder the class, and everything on
@@ -21,32 +20,34 @@ TEST(VisibleClassroom, PanelShowsWhatTheDifficultyAllows) {
         core::ClassState cls;
         cls.Difficulty = c.difficulty;
         cls.DaysLeft = c.daysLeft;
-        Balloons balloons;
-        VisibleStudent v = showStudent(s, cls, "", balloons);
+        VisibleStudent v = showStudent(s, cls, "");
         EXPECT_EQ(v.iq, c.iq) << c.difficulty << " " << c.daysLeft;
         EXPECT_EQ(v.attitude, c.attitude) << c.difficulty << " " << c.daysLeft;
         EXPECT_EQ(v.iqColour.has_value(), std::string(c.iq) != "---");
         EXPECT_EQ(v.nameColour, StatusColour::Green);
         // The balloon shows the phrase as a student of this attitude says it.
-        EXPECT_EQ(v.balloon, "ためになるなぁ");
+        EXPECT_EQ(v.balloon(), "ためになるなぁ");
     }
 }
 
-TEST(StatusWords, EveryValueLiesInTheRangeItsReadingStandsFor) {
+TEST(StatusReading, EveryValueLiesInTheRangeItsReadingStandsFor) {
     for (bool iqGradient : {true, false}) {
         for (int v = 0; v <= 200; ++v) {
-            std::string word = iqGradient ? iqWord(v) : attitudeWord(v);
-            ValueRange r = valuesReadAs(word, statusColour(v, iqGradient), iqGradient);
+            std::string word = iqGradient ? core::iqWord(v) : core::attitudeWord(v);
+            ValueRange r = valuesReadAs(word, core::statusColour(v, iqGradient), iqGradient);
             EXPECT_LE(r.low, v) << v;
             EXPECT_GE(r.high, v) << v;
         }
     }
+    using core::statusColour;
     EXPECT_EQ(statusColour(62, true), StatusColour::Green);
     EXPECT_EQ(statusColour(63, true), StatusColour::Cyan);
-    EXPECT_EQ(statusColour(190, false), StatusColour::White);
-    EXPECT_EQ(statusColour(191, false), StatusColour::DarkRed);  // too much attitude turns dark again
-    EXPECT_EQ(statusColour(191, true), StatusColour::White);
+    // Too much attitude turns dark again: the panel blends white at 120
+    // into dark red at 170.
+    EXPECT_EQ(statusColour(145, false), StatusColour::White);
+    EXPECT_EQ(statusColour(146, false), StatusColour::DarkRed);
+    EXPECT_EQ(statusColour(146, true), StatusColour::White);
 }
 
 }  // namespace
-}  // namespace pelto::sim
+}  // namespace pelto::teacher

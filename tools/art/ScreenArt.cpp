@@ -126,15 +126,15 @@ platform::Surface editorTopBar() {
 }
 
 platform::Surface editorMenuStrip() {
-    const char* words[4] = {"顔リスト", "リセット", "保存", "終了"};
+    const char* words[5] = {"試算", "顔リスト", "リセット", "保存", "終了"};
     const Color faces[3] = {0x6A4A32, 0xA8703A, 0x3A2A1E};
     Canvas canvas(330, 54);
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, 0, 0, 330, 54);
     fillShaded(cr, 0x4A3628, 0, 54, 0);
     for (int state = 0; state < 3; ++state) {
-        for (int i = 0; i < 4; ++i) {
-            double x = 110 + 55 * i;
+        for (int i = 0; i < 5; ++i) {
+            double x = 55 + 55 * i;
             double y = 18 * state;
             roundRect(cr, x + 1, y + 1, 53, 16, 3);
             fillShaded(cr, faces[state], y, y + 18, 1.0);

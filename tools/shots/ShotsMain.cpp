@@ -281,6 +281,13 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     program.classEditor().menuButton(0).Click();
     screen.pump();
     gallery.save("random-faces", screen.compose());
+    // The estimate of the class at 中級, run to its end by the simulator
+    // beside this tool.
+    program.classEditor().setSimulator(platform::AppFolder() + "/pelto-sim");
+    program.classEditor().estimateButton().Click();
+    program.classEditor().estimate().finishRunning();
+    screen.pump();
+    gallery.save("estimate", screen.compose());
     program.classEditor().close();
 }
 
@@ -345,8 +352,8 @@ int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
-                                "history-chart", "editor", "textbox", "picker", "random-faces", "colours", "tooltip",
-                                "tooltip-pushed", "resume"});
+                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "colours",
+                                "tooltip", "tooltip-pushed", "resume"});
     ProgramFolder folder(platform::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};

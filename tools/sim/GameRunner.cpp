@@ -110,8 +110,10 @@ GameRecord GameRunner::play(const std::filesystem::path& classFile) {
     record.score = s.Class.Score.toDouble();
     record.level = s.Class.Level;
     record.values = view_.finalValues();
+    record.chances = view_.finalChances();
     for (std::size_t i = 0; i < core::kStudentCount; ++i) {
         const core::Student& student = s.Students[i];
+        record.names[i] = student.Name;
         int k = student.Koukou.empty() ? -1 : core::readWholeNumber(student.Koukou);
         record.school[i] = k >= 0 && k < core::kSchoolCount ? k : -1;
         record.passed[i] = student.Goukaku == 1;

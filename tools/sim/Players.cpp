@@ -11,7 +11,7 @@ namespace {
 // Every activity of the bar but "その他", its last.
 const std::vector<std::string> kActivities(lessons::kActivityWords.begin(), lessons::kActivityWords.end() - 1);
 
-bool endsWith(const std::string& text, const std::string& tail) {
+bool endsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
@@ -22,7 +22,8 @@ int digitOf(const std::string& word) {
 }  // namespace
 
 bool isDifficultyMenu(const std::vector<std::string>& choices) {
-    return choices == std::vector<std::string>{"初級", "中級", "上級"};
+    static const std::vector<std::string> kDifficulties{"初級", "中級", "上級"};
+    return choices == kDifficulties;
 }
 
 bool isCareerMenu(const std::string& title) { return endsWith(title, "の進学校は?"); }
@@ -116,7 +117,7 @@ int TeacherPlayer::menu(const std::string& title, const std::vector<std::string>
 int TeacherPlayer::student(const std::string&) { return chosenStudent_; }
 
 std::string TeacherPlayer::command() {
-    TeacherMove move = teacher_.nextActivity(*screen_);
+    teacher::TeacherMove move = teacher_.nextActivity(*screen_);
     answers_.assign(move.answers.begin(), move.answers.end());
     chosenStudent_ = move.student;
     return move.command;

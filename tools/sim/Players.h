@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Plan.h"
-#include "Teacher.h"
-#include "VisibleClassroom.h"
+#include "teacher/Teacher.h"
+#include "teacher/VisibleClassroom.h"
 
 #include <deque>
 #include <random>
@@ -22,7 +22,11 @@ public:
     // it, before every answer. Keeping that picture costs time, so players
     // who decide without looking say no.
     virtual bool looks() const { return false; }
-    virtual void see(const VisibleClassroom&) {}
+    // Whether he looks before answering this menu or student choice (he
+    // always looks before choosing an activity). Drawing up the picture of
+    // the classroom is most of what looking costs.
+    virtual bool looksBefore(const std::string& /*title*/) const { return looks(); }
+    virtual void see(const teacher::VisibleClassroom&) {}
     // The chosen index, or -1 to cancel (only where cancelling is allowed).
     virtual int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) = 0;
     virtual int student(const std::string& title) = 0;
@@ -80,15 +84,18 @@ public:
     explicit TeacherPlayer(int difficulty) : teacher_(difficulty) {}
     void newGame() override;
     bool looks() const override { return true; }
+    // Only the career choice is decided on the spot; every other answer was
+    // chosen with the activity.
+    bool looksBefore(const std::string& title) const override { return isCareerMenu(title); }
     // The screen stays up while its question is answered.
-    void see(const VisibleClassroom& screen) override { screen_ = &screen; }
+    void see(const teacher::VisibleClassroom& screen) override { screen_ = &screen; }
     int menu(const std::string& title, const std::vector<std::string>& choices, bool noCancel) override;
     int student(const std::string& title) override;
     std::string command() override;
 
 private:
-    Teacher teacher_;
-    const VisibleClassroom* screen_ = nullptr;
+    teacher::Teacher teacher_;
+    const teacher::VisibleClassroom* screen_ = nullptr;
     int careerStudent_ = 0;
     int chosenStudent_ = -1;
     std::deque<std::string> answers_;

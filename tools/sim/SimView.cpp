@@ -1,5 +1,7 @@
 #include "SimView.h"
 
+#include "outcome/ExamDay.h"
+
 #include <stdexcept>
 
 namespace pelto::sim {
@@ -12,8 +14,13 @@ void SimView::newGame() {
 
 void SimView::showScreen() {
     if (!player_.looks()) return;
+    for (std::size_t i = 0; i < desks_.size(); ++i) {
+        if (!unseen_[i]) continue;
+        teacher::showStudent(desks_[i], screen_.students[i]);
+        unseen_[i] = false;
+    }
     for (int k = 0; k < core::kSchoolCount; ++k) {
-        screen_.schools[static_cast<std::size_t>(k)] = showSchool(core::state().Schools[static_cast<std::size_t>(k)]);
+        screen_.schools[static_cast<std::size_t>(k)] = teacher::showSchool(core::state().Schools[static_cast<std::size_t>(k)]);
     }
     player_.see(screen_);
 }
@@ -22,7 +29,9 @@ void SimView::drawStudent(int f, const std::string& wkType) {
     if (checker_) checker_->studentDrawn(f);
     if (!player_.looks()) return;
     const core::GameState& s = core::state();
-    screen_.students[static_cast<std::size_t>(f)] = showStudent(s.Students[static_cast<std::size_t>(f)], s.Class, wkType, balloons_);
+    auto i = static_cast<std::size_t>(f);
+    desks_[i].take(s.Students[i], s.Class, wkType);
+    unseen_[i] = true;
 }
 
 void SimView::drawScore() {
@@ -39,12 +48,12 @@ void SimView::WriteKochoMessage(const std::string& wkTalk, bool) {
 }
 
 int SimView::ChooseStudent(const std::string& wkTitle) {
-    showScreen();
+    if (player_.looksBefore(wkTitle)) showScreen();
     return player_.student(wkTitle);
 }
 
 int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
-    showScreen();
+    if (player_.looksBefore(wkTitle)) showScreen();
     int choice = player_.menu(wkTitle, Vr, NoCancel);
     if (choice < -1 || choice >= static_cast<int>(Vr.size()) || (choice == -1 && NoCancel)) {
         throw std::logic_error("the simulated player gave no valid answer to the menu " + wkTitle);
@@ -69,6 +78,10 @@ void SimView::Main07Final() {
     for (int i = 0; i < core::kStudentCount; ++i) {
         const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
         finalValues_[static_cast<std::size_t>(i)] = {s.IQ, s.Attitude, s.Motivation};
+        for (int k = 0; k < core::kSchoolCount; ++k) {
+            finalChances_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                outcome::PassChance(k, s, core::state().Schools[static_cast<std::size_t>(k)]);
+        }
     }
 }
 

@@ -16,6 +16,9 @@ namespace pelto::sim {
 struct FinalValues {
     core::Fixed IQ, Attitude, Motivation;
 };
+// Each student's chance to pass each school with those values, against
+// what the schools asked on exam day.
+using SchoolChances = std::array<std::array<double, core::kSchoolCount>, core::kStudentCount>;
 
 // A view with no screen: nothing is drawn, the questions go to a player, and
 // the final screen only notes that the game reached its end.
@@ -28,6 +31,7 @@ public:
     void setChecker(InvariantChecker* checker) { checker_ = checker; }
     bool reachedFinal() const { return reachedFinal_; }
     const std::array<FinalValues, core::kStudentCount>& finalValues() const { return finalValues_; }
+    const SchoolChances& finalChances() const { return finalChances_; }
 
     void WriteMessageScroll(const std::string&, int, bool, bool) override {}
     void WriteMessageScrollKoma(const std::string&, int, bool, bool) override {}
@@ -68,12 +72,15 @@ private:
     void showScreen();
 
     Player& player_;
-    VisibleClassroom screen_;
-    Balloons balloons_;
+    teacher::VisibleClassroom screen_;
+    // The desks as last drawn, and which of them the player has not seen yet.
+    std::array<teacher::DrawnDesk, core::kStudentCount> desks_;
+    std::array<bool, core::kStudentCount> unseen_{};
     InvariantChecker* checker_ = nullptr;
     int games_ = 0;
     bool reachedFinal_ = false;
     std::array<FinalValues, core::kStudentCount> finalValues_{};
+    SchoolChances finalChances_{};
 };
 
 }  // namespace pelto::sim

@@ -35,6 +35,12 @@ const char* const kValueNames[] = {"iq", "attitude", "motivation"};
 
 }  // namespace
 
+std::string ClassSummary::studentName(std::size_t i) const {
+    // A random class has new students every game: the last game's stand
+    // for their seats.
+    return finished_.empty() ? "" : finished_.back().names[i];
+}
+
 void ClassSummary::add(const GameRecord& game) {
     ++games_;
     if (game.reachedExam) finished_.push_back(game);
@@ -62,9 +68,11 @@ ClassSummary::Figures ClassSummary::figures() const {
             values[i][1].push_back(g.values[i].Attitude.toDouble());
             values[i][2].push_back(g.values[i].Motivation.toDouble());
             passes[i] += g.passed[i];
+            for (std::size_t k = 0; k < core::kSchoolCount; ++k) f.students[i].chance[k] += g.chances[i][k];
             if (g.school[i] < 0) continue;
             auto k = static_cast<std::size_t>(g.school[i]);
             ++f.sent[k];
+            ++f.students[i].sent[k];
             f.passed[k] += g.passed[i];
         }
     }
@@ -75,12 +83,14 @@ ClassSummary::Figures ClassSummary::figures() const {
     if (!scores.empty()) f.medianScore = scores.size() % 2 ? scores[middle] : (scores[middle - 1] + scores[middle]) / 2;
     for (std::size_t i = 0; i < core::kStudentCount; ++i) {
         for (int k = 0; k < 3; ++k) f.students[i].values[k] = stat(values[i][static_cast<std::size_t>(k)]);
-        if (!finished_.empty()) f.students[i].passRate = static_cast<double>(passes[i]) / static_cast<double>(finished_.size());
+        if (finished_.empty()) continue;
+        f.students[i].passRate = static_cast<double>(passes[i]) / static_cast<double>(finished_.size());
+        for (double& c : f.students[i].chance) c /= static_cast<double>(finished_.size());
     }
     return f;
 }
 
-std::string ClassSummary::text(bool perStudent) const {
+std::string ClassSummary::text(Details details) const {
     Figures f = figures();
     int failures = games_ - static_cast<int>(finished_.size());
     std::string out = "クラス " + className_ + " (" + file_ + ")\n";
@@ -97,7 +107,20 @@ std::string ClassSummary::text(bool perStudent) const {
         out += f.sent[k] ? number(100.0 * f.passed[k] / f.sent[k]) + "% of " + std::to_string(f.sent[k]) : "-";
     }
     out += "\n";
-    if (!perStudent) return out;
+    if (details.schools) {
+        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+            out += "  student " + std::to_string(i) + " " + studentName(i) + " chance:";
+            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
+                out += " " + core::SchoolNames[k] + " " + number(100.0 * f.students[i].chance[k]) + "%";
+            }
+            out += "; sent to:";
+            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
+                if (f.students[i].sent[k] > 0) out += " " + core::SchoolNames[k] + " " + std::to_string(f.students[i].sent[k]);
+            }
+            out += "\n";
+        }
+    }
+    if (!details.values) return out;
     for (std::size_t i = 0; i < core::kStudentCount; ++i) {
         out += "  student " + std::to_string(i);
         for (int k = 0; k < 3; ++k) {
@@ -109,7 +132,7 @@ std::string ClassSummary::text(bool perStudent) const {
     return out;
 }
 
-std::string ClassSummary::json(bool perStudent) const {
+std::string ClassSummary::json(Details details) const {
     Figures f = figures();
     bool none = finished_.empty();
     std::string out = "{\"class\":" + jsonText(className_) + ",\"file\":" + jsonText(file_);
@@ -124,7 +147,20 @@ std::string ClassSummary::json(bool perStudent) const {
         out += f.sent[k] ? number(static_cast<double>(f.passed[k]) / f.sent[k]) : "null";
     }
     out += "]";
-    if (perStudent) {
+    if (details.schools) {
+        out += ",\"student_schools\":[";
+        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+            out += (i ? ",{" : "{") + std::string("\"name\":") + jsonText(studentName(i)) + ",\"pass_chance\":[";
+            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
+                out += (k ? "," : "") + (none ? std::string("null") : number(f.students[i].chance[k]));
+            }
+            out += "],\"sent\":[";
+            for (std::size_t k = 0; k < core::kSchoolCount; ++k) out += (k ? "," : "") + std::to_string(f.students[i].sent[k]);
+            out += "]}";
+        }
+        out += "]";
+    }
+    if (details.values) {
         out += ",\"students\":[";
         for (std::size_t i = 0; i < core::kStudentCount; ++i) {
             out += i ? ",{" : "{";

@@ -16,6 +16,8 @@ struct GameRecord {
     std::array<int, core::kStudentCount> school{};  // -1 when the student had none
     std::array<bool, core::kStudentCount> passed{};
     std::array<FinalValues, core::kStudentCount> values{};
+    SchoolChances chances{};
+    std::array<std::string, core::kStudentCount> names;
 };
 
 // The figures of many games of one class. Scores, levels and pass rates
@@ -27,10 +29,17 @@ public:
 
     void add(const GameRecord& game);
 
-    // Human-readable block; with per-student figures when a plan was played.
-    std::string text(bool perStudent) const;
+    // What the outputs hold beside the class's figures: each student's
+    // final values and pass rate (for a plan), and each student's chance at
+    // every school and the schools he was sent to (for the teacher).
+    struct Details {
+        bool values = false;
+        bool schools = false;
+    };
+    // Human-readable block.
+    std::string text(Details details) const;
     // One JSON object on one line.
-    std::string json(bool perStudent) const;
+    std::string json(Details details) const;
 
 private:
     struct Stat {
@@ -39,6 +48,8 @@ private:
     struct StudentFigures {
         Stat values[3];  // IQ, Attitude, Motivation
         double passRate = 0;
+        std::array<double, core::kSchoolCount> chance{};
+        std::array<int, core::kSchoolCount> sent{};
     };
     // Everything both outputs print, counted once.
     struct Figures {
@@ -49,6 +60,7 @@ private:
         std::array<StudentFigures, core::kStudentCount> students{};
     };
     static Stat stat(const std::vector<double>& values);
+    std::string studentName(std::size_t i) const;
     Figures figures() const;
 
     std::string className_;

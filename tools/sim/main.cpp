@@ -3,7 +3,10 @@
 //
 //   pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]
 //             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR] [--check]
-//             [--suspend-resume]
+//             [--suspend-resume] [--progress]
+//
+// --progress prints "progress N" after every 50 games played, for a program
+// that shows how far the games have come (the class editor's estimate).
 //
 // --check watches every game for broken rules of the game state (values out
 // of bounds, time lost outside the activities, a negative score, a school
@@ -39,6 +42,7 @@ constexpr int kUsageError = 2;
 constexpr int kInputError = 3;
 constexpr int kBrokenRule = 4;
 constexpr int kNotResumed = 5;
+constexpr int kProgressStep = 50;
 
 struct Options {
     std::vector<fs::path> classes;
@@ -51,12 +55,13 @@ struct Options {
     bool json = false;
     bool check = false;
     bool suspendResume = false;
+    bool progress = false;
 };
 
 constexpr std::string_view kUsage =
     "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
     "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-    "                 [--check] [--suspend-resume]\n";
+    "                 [--check] [--suspend-resume] [--progress]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "pelto-sim: " << problem << "\n" << kUsage;
@@ -94,6 +99,7 @@ Options parse(int argc, char** argv) {
         else if (arg == "--json") o.json = true;
         else if (arg == "--check") o.check = true;
         else if (arg == "--suspend-resume") o.suspendResume = true;
+        else if (arg == "--progress") o.progress = true;
         else usage("unknown option " + arg);
     }
     return o;
@@ -165,6 +171,12 @@ int main(int argc, char** argv) {
             return kNotResumed;
         }
         std::cout << (o.json ? summary.json(plan.has_value()) + "\n" : summary.text(plan.has_value()));
+        for (int g = 0; g < o.games; ++g) {
+            summary.add(runner.play(file));
+            if (o.progress && (g + 1) % kProgressStep == 0) std::cout << "progress " << g + 1 << std::endl;
+        }
+        sim::ClassSummary::Details details{plan.has_value(), !plan && o.strategy == "teacher"};
+        std::cout << (o.json ? summary.json(details) + "\n" : summary.text(details));
         std::cout.flush();
         if (checker.problemCount() > 0) {
             std::cerr << "pelto-sim: " << file.string() << ": " << checker.problemCount() << " broken rules\n";

@@ -1,4 +1,4 @@
-#include "Teacher.h"
+#include "teacher/Teacher.h"
 
 #include "core/Fixed.h"
 #include "outcome/Schools.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelto::sim {
+namespace pelto::teacher {
 namespace {
 
 // The bonus table of the info panel: points for a pass, and the perfect
@@ -57,10 +57,12 @@ void Teacher::newGame() {
 }
 
 ValueRange Teacher::readRange(const std::string& word, StatusColour colour, bool iqGradient) {
-    auto key = std::make_tuple(word, colour, iqGradient);
-    auto found = readings_.find(key);
-    if (found != readings_.end()) return found->second;
-    return readings_[key] = valuesReadAs(word, colour, iqGradient);
+    std::vector<Reading>& known = readings_[2 * static_cast<std::size_t>(colour) + (iqGradient ? 1 : 0)];
+    for (const Reading& r : known) {
+        if (r.word == word) return r.range;
+    }
+    known.push_back({word, valuesReadAs(word, colour, iqGradient)});
+    return known.back().range;
 }
 
 void Teacher::observe(const VisibleClassroom& seen) {
@@ -74,8 +76,11 @@ void Teacher::observe(const VisibleClassroom& seen) {
         if (isNumber(s.iq)) iq = {std::stoi(s.iq), std::stoi(s.iq)};
         else if (s.iqColour) iq = readRange(s.iq, *s.iqColour, true);
         else iqSeen = false;
+        // The classroom never lets attitude pass 200 nor motivation 150; the
+        // dark red of too much attitude would stand for any value above.
         if (s.attitudeColour) attitude = readRange(s.attitude, *s.attitudeColour, false);
         else attitudeSeen = false;
+        attitude.high = std::min(attitude.high, 200);
         ValueRange motivation = readRange("", s.nameColour, true);
         motivation.high = std::min(motivation.high, 150);
         auto middle = [](ValueRange r) { return (r.low + r.high) / 2.0; };
@@ -243,7 +248,20 @@ void Teacher::chooseSchools(const VisibleClassroom& seen) {
 
     // The schools that bring the most points expected: each pass's bonus,
     // and the perfect bonus when all six pass. 5^6 assignments, tried
-    // student by student.
+    // student by student; a branch whose best possible value cannot beat
+    // the best found is left out, which changes nothing of the choice (a
+    // later assignment only wins when it is better).
+    std::array<double, 7> bestBonusFrom{}, bestAllFrom{};
+    bestAllFrom[6] = 1;
+    for (std::size_t i = 6; i-- > 0;) {
+        double bonus = 0, all = 0;
+        for (std::size_t school = 0; school < 5; ++school) {
+            bonus = std::max(bonus, pass[i][school] * kPassBonus[school]);
+            all = std::max(all, pass[i][school]);
+        }
+        bestBonusFrom[i] = bestBonusFrom[i + 1] + bonus;
+        bestAllFrom[i] = bestAllFrom[i + 1] * all;
+    }
     double bestValue = -1;
     std::array<int, 6> k{};
     auto tryFrom = [&](auto& self, std::size_t i, double expected, double all, double perfect) -> void {
@@ -255,6 +273,9 @@ void Teacher::chooseSchools(const VisibleClassroom& seen) {
             }
             return;
         }
+        // (The margin keeps rounding from cutting a branch that ties.)
+        double mostPerfect = perfect + static_cast<double>(k.size() - i) * kPerfectBonus[4];
+        if (expected + bestBonusFrom[i] + all * bestAllFrom[i] * mostPerfect < bestValue - 1e-6) return;
         for (std::size_t school = 0; school < 5; ++school) {
             double p = pass[i][school];
             k[i] = static_cast<int>(school);
@@ -265,4 +286,4 @@ void Teacher::chooseSchools(const VisibleClassroom& seen) {
     schoolsChosen_ = true;
 }
 
-}  // namespace pelto::sim
+}  // namespace pelto::teacher

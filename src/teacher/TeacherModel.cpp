@@ -1,10 +1,10 @@
-#include "TeacherModel.h"
+#include "teacher/TeacherModel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace pelto::sim {
+namespace pelto::teacher {
 namespace {
 
 double when(bool condition, double value) { return condition ? value : 0.0; }
@@ -135,10 +135,6 @@ std::string answerOf(Interview kind) {
     return "";
 }
 
-Values clamped(Values v) {
-    return {std::max(0.0, v.I), std::clamp(v.A, 0.0, 200.0), std::clamp(v.M, 0.0, 150.0)};
-}
-
 double passChance(const Values& v, int k, const Requirement& r) {
     double base = std::nearbyint(v.I / r.IQ * 100 + std::floor(std::nearbyint(v.M) / 10) +
                                  std::floor(std::nearbyint(v.A) / 10) - 5);
@@ -157,4 +153,4 @@ double passChance(const Values& v, int k, const Requirement& r) {
     return 1 - fail;
 }
 
-}  // namespace pelto::sim
+}  // namespace pelto::teacher

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "TeacherModel.h"
-#include "VisibleClassroom.h"
+#include "teacher/TeacherModel.h"
+#include "teacher/VisibleClassroom.h"
 
 #include <array>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
-namespace pelto::sim {
+namespace pelto::teacher {
 
 // The next thing the teacher does: an activity's command word, the answers
 // to its menus in order, and for an interview the student.
@@ -53,7 +51,8 @@ struct TeacherMove {
 //   all six to pass.
 //
 // One instance plays one game at a time and holds no state outside itself,
-// so several can run on different threads.
+// so several can run on different threads. pelto-sim --strategy teacher and
+// the class editor's estimate (which runs pelto-sim) play with it.
 class Teacher {
 public:
     explicit Teacher(int difficulty) : difficulty_(difficulty) {}
@@ -98,7 +97,13 @@ private:
     std::array<int, 6> schools_{};
     bool schoolsChosen_ = false;
     std::array<VisibleSchool, 5> reference_{};
-    std::map<std::tuple<std::string, StatusColour, bool>, ValueRange> readings_;
+    // The readings met so far, by colour and gradient: a few words each,
+    // looked up at every question, so plain lists searched in order.
+    struct Reading {
+        std::string word;
+        ValueRange range;
+    };
+    std::array<std::vector<Reading>, 14> readings_;
 };
 
-}  // namespace pelto::sim
+}  // namespace pelto::teacher

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
-namespace pelto::sim {
+namespace pelto::teacher {
 
 // What a teacher who knows the game expects: the average effect of each
 // activity it uses on one student, and a student's chance to pass a school's
@@ -31,7 +32,11 @@ Values expectedGain(Interview kind, const Values& v);
 std::string answerOf(Interview kind);
 
 // Keeps values inside the bounds the classroom clamps them to.
-Values clamped(Values v);
+// (Inline: the teacher weighs every activity for every student at each
+// question.)
+inline Values clamped(Values v) {
+    return {std::max(0.0, v.I), std::clamp(v.A, 0.0, 200.0), std::clamp(v.M, 0.0, 150.0)};
+}
 
 // What a school asks, as the reference page shows it, with the exam's
 // intelligence requirement as it will have grown by exam day.
@@ -44,4 +49,4 @@ struct Requirement {
 // The chance that a student with these values passes school k's exam.
 double passChance(const Values& v, int k, const Requirement& r);
 
-}  // namespace pelto::sim
+}  // namespace pelto::teacher

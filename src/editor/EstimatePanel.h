@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/Ini.h"
+#include "editor/EstimateRun.h"
+#include "platform/Control.h"
+#include "platform/Timer.h"
+#include "widgets/UcButton.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace pelto::view {
+class PictureStore;
+}
+
+namespace pelto::editor {
+
+// The class editor's estimate: how the class as edited goes for a sensible
+// teacher at 初級, 中級 or 上級 (one tab each). It lies over the lower part
+// of the student panels, below their faces and their first rows, so the
+// values can still be seen and stepped with the arrow keys while it shows.
+//
+// While it is open it looks at the class as edited ten times a second:
+// when the class changed (or another tab was chosen) the estimate running
+// is given up and, once the edits have rested for a moment, a new one
+// starts. The games run in the simulator beside the game (EstimateRun.h);
+// a bar shows how far they have come, and the editor goes on meanwhile.
+// A finished estimate shows the level of the games as a bar chart with the
+// mean level and score, the share of failed mornings, for each student his
+// chance to pass each school and the school the teacher chose for him, and
+// a sentence that sums it up. A class that cannot be played shows why.
+class EstimatePanel : public platform::Control {
+public:
+    static constexpr int kTop = 256;
+    static constexpr int kHeight = 600 - kTop;
+    // How long the edits must rest before a new estimate starts.
+    static constexpr int kRestMs = 400;
+    static constexpr int kLookMs = 100;
+
+    explicit EstimatePanel(const view::PictureStore& pictures);
+
+    // The class as edited, unsaved edits included; nothing when there is
+    // no class. The simulator's path.
+    std::function<std::optional<core::IniFile>()> EditedClass;
+    void setSimulator(std::string path) { simulator_ = std::move(path); }
+
+    // Shows the panel at the tab chosen last and starts an estimate at once.
+    void open();
+    // Hides it and gives up the estimate running.
+    void close();
+    void chooseDifficulty(int difficulty);
+    int difficulty() const { return difficulty_; }
+    // Looks at the class and the estimate, as the panel's timer does.
+    void look();
+    // Waits (without a clock) until the estimate running has finished:
+    // for tools and tests.
+    void finishRunning();
+
+    const EstimateRun& run() const { return run_; }
+    widgets::UcButton& tab(int difficulty) { return tabs_[static_cast<std::size_t>(difficulty)]; }
+    widgets::UcButton& closeButton() { return close_; }
+
+private:
+    void startNow(const core::IniFile& edited);
+    void draw();
+    void drawProgress();
+    void drawLevels(const EstimateFigures& f);
+    void drawSummary(const EstimateFigures& f);
+    void drawStudents(const EstimateFigures& f);
+
+    const view::PictureStore& pictures_;
+    std::array<widgets::UcButton, 3> tabs_;
+    widgets::UcButton close_;
+    platform::Timer looker_;
+    EstimateRun run_;
+    std::string simulator_;
+    int difficulty_ = 1;
+    // The class text the estimate running (or shown) was made from, and an
+    // edited text waiting for the edits to rest, since when.
+    std::string estimated_;
+    int estimatedDifficulty_ = -1;
+    std::string waiting_;
+    std::int64_t waitingSince_ = 0;
+    int drawnGames_ = -1;
+    EstimateRun::State drawnState_ = EstimateRun::State::Idle;
+};
+
+}  // namespace pelto::editor
