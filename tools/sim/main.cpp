@@ -165,15 +165,13 @@ int main(int argc, char** argv) {
         sim::ClassSummary summary(runner.className(), file.filename().string());
         platform::seedRandom(o.seed);
         try {
-            for (int g = 0; g < o.games; ++g) summary.add(runner.play(file));
+            for (int g = 0; g < o.games; ++g) {
+                summary.add(runner.play(file));
+                if (o.progress && (g + 1) % kProgressStep == 0) std::cout << "progress " << g + 1 << std::endl;
+            }
         } catch (const std::runtime_error& e) {
             std::cerr << "pelto-sim: " << e.what() << "\n";
             return kNotResumed;
-        }
-        std::cout << (o.json ? summary.json(plan.has_value()) + "\n" : summary.text(plan.has_value()));
-        for (int g = 0; g < o.games; ++g) {
-            summary.add(runner.play(file));
-            if (o.progress && (g + 1) % kProgressStep == 0) std::cout << "progress " << g + 1 << std::endl;
         }
         sim::ClassSummary::Details details{plan.has_value(), !plan && o.strategy == "teacher"};
         std::cout << (o.json ? summary.json(details) + "\n" : summary.text(details));
