@@ -21,6 +21,29 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// Times `draw` (given a fresh copy of `page` each round) against one
+// full-screen present of the program in the same round: the reported time is
+// the drawing, "x_present" how many presents it costs.
+template <class Draw>
+void timeAgainstPresent(benchmark::State& state, app::Program& program, const platform::Surface& page, Draw draw) {
+    double drawSeconds = 0;
+    double presentSeconds = 0;
+    for (auto _ : state) {
+        platform::Surface target = page;
+        Clock::time_point start = Clock::now();
+        draw(target);
+        double seconds = secondsSince(start);
+        benchmark::DoNotOptimize(target.pixel(400, 300));
+        Clock::time_point middle = Clock::now();
+        program.screen().present();
+        presentSeconds += secondsSince(middle);
+        drawSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_present"] = presentSeconds > 0 ? drawSeconds / presentSeconds : 0;
+    state.SetLabel("baseline: one full-screen present");
+}
+
 // A seven-day game with its exam record: six students with faces and
 // schools, values that rise day by day, one late and one absent morning.
 void recordSevenDays() {
@@ -67,23 +90,8 @@ void BM_Charts_ProgressPageVsPresent(benchmark::State& state) {
     app::Program program(window, window, nullptr, folder.programFolder());
     recordSevenDays();
     view::MainWindow& main = program.mainWindow();
-    const platform::Surface paper = main.context().pictures["Evaluation"];
-    double drawSeconds = 0;
-    double presentSeconds = 0;
-    for (auto _ : state) {
-        platform::Surface page = paper;
-        Clock::time_point start = Clock::now();
-        view::DrawProgressPage(main.context(), page);
-        double seconds = secondsSince(start);
-        benchmark::DoNotOptimize(page.pixel(400, 300));
-        Clock::time_point middle = Clock::now();
-        program.screen().present();
-        presentSeconds += secondsSince(middle);
-        drawSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_present"] = presentSeconds > 0 ? drawSeconds / presentSeconds : 0;
-    state.SetLabel("baseline: one full-screen present");
+    timeAgainstPresent(state, program, main.context().pictures["Evaluation"],
+                       [&main](platform::Surface& page) { view::DrawProgressPage(main.context(), page); });
 }
 BENCHMARK(BM_Charts_ProgressPageVsPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -102,21 +110,9 @@ void BM_Charts_HistoryChartVsPresent(benchmark::State& state) {
                         ",さくら組,2004/05/" + std::to_string(10 + k % 20) + " 10:00:00");
     }
     view::UCFont font;
-    double drawSeconds = 0;
-    double presentSeconds = 0;
-    for (auto _ : state) {
-        platform::Surface page(800, 600, 0x101010);
-        Clock::time_point start = Clock::now();
+    timeAgainstPresent(state, program, platform::Surface(800, 600, 0x101010), [&](platform::Surface& page) {
         view::DrawHistoryChart(font, page, platform::rectAt(8, 8, 784, 509), lines);
-        double seconds = secondsSince(start);
-        Clock::time_point middle = Clock::now();
-        program.screen().present();
-        presentSeconds += secondsSince(middle);
-        drawSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_present"] = presentSeconds > 0 ? drawSeconds / presentSeconds : 0;
-    state.SetLabel("baseline: one full-screen present");
+    });
 }
 BENCHMARK(BM_Charts_HistoryChartVsPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
 
