@@ -15,6 +15,9 @@ namespace pelto::tools {
 // that makes the same file leaves it, and its time, as it was, so nothing
 // that depends on it is redone. A failure is said on standard error.
 
+// The whole file, or nothing. (platform::readFileBytes says the same, but the
+// sound generator links nothing of the game's files, so that a change there
+// never makes it speak every voice again.)
 inline std::optional<std::string> readWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
