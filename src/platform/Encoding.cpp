@@ -48,8 +48,6 @@ bool isUtf8WithNonAscii(std::string_view s) {
     return nonAscii;
 }
 
-// UTF-8 with every broken byte replaced by U+FFFD.
-
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -61,13 +59,14 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts the whole input. Where a byte cannot be converted, `replacement`
-    // stands in for it and conversion goes on; without a replacement the
-    // conversion fails. iconv never writes to its input, whatever its
-    // signature says.
-    std::optional<std::string> run(std::string_view input, std::optional<std::string_view> replacement) {
-        if (!ok()) return std::nullopt;
-        std::string output;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts the whole input onto the end of `output`. Where a byte cannot
+    // be converted, `replacement` stands in for it and conversion goes on;
+    // without a replacement the conversion fails. iconv never writes to its
+    // input, whatever its signature says.
+    bool run(std::string_view input, std::optional<std::string_view> replacement, std::string& output) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
         char buffer[4096];
@@ -80,32 +79,89 @@ public:
             if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
             // EILSEQ (a byte that starts no character) or EINVAL (the input
             // ends inside a character): skip that one byte.
-            if (!replacement) return std::nullopt;
+            if (!replacement) return false;
             output += *replacement;
             ++in;
             --inLeft;
             iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         }
-        return output;
+        return true;
     }
 
 private:
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t cd_;
 };
+
+bool isAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+// A CP932 byte that starts a character of two bytes.
+bool isCp932LeadByte(char byte) {
+    unsigned char b = static_cast<unsigned char>(byte);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// ASCII is the same bytes in CP932 and in UTF-8, and the game's files are
+// mostly ASCII, so only the runs of other characters go through iconv, which
+// is slow. `runEnd(input, at)` is where the run starting at `at` ends, never
+// inside a character. The result is what converting the whole input at once
+// gives.
+template <typename RunEnd>
+std::optional<std::string> convertRuns(Converter& converter, std::string_view input,
+                                       std::optional<std::string_view> replacement, RunEnd runEnd) {
+    if (!converter.ok()) return std::nullopt;
+    std::string output;
+    output.reserve(input.size() + input.size() / 2);
+    for (std::size_t at = 0; at < input.size();) {
+        std::size_t end = at;
+        if (isAscii(input[at])) {
+            while (end < input.size() && isAscii(input[end])) ++end;
+            output.append(input.substr(at, end - at));
+        } else {
+            end = runEnd(input, at);
+            if (!converter.run(input.substr(at, end - at), replacement, output)) return std::nullopt;
+        }
+        at = end;
+    }
+    return output;
+}
+
+// Opening a conversion costs more than converting a line, and the game
+// converts whole files often (a save point writes and checks one): each
+// thread keeps one converter of each way.
+Converter& cp932Decoder() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+Converter& cp932Encoder() {
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
 
 }  // namespace
 
 std::string cp932ToUtf8(std::string_view bytes) {
-    Converter converter("UTF-8", "CP932");
+    // A lead byte's second byte may be ASCII (ソ is 83 5C), so that byte goes
+    // with the run. Which byte leads is for iconv to say (after a byte it
+    // skips, a second byte may lead), so any byte of a lead's value counts.
+    auto runEnd = [](std::string_view s, std::size_t at) {
+        while (at < s.size() && !isAscii(s[at])) ++at;
+        return at < s.size() && isCp932LeadByte(s[at - 1]) ? at + 1 : at;
+    };
     // Without the converter (a C library lacking CP932) ASCII still reads.
-    if (std::optional<std::string> text = converter.run(bytes, kReplacement)) return std::move(*text);
+    if (std::optional<std::string> text = convertRuns(cp932Decoder(), bytes, kReplacement, runEnd)) {
+        return std::move(*text);
+    }
     return repairUtf8(bytes);
 }
 
 std::optional<std::string> utf8ToCp932(std::string_view text) {
-    Converter converter("CP932", "UTF-8");
-    std::optional<std::string> bytes = converter.run(text, std::nullopt);
+    // A UTF-8 character's later bytes are never ASCII.
+    auto runEnd = [](std::string_view s, std::size_t at) {
+        while (at < s.size() && !isAscii(s[at])) ++at;
+        return at;
+    };
+    std::optional<std::string> bytes = convertRuns(cp932Encoder(), text, std::nullopt, runEnd);
     // iconv maps some characters one way only (¥ to a backslash, 〜 to ～):
     // only an exact round trip counts as representable.
     if (!bytes || cp932ToUtf8(*bytes) != text) return std::nullopt;

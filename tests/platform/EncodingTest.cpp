@@ -1,11 +1,48 @@
 #include "platform/Encoding.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <optional>
+#include <random>
+#include <vector>
 
 namespace pelto::platform {
 namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
+
+// iconv over the whole input at once, each byte it cannot convert replaced
+// (or the conversion failed without a replacement): what the game's
+// conversions must give, however they split their work.
+std::optional<std::string> wholeIconv(const char* to, const char* from, std::string input,
+                                      std::optional<std::string> replacement) {
+    iconv_t cd = iconv_open(to, from);
+    std::string output;
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    bool failed = false;
+    while (inLeft > 0 && !failed) {
+        char buffer[256];
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+        int error = errno;
+        output.append(buffer, static_cast<std::size_t>(out - buffer));
+        if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+        failed = !replacement;
+        if (replacement) {
+            output += *replacement;
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    if (failed) return std::nullopt;
+    return output;
+}
 
 TEST(Encoding, Cp932RoundTripKeepsTheCharactersShiftJisWouldBreak) {
     struct Case { const char* text; const char* bytes; };
@@ -71,6 +108,25 @@ TEST(Encoding, UndecodableBytesBecomeReplacementCharactersAndTheRestIsRead) {
                           {"end\x82", "end\uFFFD"},  // cut off at the end of the file
                           {kBom + "a\xFF" "b", "a\uFFFD" "b"}}) {
         EXPECT_EQ(decodeText(c.bytes).text, c.text);
+    }
+}
+
+TEST(Encoding, ConvertsLikeIconvOverTheWholeText) {
+    // Pieces whose seams matter: ASCII, a backslash and a tilde, a lead byte
+    // whose second byte is ASCII (ソ is 83 5C), kana, NEC codes, bytes that
+    // start no character and a lead byte left without its second byte.
+    const std::vector<std::string> pieces = {"a", "\\", "~", "=", "\r\n", "\x83\x5C", "\x82\xA0", "\xB1",
+                                             "\x87\x40", "\xEE\xE0", "\xFF", "\x80", "\xA0", "\x81", "\x83"};
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 12);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        for (std::size_t n = length(generator); n > 0; --n) bytes += pieces[piece(generator)];
+        std::string text = cp932ToUtf8(bytes);
+        ASSERT_EQ(text, wholeIconv("UTF-8", "CP932", bytes, "\uFFFD")) << bytes;
+        std::optional<std::string> whole = wholeIconv("CP932", "UTF-8", text, std::nullopt);
+        if (whole && wholeIconv("UTF-8", "CP932", *whole, "\uFFFD") != text) whole.reset();
+        ASSERT_EQ(utf8ToCp932(text), whole) << text;
     }
 }
 
