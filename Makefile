@@ -47,7 +47,7 @@ SOAK_GAMES ?= 300
 SOAK_CLASSES := $(foreach f,$(sort $(wildcard data/classes/*.ini)),--class $(f))
 
 sanitize: test-deps
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_SANITIZE=ON -DPELTO_UNITY_BUILD=OFF >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target pelto-logic-tests pelto-sim
 	@$(SANITIZE_DIR)/tests/pelto-logic-tests --gtest_brief=1
 	@$(SANITIZE_DIR)/pelto-sim --strategy random --games $(SOAK_GAMES) --check --json $(SOAK_CLASSES) >/dev/null

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
         f.units_ = units;
         return f;
     }
+    // The highest value there is: the bound of a table's last band, which
+    // takes everything above the band before it.
+    static constexpr Fixed max() { return fromUnits(std::numeric_limits<std::int64_t>::max()); }
     // A single-precision value keeps the decimals it shows: 1.97f becomes
     // 1.9700, not 1.9699999809. Taken to four decimals, halves to even.
     static Fixed fromFloat(float value);

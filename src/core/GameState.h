@@ -40,6 +40,9 @@ struct GameState {
 GameState& state();
 void resetState();
 
+// The student at desk `index` (0..5); std::out_of_range for any other.
+inline Student& studentAt(int index) { return state().Students.at(static_cast<std::size_t>(index)); }
+
 // The class total: Σ Attitude + IQ + Motivation over all six students,
 // absent ones included.
 Fixed GetTotal();

@@ -10,7 +10,7 @@
 namespace pelto::core {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSpaceOrBreak(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -25,7 +25,7 @@ double readHex(std::string_view rest) {
     std::uint64_t value = 0;
     int digits = 0;
     for (char c : rest) {
-        if (isBlank(c)) continue;
+        if (isSpaceOrBreak(c)) continue;
         int d = hexDigit(c);
         if (d < 0) break;
         if (digits < 16) value = value * 16 + static_cast<unsigned>(d);
@@ -43,7 +43,7 @@ double readNumber(std::string_view text) {
     bool seenPoint = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (isBlank(c)) continue;
+        if (isSpaceOrBreak(c)) continue;
         if (number.empty() && !seenDigit && c == '&' && i + 1 < text.size() &&
             (text[i + 1] == 'H' || text[i + 1] == 'h')) {
             return readHex(text.substr(i + 2));

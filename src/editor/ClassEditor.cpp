@@ -21,7 +21,7 @@ using platform::rectAt;
 
 namespace {
 
-constexpr platform::Color kBack = 0x000000;
+constexpr platform::Color kEditorBack = 0x000000;
 constexpr platform::Color kLabelText = 0xEEEEEE;
 // The status line: what went wrong in red, what went well in green.
 constexpr platform::Color kStatusText = 0xFF6060;
@@ -50,7 +50,7 @@ ClassEditor::ClassEditor(view::ViewContext& context)
 ClassEditor::~ClassEditor() = default;
 
 void ClassEditor::layout() {
-    platform::fillRect(surface(), surface().bounds(), kBack);
+    platform::fillRect(surface(), surface().bounds(), kEditorBack);
     addChild(topBar_);
     topBar_.setBounds(rectAt(0, 0, 800, 24));
     platform::copy(topBar_.surface(), 0, 0, context_.pictures["EditorTopBar"], rectAt(0, 0, 800, 24));
@@ -124,7 +124,7 @@ void ClassEditor::layout() {
 void ClassEditor::drawStrip() {
     platform::Font* font = windowFont();
     platform::Surface& s = statusLabel_.surface();
-    platform::fillRect(s, s.bounds(), kBack);
+    platform::fillRect(s, s.bounds(), kEditorBack);
     if (font == nullptr) return;
     platform::drawText(surface(), *font, "クラス名", 8, 28, kLabelText);
     platform::drawText(surface(), *font, "日数", 300, 28, kLabelText);

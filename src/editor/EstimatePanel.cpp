@@ -25,7 +25,7 @@ namespace {
 
 const char* const kTabs[] = {"初級", "中級", "上級"};
 constexpr const char* kFont = "ＭＳ ゴシック";
-constexpr Color kBack = 0x0C2410;
+constexpr Color kEstimateBack = 0x0C2410;
 constexpr Color kBox = 0x10361A;
 constexpr Color kBar = 0x3A6A30;
 constexpr Color kChosenFrame = chart::kHeading;
@@ -164,7 +164,7 @@ void EstimatePanel::draw() {
     drawnState_ = run_.state();
     drawnGames_ = run_.gamesDone();
     platform::Surface& s = surface();
-    platform::fillRect(s, s.bounds(), kBack);
+    platform::fillRect(s, s.bounds(), kEstimateBack);
     platform::frameRect(s, s.bounds(), chart::kBoardEdge);
     for (int d = 0; d < 3; ++d) {
         // The chosen tab's caption stays yellow.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr platform::Color kPadBack = 0x004000;
 constexpr platform::Color kCurrentFrame = 0x800000;
-constexpr platform::Color kHoverFrame = 0xC0C000;
+constexpr platform::Color kPickerHover = 0xC0C000;
 
 struct Arrow {
     const char* caption;
@@ -134,7 +134,7 @@ void FacePicker::WriteFaceParts(const core::FaceParts& face, const std::string& 
 }
 
 void FacePicker::drawHoverFrame(platform::Surface& target, const platform::Rect& box) {
-    dottedFrame(target, box, kHoverFrame);
+    dottedFrame(target, box, kPickerHover);
 }
 
 }  // namespace pelto::editor

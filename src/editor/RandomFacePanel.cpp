@@ -15,7 +15,7 @@ using platform::rectAt;
 
 namespace {
 
-constexpr platform::Color kHoverFrame = 0xFF0000;
+constexpr platform::Color kRandomFaceHover = 0xFF0000;
 constexpr int kSeedLength = 6;
 constexpr int kSeedFontPixels = 16;
 
@@ -81,9 +81,9 @@ void RandomFacePanel::putAway() {
 }
 
 void RandomFacePanel::drawHoverFrame(platform::Surface& target, const platform::Rect& box) {
-    platform::frameRect(target, box, kHoverFrame);
+    platform::frameRect(target, box, kRandomFaceHover);
     const platform::Rect inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-    platform::frameRect(target, inner, kHoverFrame);
+    platform::frameRect(target, inner, kRandomFaceHover);
 }
 
 }  // namespace pelto::editor

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -20,7 +19,6 @@ using core::Fixed;
 
 // Attitude bands: above the previous row's bound up to and including this
 // one; the first row takes everything below it too.
-constexpr Fixed kAbove = Fixed::fromUnits(std::numeric_limits<std::int64_t>::max());
 
 struct FailedWord {
     Fixed upTo;
@@ -40,7 +38,7 @@ const std::vector<FailedWord>& failedWords() {
         {120, {"畜生"}, "くやしい"},
         {130, {"くそったれ！！"}, "くやしい"},
         {140, {"どうして？", "畜生"}, "くやしい"},
-        {kAbove, {"畜生"}, "畜生"},
+        {Fixed::max(), {"畜生"}, "畜生"},
     };
     return rows;
 }
@@ -62,7 +60,7 @@ const std::vector<PassedWord>& passedWords() {
         {120, {"ありがとうございました"}, "さようなら", "ありがとうございました"},
         {130, {"いいねぇ"}, "ありがとうございました", "いいねぇ"},
         {140, {"また教えてください", "本当に", "ありがとうございました"}, "さようなら", "また教えてください"},
-        {kAbove, {"別れがつらいです", "本当に"}, "ありがとうございました", "別れがつらいです"},
+        {Fixed::max(), {"別れがつらいです", "本当に"}, "ありがとうございました", "別れがつらいです"},
     };
     return rows;
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace pelto::outcome {
@@ -26,8 +25,6 @@ struct AnswerBand {
     const char* answer;
 };
 
-constexpr Fixed kAbove = Fixed::fromUnits(std::numeric_limits<std::int64_t>::max());
-
 struct SchoolAnswers {
     std::string_view school;
     std::vector<AnswerBand> bands;
@@ -38,14 +35,14 @@ struct SchoolAnswers {
 // runs straight into "やってやる".
 const std::vector<SchoolAnswers>& answerTable() {
     static const std::vector<SchoolAnswers> table = {
-        {"極悪高校", {{20, "わかりました"}, {30, "楽勝だ"}, {40, "やってやる"}, {kAbove, "ふざけんな"}}},
+        {"極悪高校", {{20, "わかりました"}, {30, "楽勝だ"}, {40, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
         {"今一高校", {{20, "ふざけんな"}, {30, "自信がない"}, {40, "うーむ"}, {50, "わかりました"},
-                      {60, "いいねぇ"}, {70, "やってやる"}, {kAbove, "ふざけんな"}}},
+                      {60, "いいねぇ"}, {70, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
         {"月並高校", {{40, "ふざけんな"}, {50, "自信がない"}, {60, "うーむ"}, {70, "わかりました"},
-                      {75, "いいねぇ"}, {80, "楽勝だ"}, {90, "やってやる"}, {kAbove, "ふざけんな"}}},
+                      {75, "いいねぇ"}, {80, "楽勝だ"}, {90, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
         {"名門高校", {{60, "ふざけんな"}, {70, "自信がない"}, {80, "うーむ"}, {90, "わかりました"},
-                      {95, "いいねぇ"}, {99, "楽勝だ"}, {110, "やってやる"}, {kAbove, "ふざけんな"}}},
-        {"一流高校", {{kAbove, "やってやる"}}},
+                      {95, "いいねぇ"}, {99, "楽勝だ"}, {110, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
+        {"一流高校", {{Fixed::max(), "やってやる"}}},
     };
     return table;
 }

@@ -26,6 +26,7 @@ public:
     virtual ~Clock() = default;
     virtual std::int64_t ticks() = 0;
     std::int64_t ticksPerSecond() const { return ticksPerSecond_; }
+    std::int64_t ticksForMs(int ms) const { return ticksPerSecond_ * ms / 1000; }
     // Returns once ticks() has reached `tick`.
     virtual void sleepUntil(std::int64_t tick) = 0;
     // Moves the clock on to `tick` at once, as if that time had passed: a

@@ -59,8 +59,6 @@ Control* hit(Control& parent, int x, int y) {
     return nullptr;
 }
 
-std::int64_t ticksForMs(int ms) { return clock().ticksPerSecond() * ms / 1000; }
-
 }  // namespace
 
 Screen::Screen(Window& window, InputSource& input)
@@ -250,7 +248,7 @@ void Screen::updateTooltip() {
     if (tooltipShown() || !tooltipRenderer_ || !hovered_ || buttonsHeld_ != 0) return;
     if ((captured_ && captured_ != hovered_) || hovered_ == pressedForTip_) return;
     std::string text = hovered_->tooltip();
-    if (text.empty() || clock().ticks() - restingSinceTick_ < ticksForMs(kTooltipDelayMs)) return;
+    if (text.empty() || clock().ticks() - restingSinceTick_ < clock().ticksForMs(kTooltipDelayMs)) return;
     tooltip_ = tooltipRenderer_(text, hovered_->screenX() + hovered_->width() / 2,
                                 hovered_->screenY() + hovered_->height());
     tooltipText_ = text;

@@ -13,8 +13,6 @@ std::vector<Timer*>& liveTimers() {
     return timers;
 }
 
-std::int64_t ticksForMs(int ms) { return clock().ticksPerSecond() * ms / 1000; }
-
 }  // namespace
 
 Timer::Timer(std::function<void()> onTick) : onTick_(std::move(onTick)) { liveTimers().push_back(this); }
@@ -31,7 +29,7 @@ void Timer::setEnabled(bool on) {
     restart();
 }
 
-void Timer::restart() { dueTick_ = clock().ticks() + ticksForMs(intervalMs_); }
+void Timer::restart() { dueTick_ = clock().ticks() + clock().ticksForMs(intervalMs_); }
 
 void Timer::fireDue() {
     // A tick may create, stop or destroy timers; only timers still alive are
@@ -42,7 +40,7 @@ void Timer::fireDue() {
         if (!timer->enabled_ || timer->intervalMs_ == 0) continue;
         std::int64_t now = clock().ticks();
         if (now < timer->dueTick_) continue;
-        timer->dueTick_ = now + ticksForMs(timer->intervalMs_);
+        timer->dueTick_ = now + clock().ticksForMs(timer->intervalMs_);
         if (timer->onTick_) timer->onTick_();
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/Wait.h"
 #include "view/BoardGlyphs.h"
+#include "view/ChartPalette.h"
 #include "view/StatusColors.h"
 
 #include <string_view>
@@ -22,7 +23,6 @@ constexpr int kFacePart = 64;  // width of every cell of "PicJyuFace"
 constexpr int kTabW = 40;
 constexpr int kTabH = 24;
 constexpr int kTabY = 152;
-constexpr platform::Color kChalk = 0xF4F0E0;
 // How long the principal holds each mouth position while his voice plays.
 constexpr core::Fixed kMouthFrameSeconds = core::Fixed::fromUnits(800);
 
@@ -226,7 +226,7 @@ platform::Rect KochoPanel::legendSwatch(int i) { return rectAt(14, 28 + 20 * i, 
 void KochoPanel::drawLegend(platform::Surface& page) {
     UCFont& font = context_.font;
     font.SetPlainFont("ＭＳ ゴシック", 2);
-    font.SetDefaultColor(kChalk, kChalk);
+    font.SetDefaultColor(chart::kChalk, chart::kChalk);
     for (int i = 0; i < static_cast<int>(LegendRows().size()); ++i) {
         const LegendRow& row = LegendRows()[static_cast<std::size_t>(i)];
         const platform::Rect swatch = legendSwatch(i);

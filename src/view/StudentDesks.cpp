@@ -11,7 +11,6 @@
 #include "platform/Text.h"
 #include "view/StatusColors.h"
 
-#include <stdexcept>
 
 namespace pelto::view {
 
@@ -25,11 +24,6 @@ constexpr int kPanelWidth = 120;
 constexpr int kPanelHeight = 112;
 constexpr Color kLabelTop = 0xFFFFFF;
 constexpr Color kLabelBottom = 0xC8C8C8;
-
-core::Student& studentAt(int f) {
-    if (f < 0 || f >= core::kStudentCount) throw std::out_of_range("no student " + std::to_string(f));
-    return core::state().Students[static_cast<std::size_t>(f)];
-}
 
 // The high school a student is going for, if any.
 const core::HighSchool* chosenSchool(const core::Student& s) {
@@ -90,12 +84,12 @@ void StudentDesks::draw(int f, const std::string& wkType) {
     presentNow(panels_[f]);
     // A speech plays on the desk picture, so it must be there first.
     if (!desks_[f].visible()) WriteStudentFace(f);
-    WriteFukidashi(f, studentAt(f).Msg);
+    WriteFukidashi(f, core::studentAt(f).Msg);
     WriteStudentFace(f);
 }
 
 void StudentDesks::drawPanel(int f, const std::string& wkType) {
-    core::Student& s = studentAt(f);
+    core::Student& s = core::studentAt(f);
     const core::ClassState& c = core::state().Class;
     platform::Control& panel = panels_[f];
     platform::Surface& out = panel.surface();
@@ -172,7 +166,7 @@ void StudentDesks::studentPressed(int i, int button) {
         sel.SelectedStudent = "-1";
         return;
     }
-    studentAt(i).Hover = false;
+    core::studentAt(i).Hover = false;
     draw(i, "");
     sel.SelectedStudent = std::to_string(i);
 }
@@ -180,7 +174,7 @@ void StudentDesks::studentPressed(int i, int button) {
 void StudentDesks::studentHovered(int i) {
     if (!context_.selection.SelectingStudent) return;
     for (int k = 0; k < kCount; ++k) {
-        core::Student& s = studentAt(k);
+        core::Student& s = core::studentAt(k);
         if (s.Hover == (k == i)) continue;
         s.Hover = k == i;
         draw(k, "");
@@ -196,7 +190,7 @@ void StudentDesks::setChoosing(bool on) {
     }
     if (on) return;
     for (int k = 0; k < kCount; ++k) {
-        core::Student& s = studentAt(k);
+        core::Student& s = core::studentAt(k);
         if (!s.Hover) continue;
         s.Hover = false;
         draw(k, "");

@@ -31,8 +31,6 @@ constexpr int kLegY = 186;
 constexpr int kLegWidth = 29;
 constexpr int kLegHeight = 46;
 
-core::Student& studentAt(int f) { return core::state().Students.at(static_cast<std::size_t>(f)); }
-
 void setPoses(core::FaceParts& face, int mayu, int me, int kuchi) {
     face.MayuPose = mayu;
     face.MePose = me;
@@ -49,7 +47,7 @@ void StudentDesks::drawFace(int f, core::FaceParts& face) {
 }
 
 void StudentDesks::WriteStudentFace(int f) {
-    core::Student& s = studentAt(f);
+    core::Student& s = core::studentAt(f);
     platform::Control& desk = desks_[f];
     platform::Surface& out = desk.surface();
     desk.copyBackgroundBeneath();
@@ -81,13 +79,13 @@ void StudentDesks::PlayFace(int f, int n) {
         platform::WaitSeconds(core::Fixed::fromFloat(frames[static_cast<std::size_t>(k)].FrameTime));
         context_.showNow(desks_[f]);
     }
-    studentAt(f).Face = frames[static_cast<std::size_t>(n)];
+    core::studentAt(f).Face = frames[static_cast<std::size_t>(n)];
 }
 
 void StudentDesks::animate() {
     platform::SideDraws aside;
     int s = platform::RandomRange(0, 5);
-    core::Student& st = studentAt(s);
+    core::Student& st = core::studentAt(s);
     if (!st.Present) return;
     bool c1 = platform::Chance(90);
     bool c2 = platform::Chance(90);

@@ -14,7 +14,7 @@ namespace pelto::widgets {
 
 namespace {
 
-constexpr platform::Color kBack = 0xFFFFFF;
+constexpr platform::Color kFieldBack = 0xFFFFFF;
 constexpr platform::Color kFore = 0x000000;
 constexpr platform::Color kSelected = 0x3060C0;
 // The text starts this far in from the box's left edge, and the caret stays
@@ -156,7 +156,7 @@ void GridTextEdit::scrollToCaret() {
 void GridTextEdit::draw() {
     platform::Surface& s = surface();
     if (s.empty()) return;
-    platform::fillRect(s, s.bounds(), kBack);
+    platform::fillRect(s, s.bounds(), kFieldBack);
     if (font_ == nullptr) {
         refresh();
         return;
@@ -173,7 +173,7 @@ void GridTextEdit::draw() {
     if (shown.selectionEnd > shown.selectionStart) {
         int x = xAt(shown.selectionStart);
         platform::fillRect(s, platform::rectAt(x, top, xAt(shown.selectionEnd) - x, font_->height()), kSelected);
-        drawPart(s, *font_, shown.text, shown.selectionStart, shown.selectionEnd, x, top, kBack);
+        drawPart(s, *font_, shown.text, shown.selectionStart, shown.selectionEnd, x, top, kFieldBack);
     }
     // The composition is underlined, as input methods mark text not yet
     // committed.

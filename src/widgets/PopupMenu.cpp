@@ -9,8 +9,8 @@ namespace pelto::widgets {
 
 namespace {
 
-constexpr platform::Color kBack = 0xF0F0F0;
-constexpr platform::Color kEdge = 0x808080;
+constexpr platform::Color kMenuBack = 0xF0F0F0;
+constexpr platform::Color kMenuEdge = 0x808080;
 constexpr platform::Color kText = 0x000000;
 constexpr platform::Color kGreyed = 0xA0A0A0;
 constexpr platform::Color kHighlight = 0x3060C0;
@@ -84,8 +84,8 @@ void PopupMenu::onMouseMove(const platform::MouseEvent& e) {
 
 void PopupMenu::draw() {
     platform::Surface& s = surface();
-    platform::fillRect(s, s.bounds(), kBack);
-    platform::frameRect(s, s.bounds(), kEdge);
+    platform::fillRect(s, s.bounds(), kMenuBack);
+    platform::frameRect(s, s.bounds(), kMenuEdge);
     platform::Font* font = menuFont();
     for (int i = 0; i < static_cast<int>(captions_.size()); ++i) {
         platform::Rect row = platform::rectAt(2, 2 + i * kItemHeight, width() - 4, kItemHeight);

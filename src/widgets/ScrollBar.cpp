@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color kTrack = 0x202838;
 constexpr Color kFace = 0x509EFF;
-constexpr Color kEdge = 0x005A80;
+constexpr Color kBarEdge = 0x005A80;
 constexpr Color kArrow = 0xE0FFFF;
 
 // A small filled triangle pointing up or down inside `box`.
@@ -96,12 +96,12 @@ void ScrollBar::draw() {
     platform::fillRect(s, s.bounds(), kTrack);
     for (bool up : {true, false}) {
         platform::Rect box = rectAt(0, up ? 0 : height() - width(), width(), width());
-        platform::fillRect(s, box, kEdge);
+        platform::fillRect(s, box, kBarEdge);
         platform::frameRect(s, box, kFace);
         drawArrow(s, box, up);
     }
     platform::fillRect(s, thumb(), kFace);
-    platform::frameRect(s, thumb(), kEdge);
+    platform::frameRect(s, thumb(), kBarEdge);
     refresh();
 }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pelto::core::testing {
+namespace pelto::core {
 namespace {
 
 using pelto::testing::ScriptEnded;
@@ -227,4 +227,4 @@ TEST_F(GameOverTest, LeavingThroughTheMenuIsNoFailure) {
 }
 
 }  // namespace
-}  // namespace pelto::core::testing
+}  // namespace pelto::core

@@ -2,7 +2,7 @@
 
 #include "DayFixture.h"
 
-namespace pelto::core::testing {
+namespace pelto::core {
 namespace {
 
 class DayEndTest : public DayFixture {
@@ -132,4 +132,4 @@ TEST_F(DayEndTest, RecordsHowTheClassEndedTheDay) {
 }
 
 }  // namespace
-}  // namespace pelto::core::testing
+}  // namespace pelto::core

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace pelto::core::testing {
+namespace pelto::core {
 
 // A fresh program on a virtual clock with a scripted view: nothing sleeps,
 // nothing is drawn, and every wait and every line shown is recorded. The
@@ -92,4 +92,4 @@ inline std::vector<float> morningStep(std::optional<bool> principal, const std::
     return draws;
 }
 
-}  // namespace pelto::core::testing
+}  // namespace pelto::core

@@ -12,6 +12,7 @@
 
 #include "DayFixture.h"
 #include "core/ClassFile.h"
+#include "support/ShippedClasses.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,12 +20,11 @@
 #include <functional>
 #include <sstream>
 
-namespace pelto::core::testing {
+namespace pelto::core {
 namespace {
 
 using pelto::testing::ScriptedView;
 
-const std::filesystem::path kClasses = std::filesystem::path(PELTO_SOURCE_DIR) / "data" / "classes";
 const std::filesystem::path kGolden = std::filesystem::path(PELTO_SOURCE_DIR) / "tests" / "core" / "golden";
 
 // One activity of the plan: its command and the answers it will be asked for.
@@ -143,7 +143,7 @@ protected:
         };
         ReplayView replay(days, r.schools);
         ViewOverride useReplay(replay);
-        ASSERT_TRUE(core::GetClassData((kClasses / r.classFile).string(), "").ok) << r.classFile;
+        ASSERT_TRUE(core::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
         platform::seedRandom(r.seed);
         replay.answer(state().Class.ClassName, r.difficulty);
 
@@ -208,4 +208,4 @@ TEST_F(FullGame, WanpakuAtHardReplaysExactly) {
 }
 
 }  // namespace
-}  // namespace pelto::core::testing
+}  // namespace pelto::core

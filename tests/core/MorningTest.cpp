@@ -2,7 +2,7 @@
 
 #include "DayFixture.h"
 
-namespace pelto::core::testing {
+namespace pelto::core {
 namespace {
 
 class MorningTest : public DayFixture {};
@@ -166,4 +166,4 @@ TEST(MorningTables, StudentArrivalBands) {
 }
 
 }  // namespace
-}  // namespace pelto::core::testing
+}  // namespace pelto::core

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace pelto::core::testing {
+namespace pelto::core {
 namespace {
 
 class StartUpTest : public DayFixture {
@@ -147,4 +147,4 @@ TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {
 }
 
 }  // namespace
-}  // namespace pelto::core::testing
+}  // namespace pelto::core

@@ -4,6 +4,7 @@
 
 #include "core/GameState.h"
 #include "platform/Random.h"
+#include "support/ShippedClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,16 @@
 namespace pelto::sim {
 namespace {
 
-const std::filesystem::path kClasses = std::filesystem::path(PELTO_SOURCE_DIR) / "data" / "classes";
-
 TEST(Invariants, WholeGamesOfEveryKindOfClassKeepTheRules) {
     for (const char* file : {"01-hidamari.ini", "06-random.ini"}) {
         RandomPlayer player(5, 2);
         GameRunner runner(player, std::nullopt);
         InvariantChecker checker;
         runner.checkWith(checker);
-        ASSERT_EQ(runner.check(kClasses / file), "");
+        ASSERT_EQ(runner.check(testing::kShippedClasses / file), "");
         platform::seedRandom(5);
         int exams = 0;
-        for (int g = 0; g < 20; ++g) exams += runner.play(kClasses / file).reachedExam ? 1 : 0;
+        for (int g = 0; g < 20; ++g) exams += runner.play(testing::kShippedClasses / file).reachedExam ? 1 : 0;
         EXPECT_GT(exams, 0) << file;
         EXPECT_EQ(checker.problemCount(), 0) << file << ": " << (checker.problems().empty() ? "" : checker.problems()[0]);
     }

@@ -3,13 +3,12 @@
 #include "Summary.h"
 
 #include "platform/Random.h"
+#include "support/ShippedClasses.h"
 
 #include <gtest/gtest.h>
 
 namespace pelto::sim {
 namespace {
-
-const std::filesystem::path kClasses = std::filesystem::path(PELTO_SOURCE_DIR) / "data" / "classes";
 
 ClassSummary playMany(Player& player, const std::filesystem::path& file, int games, unsigned seed) {
     GameRunner runner(player, std::nullopt);
@@ -29,8 +28,8 @@ double meanLevel(const ClassSummary& summary) {
 TEST(Simulator, SameSeedReplaysTheSameGames) {
     for (const char* file : {"08-sakura.ini", "06-random.ini"}) {
         RandomPlayer first(7, 1), second(7, 1);
-        std::string a = playMany(first, kClasses / file, 30, 7).json({});
-        std::string b = playMany(second, kClasses / file, 30, 7).json({});
+        std::string a = playMany(first, testing::kShippedClasses / file, 30, 7).json({});
+        std::string b = playMany(second, testing::kShippedClasses / file, 30, 7).json({});
         EXPECT_EQ(a, b) << file;
         EXPECT_NE(a.find("\"games\":30"), std::string::npos);
     }
@@ -42,8 +41,8 @@ TEST(Simulator, TeacherDoesClearlyBetterThanRandom) {
     for (const char* file : {"01-hidamari.ini", "03-utouto.ini"}) {
         RandomPlayer random(3, 0);
         TeacherPlayer teacher(0);
-        double randomLevel = meanLevel(playMany(random, kClasses / file, 200, 3));
-        double teacherLevel = meanLevel(playMany(teacher, kClasses / file, 200, 3));
+        double randomLevel = meanLevel(playMany(random, testing::kShippedClasses / file, 200, 3));
+        double teacherLevel = meanLevel(playMany(teacher, testing::kShippedClasses / file, 200, 3));
         EXPECT_GT(teacherLevel, randomLevel + 2.0) << file;
     }
 }
@@ -51,7 +50,7 @@ TEST(Simulator, TeacherDoesClearlyBetterThanRandom) {
 TEST(Simulator, UnreadableClassIsReportedWithItsFile) {
     RandomPlayer player(1, 0);
     GameRunner runner(player, std::nullopt);
-    std::string problem = runner.check(kClasses / "no-such-class.ini");
+    std::string problem = runner.check(testing::kShippedClasses / "no-such-class.ini");
     EXPECT_NE(problem.find("no-such-class.ini"), std::string::npos) << problem;
 }
 

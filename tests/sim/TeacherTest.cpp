@@ -2,6 +2,7 @@
 #include "Players.h"
 
 #include "platform/Random.h"
+#include "support/ShippedClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 
 namespace pelto::sim {
 namespace {
-
-const std::filesystem::path kClasses = std::filesystem::path(PELTO_SOURCE_DIR) / "data" / "classes";
 
 // A teacher that records what it saw before every answer and the answer.
 class RecordingTeacher : public TeacherPlayer {
@@ -53,9 +52,9 @@ TEST(Teacher, DecidesOnlyFromWhatItSees) {
     for (int difficulty : {0, 1, 2}) {
         RecordingTeacher recorder(difficulty);
         GameRunner runner(recorder, std::nullopt);
-        ASSERT_EQ(runner.check(kClasses / "08-sakura.ini"), "");
+        ASSERT_EQ(runner.check(testing::kShippedClasses / "08-sakura.ini"), "");
         platform::seedRandom(11);
-        ASSERT_TRUE(runner.play(kClasses / "08-sakura.ini").reachedExam);
+        ASSERT_TRUE(runner.play(testing::kShippedClasses / "08-sakura.ini").reachedExam);
         ASSERT_GT(recorder.steps.size(), 20u);
 
         TeacherPlayer replay(difficulty);

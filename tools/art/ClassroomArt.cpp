@@ -11,11 +11,8 @@ namespace pelto::art {
 
 namespace {
 
-constexpr Color kBoardGreen = 0x29590E;
-constexpr Color kWood = 0x9A6236;
 constexpr Color kWall = 0x4A3628;
 constexpr Color kPanel = 0x1E2A1A;
-constexpr Color kChalk = 0xF4F0E0;
 
 // A raised wooden frame around `inner`, `width` pixels wide.
 void woodFrame(cairo_t* cr, double x, double y, double w, double h, double width) {

@@ -11,15 +11,13 @@ namespace pelto::art {
 
 namespace {
 
-constexpr Color kPanelGreen = 0x004000;
-constexpr Color kChalk = 0xF4F0E0;
-constexpr Color kHeading = 0xFFE27A;
+using view::chart::kHeading;
 
 const core::HighSchool& school(int i) { return core::state().Schools[static_cast<std::size_t>(i)]; }
 
 void page(cairo_t* cr, double x, double w, double h) {
     cairo_rectangle(cr, x, 0, w, h);
-    fillShaded(cr, kPanelGreen, 0, h, 0);
+    fillShaded(cr, view::chart::kBoard, 0, h, 0);
     roundRect(cr, x + 2, 2, w - 4, h - 4, 5);
     stroke(cr, 0x4A8A3A, 1.2);
 }
@@ -44,7 +42,7 @@ platform::Surface statusPages() {
     text(cr, "高校", 120 + 30, 16, 13, kHeading, true, true);
     text(cr, "知能", 120 + 86, 16, 13, kHeading, true, true);
     for (int i = 0; i < core::kSchoolCount; ++i) text(cr, school(i).Name, 120 + 6, 28 + 24 * i + 16, 13, kChalk);
-    return canvas.over(kPanelGreen);
+    return canvas.over(view::chart::kBoard);
 }
 
 // The info panel's three pages, 248x176 each: the school's emblem, the
@@ -100,7 +98,7 @@ platform::Surface dataPages() {
         std::snprintf(rate, sizeof rate, "×%g", static_cast<double>(school(i).PerfectRate));
         text(cr, rate, bx + 206, y + 10, 13, kChalk, true, true);
     }
-    return canvas.over(kPanelGreen);
+    return canvas.over(view::chart::kBoard);
 }
 
 }  // namespace

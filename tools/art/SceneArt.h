@@ -1,12 +1,19 @@
 #pragma once
 
 #include "Sheets.h"
+#include "view/ChartPalette.h"
 
 #include <cairo.h>
 
 #include <vector>
 
 namespace pelto::art {
+
+// The colours the classroom and the title share: the blackboard, its chalk
+// (the game writes in it too) and the wood of the frames and desks.
+inline constexpr platform::Color kBoardGreen = 0x29590E;
+inline constexpr platform::Color kWood = 0x9A6236;
+using view::chart::kChalk;
 
 // The classroom's pictures: the background, the desks and bodies, the
 // principal's face parts, the student panels, the balloon and the raised leg.

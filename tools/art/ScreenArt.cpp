@@ -12,9 +12,6 @@ namespace pelto::art {
 
 namespace {
 
-constexpr Color kBoardGreen = 0x29590E;
-constexpr Color kChalk = 0xF4F0E0;
-constexpr Color kWood = 0x9A6236;
 constexpr Color kCream = 0xFFF8E6;
 
 // The title: the game's name chalked on the board over six pupils at their

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "Seconds.h"
 
 #include "app/Program.h"
 #include "core/GameState.h"
@@ -11,15 +12,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <optional>
 
 namespace {
 
 using namespace pelto;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using bench::Clock;
+using bench::secondsSince;
 
 // Times `draw` (given a fresh copy of `page` each round) against one
 // full-screen present of the program in the same round: the reported time is

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "Seconds.h"
 
 #include "app/Program.h"
 #include "core/GameState.h"
@@ -12,16 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
 namespace {
 
 using namespace pelto;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using bench::Clock;
+using bench::secondsSince;
 
 // The real program on the headless window with the virtual clock, so every
 // wait of an animation is free and only the drawing is timed. The program
