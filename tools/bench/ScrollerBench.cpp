@@ -30,7 +30,7 @@ void BM_Scroller_StepVsPlainCopy(benchmark::State& state) {
     pelto::platform::HeadlessWindow window;
     pelto::platform::Screen screen(window, window);
     pelto::view::PictureStore pictures;
-    if (pictures.load(std::string(PELTO_APP_DIR) + "/pelto-pic") == 0) {
+    if (pictures.load(PELTO_APP_DIR "/pelto-pic") == 0) {
         std::cerr << "pictures missing: build the target pelto-pictures first\n";
         std::abort();
     }
