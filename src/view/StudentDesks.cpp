@@ -11,7 +11,6 @@
 #include "platform/Text.h"
 #include "view/StatusColors.h"
 
-
 namespace pelto::view {
 
 using platform::rectAt;
