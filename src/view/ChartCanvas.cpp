@@ -58,15 +58,7 @@ void ChartCanvas::fill(double x, double y, double w, double h, Color color, doub
 void ChartCanvas::panel(double x, double y, double w, double h, double radius, Color fill, Color edge,
                         double width) {
     roundedPath(cr_, x, y, w, h, radius);
-    setColor(cr_, fill);
-    if (width <= 0) {
-        cairo_fill(cr_);
-        return;
-    }
-    cairo_fill_preserve(cr_);
-    setColor(cr_, edge);
-    cairo_set_line_width(cr_, width);
-    cairo_stroke(cr_);
+    fillWithEdge(fill, edge, width);
 }
 
 void ChartCanvas::line(ChartPoint from, ChartPoint to, Color color, double width, double dash) {
@@ -95,6 +87,10 @@ void ChartCanvas::polyline(const std::vector<ChartPoint>& points, Color color, d
 void ChartCanvas::dot(ChartPoint centre, double r, Color fill, Color edge, double edgeWidth) {
     cairo_new_sub_path(cr_);
     cairo_arc(cr_, centre.x, centre.y, r, 0, 2 * std::numbers::pi);
+    fillWithEdge(fill, edge, edgeWidth);
+}
+
+void ChartCanvas::fillWithEdge(Color fill, Color edge, double edgeWidth) {
     setColor(cr_, fill);
     if (edgeWidth <= 0) {
         cairo_fill(cr_);
@@ -128,11 +124,7 @@ void ChartCanvas::star(ChartPoint centre, double r, Color fill, Color edge) {
         cairo_line_to(cr_, centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
     }
     cairo_close_path(cr_);
-    setColor(cr_, fill);
-    cairo_fill_preserve(cr_);
-    setColor(cr_, edge);
-    cairo_set_line_width(cr_, 1.0);
-    cairo_stroke(cr_);
+    fillWithEdge(fill, edge, 1.0);
 }
 
 void ChartCanvas::picture(const platform::Surface& source, const platform::Rect& from, double x, double y, double w,

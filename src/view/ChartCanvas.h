@@ -46,6 +46,9 @@ public:
                  double h);
 
 private:
+    // Fills the current path, then draws its edge unless `edgeWidth` is 0.
+    void fillWithEdge(Color fill, Color edge, double edgeWidth);
+
     platform::Surface& target_;
     _cairo_surface* surface_;
     _cairo* cr_;
