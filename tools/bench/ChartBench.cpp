@@ -1,23 +1,22 @@
-#include "ProgramFolder.h"
+#include "HeadlessGame.h"
 #include "Seconds.h"
 
 #include "app/Program.h"
 #include "core/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
 #include "view/HistoryChart.h"
 #include "view/MainWindow.h"
 #include "view/ProgressPage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
 
 namespace {
 
 using namespace pelto;
 using bench::Clock;
+using bench::HeadlessGame;
 using bench::secondsSince;
 
 // Times `draw` (given a fresh copy of `page` each round) against one
@@ -81,12 +80,9 @@ void recordSevenDays() {
 // paper; "x_present" is how many full-screen presents (compose the 800x600
 // frame and show it) it costs, measured in the same run.
 void BM_Charts_ProgressPageVsPresent(benchmark::State& state) {
-    shots::ProgramFolder folder{PELTO_APP_DIR};
-    platform::VirtualClock clock;
-    platform::ClockOverride useClock{clock};
-    clock.setRecording(false);
-    platform::HeadlessWindow window;
-    app::Program program(window, window, nullptr, folder.programFolder());
+    HeadlessGame game;
+    game.start();
+    app::Program& program = *game.program;
     recordSevenDays();
     view::MainWindow& main = program.mainWindow();
     timeAgainstPresent(state, program, main.context().pictures["Evaluation"],
@@ -96,12 +92,9 @@ BENCHMARK(BM_Charts_ProgressPageVsPresent)->UseManualTime()->Unit(benchmark::kMi
 
 // The history's chart of 200 recorded games, against the same baseline.
 void BM_Charts_HistoryChartVsPresent(benchmark::State& state) {
-    shots::ProgramFolder folder{PELTO_APP_DIR};
-    platform::VirtualClock clock;
-    platform::ClockOverride useClock{clock};
-    clock.setRecording(false);
-    platform::HeadlessWindow window;
-    app::Program program(window, window, nullptr, folder.programFolder());
+    HeadlessGame game;
+    game.start();
+    app::Program& program = *game.program;
     std::vector<std::string> lines;
     for (int k = 0; k < 200; ++k) {
         const int score = 3000 + (k * 7919) % 15000;

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "HeadlessGame.h"
 #include "Seconds.h"
 
 #include "app/Program.h"
@@ -7,34 +7,19 @@
 #include "platform/Clock.h"
 #include "platform/Png.h"
 #include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
 #include "view/FaceFrames.h"
 #include "view/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
 using namespace pelto;
 using bench::Clock;
+using bench::HeadlessGame;
 using bench::secondsSince;
-
-// The real program on the headless window with the virtual clock, so every
-// wait of an animation is free and only the drawing is timed. The program
-// folder is made from the build's generated data.
-struct HeadlessGame {
-    shots::ProgramFolder folder{PELTO_APP_DIR};
-    platform::VirtualClock clock;
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    std::optional<app::Program> program;
-
-    HeadlessGame() { clock.setRecording(false); }
-    void start() { program.emplace(window, window, nullptr, folder.programFolder()); }
-};
 
 // A student in class, as on a school day: present, with values and a face.
 void seatStudent(int f) {
