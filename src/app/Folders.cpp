@@ -1,6 +1,6 @@
 #include "app/Folders.h"
 
-#include "platform/Files.h"
+#include "base/Files.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/Folders.h"
-#include "core/Suspend.h"
-#include "core/View.h"
+#include "days/Suspend.h"
+#include "state/GameView.h"
 #include "editor/ClassEditor.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
 #include "platform/Sound.h"
-#include "platform/Window.h"
+#include "platform/screen/Window.h"
 #include "view/MainWindow.h"
 #include "view/PictureStore.h"
 

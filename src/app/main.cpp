@@ -4,14 +4,14 @@
 #include "app/Folders.h"
 #include "app/Program.h"
 
-#include "core/Exit.h"
-#include "core/GameState.h"
-#include "core/Settings.h"
-#include "platform/Display.h"
-#include "platform/Report.h"
-#include "platform/SingleInstance.h"
-#include "platform/sdl/SdlSound.h"
-#include "platform/sdl/SdlWindow.h"
+#include "state/Exit.h"
+#include "state/GameState.h"
+#include "state/Settings.h"
+#include "platform/screen/Display.h"
+#include "base/Report.h"
+#include "platform/screen/SingleInstance.h"
+#include "platform/screen/sdl/SdlSound.h"
+#include "platform/screen/sdl/SdlWindow.h"
 
 #include <cstdlib>
 #include <exception>

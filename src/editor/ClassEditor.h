@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Ini.h"
-#include "core/Student.h"
+#include "base/Ini.h"
+#include "state/Student.h"
 #include "editor/EstimatePanel.h"
 #include "editor/FacePicker.h"
 #include "editor/RandomFacePanel.h"
 #include "editor/StudentPanel.h"
-#include "platform/Control.h"
+#include "platform/screen/Control.h"
 #include "widgets/DropDown.h"
 #include "widgets/PopupMenu.h"
 #include "widgets/TextBox.h"

@@ -1,6 +1,6 @@
 #include "editor/ClassEditor.h"
-#include "editor/EditorRows.h"
-#include "editor/FaceStepping.h"
+#include "rules/EditorRows.h"
+#include "rules/FaceStepping.h"
 #include "view/ViewContext.h"
 
 // What the class editor does with the grids' events, the previews' mouse and

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/HighSchool.h"
-#include "core/Student.h"
+#include "state/HighSchool.h"
+#include "state/Student.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Ini.h"
+#include "base/Ini.h"
 #include "editor/EstimateRun.h"
-#include "platform/Control.h"
-#include "platform/Timer.h"
+#include "platform/screen/Control.h"
+#include "platform/screen/Timer.h"
 #include "widgets/UcButton.h"
 
 #include <array>

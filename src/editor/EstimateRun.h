@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Ini.h"
+#include "base/Ini.h"
 #include "editor/EstimateFigures.h"
 #include "platform/ChildProcess.h"
 

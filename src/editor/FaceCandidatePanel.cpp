@@ -1,8 +1,8 @@
 #include "editor/FaceCandidatePanel.h"
 
-#include "platform/Blit.h"
-#include "platform/Draw.h"
-#include "platform/Input.h"
+#include "platform/pixels/Blit.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/Input.h"
 #include "view/FaceDraw.h"
 
 namespace pelto::editor {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FaceParts.h"
-#include "platform/Control.h"
+#include "state/FaceParts.h"
+#include "platform/screen/Control.h"
 #include "view/FaceDraw.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "editor/FacePicker.h"
 
-#include "editor/FaceStepping.h"
-#include "platform/Draw.h"
-#include "platform/Input.h"
+#include "rules/FaceStepping.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/Input.h"
 #include "view/FaceDraw.h"
 #include "view/PictureStore.h"
 

@@ -1,12 +1,12 @@
 #include "editor/RandomFacePanel.h"
 
-#include "core/Fixed.h"
-#include "core/Numbers.h"
+#include "base/Fixed.h"
+#include "base/Numbers.h"
 #include "editor/FacePicker.h"
-#include "editor/FaceStepping.h"
-#include "platform/Draw.h"
+#include "rules/FaceStepping.h"
+#include "platform/pixels/Draw.h"
 #include "platform/Random.h"
-#include "platform/sdl/Font.h"
+#include "platform/screen/sdl/Font.h"
 #include "view/PictureStore.h"
 
 namespace pelto::editor {

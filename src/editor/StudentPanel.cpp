@@ -1,11 +1,11 @@
 #include "editor/StudentPanel.h"
 
-#include "core/GameState.h"
-#include "editor/EditorRows.h"
-#include "core/RowText.h"
-#include "platform/Blit.h"
-#include "platform/Draw.h"
-#include "platform/sdl/Font.h"
+#include "state/GameState.h"
+#include "rules/EditorRows.h"
+#include "base/RowText.h"
+#include "platform/pixels/Blit.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/sdl/Font.h"
 #include "view/FaceDraw.h"
 
 namespace pelto::editor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Control.h"
+#include "platform/screen/Control.h"
 #include "view/FaceDraw.h"
 #include "widgets/UCProp.h"
 

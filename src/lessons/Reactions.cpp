@@ -1,7 +1,7 @@
 #include "lessons/Reactions.h"
 
 #include "platform/Random.h"
-#include "platform/Text.h"
+#include "base/Text.h"
 
 #include <array>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Fixed.h"
+#include "base/Fixed.h"
 
 #include <string>
 #include <string_view>

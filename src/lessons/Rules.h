@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Fixed.h"
-#include "core/Student.h"
+#include "base/Fixed.h"
+#include "state/Student.h"
 #include "lessons/Reactions.h"
 #include "platform/Random.h"
 

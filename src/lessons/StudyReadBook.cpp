@@ -1,9 +1,9 @@
 #include "lessons/Activities.h"
-#include "core/GameState.h"
-#include "core/Pacing.h"
+#include "state/GameState.h"
+#include "state/Pacing.h"
 #include "lessons/Rules.h"
 
-#include "core/View.h"
+#include "state/GameView.h"
 #include "platform/Wait.h"
 
 #include <string>

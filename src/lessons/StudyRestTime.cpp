@@ -1,8 +1,8 @@
 #include "lessons/Activities.h"
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "lessons/Rules.h"
 
-#include "core/View.h"
+#include "state/GameView.h"
 
 #include <string>
 

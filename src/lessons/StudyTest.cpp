@@ -1,9 +1,9 @@
 #include "lessons/Activities.h"
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "lessons/Rules.h"
 
-#include "core/View.h"
-#include "outcome/ExamDay.h"
+#include "state/GameView.h"
+#include "rules/ExamDay.h"
 #include "platform/Wait.h"
 
 #include <string>

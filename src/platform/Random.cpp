@@ -1,6 +1,6 @@
 #include "platform/Random.h"
 
-#include "core/Fixed.h"
+#include "base/Fixed.h"
 #include "platform/Clock.h"
 
 #include <array>

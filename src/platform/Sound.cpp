@@ -1,6 +1,6 @@
 #include "platform/Sound.h"
 
-#include "platform/Text.h"
+#include "base/Text.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #include "teacher/Teacher.h"
 
-#include "core/Fixed.h"
-#include "outcome/Schools.h"
+#include "base/Fixed.h"
+#include "rules/Schools.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "teacher/VisibleClassroom.h"
 
-#include "core/Numbers.h"
+#include "base/Numbers.h"
 #include "lessons/Reactions.h"
-#include "outcome/Schools.h"
+#include "rules/Schools.h"
 
 namespace pelto::teacher {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameState.h"
-#include "core/StatusWords.h"
+#include "state/GameState.h"
+#include "state/StatusWords.h"
 
 #include <array>
 #include <optional>

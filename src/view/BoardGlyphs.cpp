@@ -1,9 +1,9 @@
 #include "view/BoardGlyphs.h"
 
-#include "core/Numbers.h"
-#include "platform/Blit.h"
-#include "platform/Draw.h"
-#include "platform/sdl/Font.h"
+#include "base/Numbers.h"
+#include "platform/pixels/Blit.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/sdl/Font.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,8 +1,8 @@
 #include "view/CardFace.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "lessons/Reactions.h"
-#include "platform/Blit.h"
+#include "platform/pixels/Blit.h"
 #include "view/FaceDraw.h"
 #include "view/FaceFrames.h"
 

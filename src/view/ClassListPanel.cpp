@@ -1,8 +1,8 @@
 #include "view/ClassListPanel.h"
 
-#include "core/ClassList.h"
-#include "platform/Draw.h"
-#include "platform/Screen.h"
+#include "state/ClassList.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/Screen.h"
 
 namespace pelto::view {
 

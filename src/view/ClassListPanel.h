@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ClassList.h"
-#include "platform/Control.h"
+#include "state/ClassList.h"
+#include "platform/screen/Control.h"
 #include "widgets/PopupMenu.h"
 #include "widgets/UCProp.h"
 

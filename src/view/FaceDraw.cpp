@@ -1,7 +1,7 @@
 #include "view/FaceDraw.h"
 
-#include "platform/Report.h"
-#include "platform/Bmp.h"
+#include "base/Report.h"
+#include "platform/pixels/Bmp.h"
 
 #include <algorithm>
 

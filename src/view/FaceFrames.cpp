@@ -1,8 +1,8 @@
 #include "view/FaceFrames.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "platform/Random.h"
-#include "platform/Text.h"
+#include "base/Text.h"
 
 #include <stdexcept>
 

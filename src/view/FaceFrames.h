@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FaceParts.h"
+#include "state/FaceParts.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "view/HistoryChart.h"
 
-#include "core/Numbers.h"
-#include "outcome/PlayHistory.h"
+#include "base/Numbers.h"
+#include "rules/PlayHistory.h"
 #include "view/BoardGlyphs.h"
 #include "view/ChartCanvas.h"
 #include "view/ChartPalette.h"

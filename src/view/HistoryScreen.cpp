@@ -1,11 +1,11 @@
 #include "view/HistoryScreen.h"
 
-#include "outcome/PlayHistory.h"
-#include "platform/Draw.h"
-#include "platform/Files.h"
-#include "platform/Input.h"
-#include "platform/Report.h"
-#include "platform/sdl/Font.h"
+#include "rules/PlayHistory.h"
+#include "platform/pixels/Draw.h"
+#include "base/Files.h"
+#include "platform/screen/Input.h"
+#include "base/Report.h"
+#include "platform/screen/sdl/Font.h"
 #include "view/HistoryChart.h"
 #include "view/ScreenButtons.h"
 

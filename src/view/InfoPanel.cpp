@@ -1,10 +1,10 @@
 #include "view/InfoPanel.h"
 
-#include "core/GameState.h"
-#include "platform/Blit.h"
-#include "platform/Draw.h"
-#include "platform/Input.h"
-#include "platform/Rect.h"
+#include "state/GameState.h"
+#include "platform/pixels/Blit.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/Input.h"
+#include "platform/pixels/Rect.h"
 #include "view/BoardGlyphs.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Fixed.h"
-#include "platform/Control.h"
+#include "base/Fixed.h"
+#include "platform/screen/Control.h"
 #include "view/MessageScroller.h"
 #include "view/ViewContext.h"
 #include "widgets/UcButton.h"

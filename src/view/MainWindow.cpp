@@ -1,11 +1,11 @@
 #include "view/MainWindow.h"
 
-#include "core/ClassList.h"
-#include "core/GameState.h"
-#include "core/Settings.h"
-#include "core/StartUp.h"
-#include "platform/Display.h"
-#include "platform/Input.h"
+#include "state/ClassList.h"
+#include "state/GameState.h"
+#include "state/Settings.h"
+#include "days/StartUp.h"
+#include "platform/screen/Display.h"
+#include "platform/screen/Input.h"
 #include "view/ScreenButtons.h"
 
 namespace pelto::view {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/View.h"
-#include "platform/Screen.h"
+#include "state/GameView.h"
+#include "platform/screen/Screen.h"
 #include "platform/Sound.h"
-#include "platform/Timer.h"
+#include "platform/screen/Timer.h"
 #include "view/ClassListPanel.h"
 #include "view/FinalScreen.h"
 #include "view/HistoryScreen.h"

@@ -1,10 +1,10 @@
 #include "view/Menus.h"
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
+#include "state/GameState.h"
+#include "base/Numbers.h"
 #include "lessons/Activities.h"
-#include "platform/Input.h"
-#include "platform/Rect.h"
+#include "platform/screen/Input.h"
+#include "platform/pixels/Rect.h"
 #include "platform/Wait.h"
 #include "view/ScreenButtons.h"
 

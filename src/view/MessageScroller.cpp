@@ -1,8 +1,8 @@
 #include "view/MessageScroller.h"
 
-#include "platform/Draw.h"
-#include "platform/Rect.h"
-#include "platform/Text.h"
+#include "platform/pixels/Draw.h"
+#include "platform/pixels/Rect.h"
+#include "base/Text.h"
 #include "platform/Wait.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/View.h"
+#include "state/GameView.h"
 #include "view/ViewContext.h"
 #include "widgets/UcScroll.h"
 

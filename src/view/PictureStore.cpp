@@ -1,7 +1,7 @@
 #include "view/PictureStore.h"
 
-#include "platform/Png.h"
-#include "platform/Report.h"
+#include "platform/pixels/Png.h"
+#include "base/Report.h"
 
 
 namespace pelto::view {

@@ -1,8 +1,8 @@
 #include "view/ProgressPage.h"
 
-#include "core/GameState.h"
-#include "outcome/Epilogue.h"
-#include "outcome/Schools.h"
+#include "state/GameState.h"
+#include "rules/Epilogue.h"
+#include "rules/Schools.h"
 #include "view/BoardGlyphs.h"
 #include "view/CardFace.h"
 #include "view/ChartCanvas.h"

@@ -1,11 +1,11 @@
 #include "view/ScoreDisplay.h"
 
-#include "core/GameState.h"
-#include "outcome/Scoring.h"
-#include "platform/Blit.h"
+#include "state/GameState.h"
+#include "rules/Scoring.h"
+#include "platform/pixels/Blit.h"
 #include "platform/Clock.h"
-#include "platform/Draw.h"
-#include "platform/Rect.h"
+#include "platform/pixels/Draw.h"
+#include "platform/pixels/Rect.h"
 #include "view/BoardGlyphs.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Rect.h"
-#include "platform/Surface.h"
+#include "platform/pixels/Rect.h"
+#include "platform/pixels/Surface.h"
 #include "widgets/UcButton.h"
 
 #include <string>

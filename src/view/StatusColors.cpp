@@ -1,6 +1,6 @@
 #include "view/StatusColors.h"
 
-#include "core/StatusWords.h"
+#include "state/StatusWords.h"
 
 #include <algorithm>
 #include <array>

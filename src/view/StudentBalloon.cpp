@@ -1,8 +1,8 @@
 #include "lessons/Reactions.h"
-#include "core/GameState.h"
-#include "platform/Blit.h"
+#include "state/GameState.h"
+#include "platform/pixels/Blit.h"
 #include "platform/Sound.h"
-#include "platform/Text.h"
+#include "base/Text.h"
 #include "view/FaceFrames.h"
 #include "view/StudentDesks.h"
 

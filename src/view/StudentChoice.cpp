@@ -1,9 +1,9 @@
 #include "view/StudentChoice.h"
 
-#include "core/Fixed.h"
-#include "platform/Blit.h"
-#include "platform/Input.h"
-#include "platform/Rect.h"
+#include "base/Fixed.h"
+#include "platform/pixels/Blit.h"
+#include "platform/screen/Input.h"
+#include "platform/pixels/Rect.h"
 #include "view/ScreenButtons.h"
 
 #include <charconv>

@@ -1,14 +1,14 @@
 #include "view/StudentDesks.h"
 
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "outcome/Schools.h"
-#include "platform/Blit.h"
-#include "platform/Input.h"
-#include "platform/Rect.h"
-#include "platform/RegionData.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "state/GameState.h"
+#include "base/Numbers.h"
+#include "rules/Schools.h"
+#include "platform/pixels/Blit.h"
+#include "platform/screen/Input.h"
+#include "platform/pixels/Rect.h"
+#include "platform/pixels/RegionData.h"
+#include "platform/screen/Screen.h"
+#include "base/Text.h"
 #include "view/StatusColors.h"
 
 namespace pelto::view {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/FaceParts.h"
-#include "platform/Control.h"
-#include "platform/Surface.h"
+#include "state/FaceParts.h"
+#include "platform/screen/Control.h"
+#include "platform/pixels/Surface.h"
 #include "view/ViewContext.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Draw.h"
+#include "platform/pixels/Draw.h"
 
 #include <cstddef>
 #include <unordered_map>

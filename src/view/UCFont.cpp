@@ -1,8 +1,8 @@
 #include "view/UCFont.h"
 
-#include "platform/Draw.h"
-#include "platform/Report.h"
-#include "platform/sdl/Font.h"
+#include "platform/pixels/Draw.h"
+#include "base/Report.h"
+#include "platform/screen/sdl/Font.h"
 #include "view/Markup.h"
 
 #include <algorithm>

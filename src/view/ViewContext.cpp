@@ -1,6 +1,6 @@
 #include "view/ViewContext.h"
 
-#include "platform/Rect.h"
+#include "platform/pixels/Rect.h"
 
 namespace pelto::view {
 

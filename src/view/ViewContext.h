@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "platform/screen/Screen.h"
 #include "platform/Sound.h"
 #include "view/PictureStore.h"
 #include "view/UCFont.h"

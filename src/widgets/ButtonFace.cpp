@@ -1,9 +1,9 @@
 // How a UcButton draws itself: the frame fitted from its picture strip, the
 // border-effect face, and the caption in a font fitted to a pixel height.
 
-#include "platform/Blit.h"
-#include "platform/Draw.h"
-#include "platform/sdl/Font.h"
+#include "platform/pixels/Blit.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/sdl/Font.h"
 #include "widgets/UcButton.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "widgets/DrawLine.h"
 
-#include "core/Numbers.h"
-#include "core/RowText.h"
-#include "platform/Draw.h"
+#include "base/Numbers.h"
+#include "base/RowText.h"
+#include "platform/pixels/Draw.h"
 
 #include <algorithm>
 #include <string>

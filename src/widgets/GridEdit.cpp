@@ -1,8 +1,8 @@
-#include "core/Fixed.h"
-#include "core/Numbers.h"
+#include "base/Fixed.h"
+#include "base/Numbers.h"
 #include "widgets/GridModel.h"
-#include "core/RowText.h"
-#include "platform/Text.h"
+#include "base/RowText.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "core/Ini.h"
+#include "base/Ini.h"
 #include "widgets/GridModel.h"
-#include "core/RowText.h"
-#include "platform/Files.h"
-#include "platform/Text.h"
+#include "base/RowText.h"
+#include "base/Files.h"
+#include "base/Text.h"
 
 // The grid's rows written to and read from an INI file: field 0 of a row is
 // the section, field 1 the key; SaveIni writes field 3 (a "3=なし" choice

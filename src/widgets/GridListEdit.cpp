@@ -1,9 +1,9 @@
 #include "widgets/GridListEdit.h"
 
-#include "platform/Draw.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/sdl/Font.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/sdl/Font.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Control.h"
+#include "platform/screen/Control.h"
 #include "widgets/GridTextEdit.h"
 #include "widgets/PopupMenu.h"
 

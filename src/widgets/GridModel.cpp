@@ -1,8 +1,8 @@
 #include "widgets/GridModel.h"
 
-#include "core/Numbers.h"
-#include "core/RowText.h"
-#include "platform/Text.h"
+#include "base/Numbers.h"
+#include "base/RowText.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "widgets/GridPaint.h"
 
-#include "core/RowText.h"
-#include "platform/Draw.h"
-#include "platform/Text.h"
-#include "platform/sdl/Font.h"
+#include "base/RowText.h"
+#include "platform/pixels/Draw.h"
+#include "base/Text.h"
+#include "platform/screen/sdl/Font.h"
 #include "widgets/DrawLine.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/GridModel.h"
-#include "platform/Surface.h"
+#include "platform/pixels/Surface.h"
 
 namespace pelto::platform {
 class Font;

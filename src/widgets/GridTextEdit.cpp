@@ -1,10 +1,10 @@
 #include "widgets/GridTextEdit.h"
 
-#include "platform/Draw.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/sdl/Font.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
+#include "base/Text.h"
+#include "platform/screen/sdl/Font.h"
 
 #include <algorithm>
 #include <cstdlib>

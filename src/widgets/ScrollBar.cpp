@@ -1,6 +1,6 @@
 #include "widgets/ScrollBar.h"
 
-#include "platform/Draw.h"
+#include "platform/pixels/Draw.h"
 
 #include <algorithm>
 

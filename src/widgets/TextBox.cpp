@@ -1,6 +1,6 @@
 #include "widgets/TextBox.h"
 
-#include "platform/Screen.h"
+#include "platform/screen/Screen.h"
 
 namespace pelto::widgets {
 

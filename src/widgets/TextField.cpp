@@ -1,8 +1,8 @@
 #include "widgets/TextField.h"
 
-#include "platform/Clipboard.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
+#include "platform/screen/Clipboard.h"
+#include "platform/screen/Input.h"
+#include "base/Text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "widgets/UCProp.h"
 
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/sdl/Font.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/sdl/Font.h"
 #include "widgets/DrawLine.h"
 #include "widgets/GridPaint.h"
 

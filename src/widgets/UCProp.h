@@ -1,8 +1,8 @@
 #pragma once
 
 #include "widgets/GridModel.h"
-#include "platform/Control.h"
-#include "platform/Timer.h"
+#include "platform/screen/Control.h"
+#include "platform/screen/Timer.h"
 #include "widgets/GridListEdit.h"
 #include "widgets/GridTextEdit.h"
 #include "widgets/ScrollBar.h"

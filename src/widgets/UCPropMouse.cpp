@@ -1,11 +1,11 @@
-#include "platform/Blit.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
+#include "platform/pixels/Blit.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
 #include "widgets/GridPaint.h"
 #include "widgets/TextBox.h"
 #include "widgets/UCProp.h"
 
-#include "core/RowText.h"
+#include "base/RowText.h"
 
 #include <algorithm>
 

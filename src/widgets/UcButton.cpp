@@ -1,7 +1,7 @@
 #include "widgets/UcButton.h"
 
-#include "platform/Input.h"
-#include "platform/RegionData.h"
+#include "platform/screen/Input.h"
+#include "platform/pixels/RegionData.h"
 
 #include <array>
 

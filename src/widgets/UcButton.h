@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Control.h"
-#include "platform/Timer.h"
+#include "platform/screen/Control.h"
+#include "platform/screen/Timer.h"
 
 #include <cstdint>
 #include <functional>

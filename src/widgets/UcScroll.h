@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Fixed.h"
-#include "platform/Control.h"
-#include "platform/Surface.h"
+#include "base/Fixed.h"
+#include "platform/screen/Control.h"
+#include "platform/pixels/Surface.h"
 
 #include <cstdint>
 #include <functional>

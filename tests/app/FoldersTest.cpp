@@ -2,11 +2,11 @@
 
 #include "app/Folders.h"
 #include "app/Program.h"
-#include "core/ClassList.h"
-#include "core/GameState.h"
+#include "state/ClassList.h"
+#include "state/GameState.h"
 #include "platform/Clock.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "support/TempFolder.h"
 #include "view/MainWindow.h"
 

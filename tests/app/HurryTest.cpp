@@ -2,11 +2,11 @@
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
-#include "outcome/PlayHistory.h"
+#include "rules/PlayHistory.h"
 #include "platform/Clock.h"
-#include "platform/Encoding.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "base/Encoding.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 

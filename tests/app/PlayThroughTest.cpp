@@ -2,13 +2,13 @@
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "outcome/PlayHistory.h"
+#include "state/GameState.h"
+#include "base/Numbers.h"
+#include "rules/PlayHistory.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "app/Program.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
-#include "core/GameState.h"
-#include "outcome/PlayHistory.h"
+#include "state/GameState.h"
+#include "rules/PlayHistory.h"
 #include "platform/Clock.h"
-#include "platform/Encoding.h"
-#include "platform/Files.h"
-#include "platform/Input.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "ProgramFixture.h"
 
 #include "app/Program.h"
-#include "core/ClassList.h"
+#include "state/ClassList.h"
 #include "platform/Clock.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
 #include "widgets/PopupMenu.h"
 

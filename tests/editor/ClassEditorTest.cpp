@@ -1,11 +1,11 @@
 #include "editor/ClassEditor.h"
 
-#include "core/Exit.h"
-#include "core/Ini.h"
-#include "core/ClassFile.h"
-#include "editor/EditorRows.h"
-#include "core/FaceKeys.h"
-#include "platform/Input.h"
+#include "state/Exit.h"
+#include "base/Ini.h"
+#include "state/ClassFile.h"
+#include "rules/EditorRows.h"
+#include "state/FaceKeys.h"
+#include "platform/screen/Input.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 

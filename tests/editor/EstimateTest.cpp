@@ -1,10 +1,10 @@
 #include "editor/ClassEditor.h"
 
-#include "core/Ini.h"
-#include "editor/EditorRows.h"
+#include "base/Ini.h"
+#include "rules/EditorRows.h"
 #include "editor/EstimateFigures.h"
 #include "platform/ChildProcess.h"
-#include "platform/Input.h"
+#include "platform/screen/Input.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,8 @@
 // Arbitrary bytes as a class file, read the way the class list and the
 // start of a game read it, under no prefix and a history prefix.
 #include "FuzzFile.h"
-#include "core/GameState.h"
-#include "core/ClassFile.h"
+#include "state/GameState.h"
+#include "state/ClassFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = fuzzScratchFile("class.ini");

@@ -1,6 +1,6 @@
 // The grid's rows from arbitrary text: tags, fields, colours, numbers and
 // the key search over the rows the text makes.
-#include "core/RowText.h"
+#include "base/RowText.h"
 #include "widgets/GridModel.h"
 
 #include <cstdlib>

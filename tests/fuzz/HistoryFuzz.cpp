@@ -1,7 +1,7 @@
 // Arbitrary bytes as the play history's list file: split, ranked and made
 // into the history screen's rows; a split line written back splits the same.
 #include "FuzzFile.h"
-#include "outcome/PlayHistory.h"
+#include "rules/PlayHistory.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes as an INI file; then keys and values taken from the input
 // are written, the file saved and read again: what was written reads back.
 #include "FuzzFile.h"
-#include "core/Ini.h"
+#include "base/Ini.h"
 
 #include <cstdlib>
 #include <string_view>

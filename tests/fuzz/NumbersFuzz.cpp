@@ -1,8 +1,8 @@
 // The number readers on arbitrary text: nothing may overflow, and a fixed
 // point value parsed and written out parses to the same value.
-#include "core/Fixed.h"
-#include "core/Numbers.h"
-#include "core/RowText.h"
+#include "base/Fixed.h"
+#include "base/Numbers.h"
+#include "base/RowText.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -2,7 +2,7 @@
 // a reason or gives a game whose every kept value lies within its bounds;
 // it never crashes, and a game it gives can be put in place.
 #include "FuzzFile.h"
-#include "core/SuspendFile.h"
+#include "state/SuspendFile.h"
 #include "platform/Random.h"
 
 #include <cstdlib>

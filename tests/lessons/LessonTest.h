@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Fixed.h"
-#include "core/GameState.h"
-#include "core/View.h"
+#include "base/Fixed.h"
+#include "state/GameState.h"
+#include "state/GameView.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"

@@ -1,5 +1,5 @@
 #include "platform/Sound.h"
-#include "platform/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessSound.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

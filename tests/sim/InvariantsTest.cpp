@@ -2,7 +2,7 @@
 #include "Invariants.h"
 #include "Players.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "platform/Random.h"
 #include "support/ShippedClasses.h"
 

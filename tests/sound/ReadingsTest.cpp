@@ -1,7 +1,7 @@
 #include "Readings.h"
 #include "VoiceLines.h"
 
-#include "core/Ini.h"
+#include "base/Ini.h"
 #include "platform/Sound.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "platform/Clock.h"
-#include "platform/Screen.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "view/FaceDraw.h"
 #include "view/PictureStore.h"
 #include "view/UCFont.h"

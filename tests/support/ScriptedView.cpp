@@ -1,8 +1,8 @@
 #include "support/ScriptedView.h"
 
-#include "core/Exit.h"
-#include "core/GameState.h"
-#include "outcome/Scoring.h"
+#include "state/Exit.h"
+#include "state/GameState.h"
+#include "rules/Scoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Checks the built-in pictures the build draws for the picture store.
-#include "platform/Png.h"
-#include "platform/RegionData.h"
+#include "platform/pixels/Png.h"
+#include "platform/pixels/RegionData.h"
 #include "tools/EnclosedBlack.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/pixels/Surface.h"
 
 #include <utility>
 #include <vector>

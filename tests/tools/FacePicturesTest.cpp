@@ -1,7 +1,7 @@
 // Checks the face-part pictures the build draws: their files, cells, colour
 // key and that the parts of any random face line up.
-#include "platform/Bmp.h"
-#include "platform/Rect.h"
+#include "platform/pixels/Bmp.h"
+#include "platform/pixels/Rect.h"
 #include "tools/EnclosedBlack.h"
 #include "view/FaceDraw.h"
 

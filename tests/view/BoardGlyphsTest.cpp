@@ -1,6 +1,6 @@
 #include "view/BoardGlyphs.h"
 
-#include "platform/Blit.h"
+#include "platform/pixels/Blit.h"
 #include "support/ClassroomFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "view/FaceDraw.h"
-#include "platform/Report.h"
+#include "base/Report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "view/FaceFrames.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "view/FinalScreen.h"
 
-#include "outcome/PlayHistory.h"
+#include "rules/PlayHistory.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 #include "view/HistoryScreen.h"

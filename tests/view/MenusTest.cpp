@@ -1,6 +1,6 @@
 #include "view/Menus.h"
 
-#include "platform/Input.h"
+#include "platform/screen/Input.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 

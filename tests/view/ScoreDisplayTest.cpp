@@ -1,6 +1,6 @@
 #include "view/ScoreDisplay.h"
 
-#include "outcome/Scoring.h"
+#include "rules/Scoring.h"
 #include "support/ClassroomFixture.h"
 #include "view/BoardGlyphs.h"
 

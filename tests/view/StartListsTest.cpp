@@ -1,14 +1,14 @@
 #include "view/ClassListPanel.h"
 #include "view/HistoryScreen.h"
 
-#include "core/ClassList.h"
-#include "core/GameState.h"
-#include "core/Ini.h"
+#include "state/ClassList.h"
+#include "state/GameState.h"
+#include "base/Ini.h"
 #include "platform/Clock.h"
-#include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "support/TempFolder.h"
-#include "platform/Report.h"
+#include "base/Report.h"
 
 #include <gtest/gtest.h>
 

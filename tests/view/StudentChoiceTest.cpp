@@ -1,6 +1,6 @@
 #include "view/StudentChoice.h"
 
-#include "platform/Input.h"
+#include "platform/screen/Input.h"
 #include "support/ClassroomFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "view/StudentDesks.h"
 
-#include "platform/Blit.h"
-#include "platform/Input.h"
+#include "platform/pixels/Blit.h"
+#include "platform/screen/Input.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
 #include "lessons/Reactions.h"

@@ -1,8 +1,8 @@
 #include "view/UCFont.h"
 
-#include "platform/Draw.h"
-#include "platform/FontNames.h"
-#include "platform/sdl/Font.h"
+#include "platform/pixels/Draw.h"
+#include "platform/screen/FontNames.h"
+#include "platform/screen/sdl/Font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "widgets/GridModel.h"
-#include "core/RowText.h"
+#include "base/RowText.h"
 
-#include "core/Ini.h"
+#include "base/Ini.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

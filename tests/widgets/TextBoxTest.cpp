@@ -1,11 +1,11 @@
 #include "widgets/TextBox.h"
 
 #include "platform/Clock.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "platform/sdl/Font.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
+#include "base/Text.h"
+#include "platform/screen/headless/HeadlessWindow.h"
+#include "platform/screen/sdl/Font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "widgets/TextField.h"
 
-#include "platform/Input.h"
-#include "platform/Text.h"
-#include "platform/headless/HeadlessClipboard.h"
+#include "platform/screen/Input.h"
+#include "base/Text.h"
+#include "platform/screen/headless/HeadlessClipboard.h"
 
 #include <gtest/gtest.h>
 

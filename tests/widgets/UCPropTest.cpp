@@ -1,10 +1,10 @@
 #include "widgets/UCProp.h"
 
 #include "platform/Clock.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "platform/sdl/Font.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/headless/HeadlessWindow.h"
+#include "platform/screen/sdl/Font.h"
 #include "widgets/GridPaint.h"
 
 #include <gtest/gtest.h>

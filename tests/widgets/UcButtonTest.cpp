@@ -1,10 +1,10 @@
 #include "widgets/UcButton.h"
 
 #include "platform/Clock.h"
-#include "platform/Draw.h"
-#include "platform/RegionData.h"
-#include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/pixels/Draw.h"
+#include "platform/pixels/RegionData.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "widgets/Tooltip.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "SceneArt.h"
 #include "Sheets.h"
 
-#include "platform/Bmp.h"
-#include "platform/Png.h"
+#include "platform/pixels/Bmp.h"
+#include "platform/pixels/Png.h"
 #include "view/FaceDraw.h"
 
 #include <filesystem>

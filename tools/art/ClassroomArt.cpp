@@ -1,7 +1,7 @@
 #include "ArtKit.h"
 #include "SceneArt.h"
 
-#include "platform/RegionData.h"
+#include "platform/pixels/RegionData.h"
 
 #include <cmath>
 #include <array>

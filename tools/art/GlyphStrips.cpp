@@ -1,7 +1,7 @@
 #include "ArtKit.h"
 #include "SceneArt.h"
 
-#include "platform/Text.h"
+#include "base/Text.h"
 
 #include <string>
 

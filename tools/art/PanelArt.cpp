@@ -1,8 +1,8 @@
 #include "ArtKit.h"
 #include "SceneArt.h"
 
-#include "core/GameState.h"
-#include "outcome/Schools.h"
+#include "state/GameState.h"
+#include "rules/Schools.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "ArtKit.h"
 #include "SceneArt.h"
 
-#include "core/RandomFaces.h"
-#include "platform/Blit.h"
+#include "state/RandomFaces.h"
+#include "platform/pixels/Blit.h"
 #include "platform/Random.h"
 #include "view/FaceDraw.h"
 

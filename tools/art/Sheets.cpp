@@ -1,9 +1,9 @@
 #include "Sheets.h"
 
 #include "ArtKit.h"
-#include "core/GameState.h"
-#include "core/RandomFaces.h"
-#include "platform/Blit.h"
+#include "state/GameState.h"
+#include "state/RandomFaces.h"
+#include "platform/pixels/Blit.h"
 #include "platform/Random.h"
 #include "view/FaceDraw.h"
 #include "view/FaceFrames.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/FaceParts.h"
-#include "platform/Surface.h"
+#include "state/FaceParts.h"
+#include "platform/pixels/Surface.h"
 #include "view/FaceDraw.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 #include "Seconds.h"
 
 #include "app/Program.h"
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "platform/Clock.h"
-#include "platform/Screen.h"
+#include "platform/screen/Screen.h"
 #include "view/HistoryChart.h"
 #include "view/MainWindow.h"
 #include "view/ProgressPage.h"

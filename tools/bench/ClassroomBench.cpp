@@ -2,11 +2,11 @@
 #include "Seconds.h"
 
 #include "app/Program.h"
-#include "core/GameState.h"
-#include "core/View.h"
+#include "state/GameState.h"
+#include "state/GameView.h"
 #include "platform/Clock.h"
-#include "platform/Png.h"
-#include "platform/Screen.h"
+#include "platform/pixels/Png.h"
+#include "platform/screen/Screen.h"
 #include "view/FaceFrames.h"
 #include "view/MainWindow.h"
 

@@ -1,7 +1,7 @@
 #include "GameRunner.h"
 #include "Players.h"
 
-#include "core/Ini.h"
+#include "base/Ini.h"
 #include "editor/EstimateRun.h"
 #include "platform/Random.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Blit.h"
-#include "platform/Draw.h"
-#include "platform/Surface.h"
+#include "platform/pixels/Blit.h"
+#include "platform/pixels/Draw.h"
+#include "platform/pixels/Surface.h"
 #include "view/FaceDraw.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
-#include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "widgets/UCProp.h"
 
 #include <benchmark/benchmark.h>

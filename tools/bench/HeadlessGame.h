@@ -4,7 +4,7 @@
 
 #include "app/Program.h"
 #include "platform/Clock.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 
 #include <optional>
 

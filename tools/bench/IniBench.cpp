@@ -1,4 +1,4 @@
-#include "core/Ini.h"
+#include "base/Ini.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
-#include "platform/Screen.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MessageScroller.h"
 #include "view/PictureStore.h"
 #include "view/UCFont.h"

@@ -1,7 +1,7 @@
 #include "GameRunner.h"
 #include "Players.h"
 
-#include "core/ClassFile.h"
+#include "state/ClassFile.h"
 #include "platform/Random.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
-#include "core/ClassFile.h"
-#include "core/GameState.h"
-#include "core/Settings.h"
-#include "core/SuspendFile.h"
+#include "state/ClassFile.h"
+#include "state/GameState.h"
+#include "state/Settings.h"
+#include "state/SuspendFile.h"
 #include "platform/Random.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "platform/FontNames.h"
-#include "platform/Surface.h"
+#include "platform/screen/FontNames.h"
+#include "platform/pixels/Surface.h"
 #include "view/UCFont.h"
 
 #include <SDL_ttf.h>

@@ -6,11 +6,11 @@
 //     pelto-convert-class <source.ini> <target.ini>
 
 #include "CommandLine.h"
-#include "core/GameState.h"
-#include "core/ClassFile.h"
-#include "platform/Encoding.h"
-#include "platform/Files.h"
-#include "platform/Text.h"
+#include "state/GameState.h"
+#include "state/ClassFile.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <filesystem>

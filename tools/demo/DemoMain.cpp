@@ -4,12 +4,12 @@
 #include "CommandLine.h"
 #include "DemoScreen.h"
 
-#include "core/Exit.h"
-#include "core/GameState.h"
-#include "core/Settings.h"
-#include "platform/Display.h"
-#include "platform/Files.h"
-#include "platform/sdl/SdlWindow.h"
+#include "state/Exit.h"
+#include "state/GameState.h"
+#include "state/Settings.h"
+#include "platform/screen/Display.h"
+#include "base/Files.h"
+#include "platform/screen/sdl/SdlWindow.h"
 #include "widgets/Tooltip.h"
 
 #include <exception>

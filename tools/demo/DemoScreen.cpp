@@ -1,7 +1,7 @@
 #include "DemoScreen.h"
 
-#include "platform/Draw.h"
-#include "platform/RegionData.h"
+#include "platform/pixels/Draw.h"
+#include "platform/pixels/RegionData.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Control.h"
-#include "platform/Screen.h"
+#include "platform/screen/Control.h"
+#include "platform/screen/Screen.h"
 #include "view/UCFont.h"
 #include "widgets/UcButton.h"
 

@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "platform/Png.h"
+#include "platform/pixels/Png.h"
 
 #include <algorithm>
 #include <iostream>

@@ -2,8 +2,8 @@
 
 #include "app/Program.h"
 #include "platform/Clock.h"
-#include "platform/Control.h"
-#include "platform/headless/HeadlessWindow.h"
+#include "platform/screen/Control.h"
+#include "platform/screen/headless/HeadlessWindow.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,12 +1,12 @@
 #include "GameRunner.h"
 
-#include "core/DayCycle.h"
-#include "core/GameState.h"
-#include "core/Numbers.h"
-#include "core/ClassFile.h"
-#include "core/SuspendFile.h"
+#include "days/DayCycle.h"
+#include "state/GameState.h"
+#include "base/Numbers.h"
+#include "state/ClassFile.h"
+#include "state/SuspendFile.h"
 #include "platform/Random.h"
-#include "platform/Text.h"
+#include "base/Text.h"
 
 #include <stdexcept>
 #include <unistd.h>

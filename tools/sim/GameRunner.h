@@ -4,7 +4,7 @@
 #include "SimView.h"
 #include "Summary.h"
 
-#include "core/Suspend.h"
+#include "days/Suspend.h"
 #include "platform/Clock.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "Invariants.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 
 namespace pelto::sim {
 namespace {

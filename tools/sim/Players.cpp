@@ -1,6 +1,6 @@
 #include "Players.h"
 
-#include "core/GameState.h"
+#include "state/GameState.h"
 #include "lessons/Activities.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "SimView.h"
 
-#include "outcome/ExamDay.h"
+#include "rules/ExamDay.h"
 
 #include <stdexcept>
 

@@ -3,9 +3,9 @@
 #include "Invariants.h"
 #include "Players.h"
 
-#include "core/Fixed.h"
-#include "core/GameState.h"
-#include "core/View.h"
+#include "base/Fixed.h"
+#include "state/GameState.h"
+#include "state/GameView.h"
 
 #include <array>
 

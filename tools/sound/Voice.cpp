@@ -1,7 +1,7 @@
 #include "Voice.h"
 
 #include "Synth.h"
-#include "platform/Text.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <array>

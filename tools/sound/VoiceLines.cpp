@@ -1,10 +1,10 @@
 #include "VoiceLines.h"
 
-#include "core/DayCycle.h"
-#include "core/HighSchool.h"
+#include "days/DayCycle.h"
+#include "state/HighSchool.h"
 #include "lessons/Reactions.h"
-#include "outcome/ExamDay.h"
-#include "outcome/Schools.h"
+#include "rules/ExamDay.h"
+#include "rules/Schools.h"
 #include "platform/Sound.h"
 
 #include <algorithm>

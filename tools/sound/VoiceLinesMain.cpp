@@ -8,7 +8,7 @@
 #include "OutputFiles.h"
 #include "VoiceLines.h"
 
-#include "core/Ini.h"
+#include "base/Ini.h"
 
 #include <iostream>
 #include <string>

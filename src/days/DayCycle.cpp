@@ -1,0 +1,222 @@
+#include "days/DayCycle.h"
+
+#include "state/GameState.h"
+#include "days/StartUp.h"
+#include "days/Suspend.h"
+#include "state/GameView.h"
+#include "lessons/Activities.h"
+#include "rules/DayRecording.h"
+#include "rules/Epilogue.h"
+#include "rules/ExamDay.h"
+#include "rules/PlayHistory.h"
+#include "rules/Schools.h"
+#include "platform/Random.h"
+#include "base/Text.h"
+
+namespace pelto::core {
+namespace {
+
+// An activity returns this to end the game ("ﾒﾆｭｰへ戻る" confirmed).
+constexpr int kEndGame = 999;
+
+// The activity bar's commands, each run by its function. "黒板" is what the
+// blackboard button shows; it is accepted as well as the lesson's own
+// command "授業".
+struct ActivityCommand {
+    std::string_view word;
+    int (*run)();
+};
+using lessons::kActivityWords;
+constexpr ActivityCommand kActivities[] = {
+    {kActivityWords[0], lessons::StudyKokuban},
+    {"黒板", lessons::StudyKokuban},
+    {kActivityWords[1], lessons::StudyReadBook},
+    {kActivityWords[2], lessons::StudyKataru},
+    {kActivityWords[3], lessons::StudyPrint},
+    {kActivityWords[4], lessons::StudyTest},
+    {kActivityWords[5], lessons::StudyMensetsu},
+    {kActivityWords[6], lessons::StudyRestTime},
+    {kActivityWords[7], StudyEtc},
+};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The end of a game that reached the last day: exam day, ending, epilogue,
+// the play history and the final screen.
+void finishGame() {
+    outcome::RecordBeforeExam();
+    outcome::Main04DatLastShiken();
+    outcome::Main05Ending();
+    view().Push(1);
+    outcome::Main06Epirogue();
+    outcome::SaveLog();
+    gameEnded();
+    view().WriteMessageScroll("おつかれさまでした", 0, true);
+    view().Main07Final();
+}
+
+// A class file can ask for fewer than two days, which puts the career choice
+// on no morning at all and sends the students to the exam without a school.
+// Such a class chooses on its first morning instead.
+int careerChoiceDay(int sinroDay, int days) {
+    if (sinroDay < 1) return days;
+    return sinroDay > days ? days : sinroDay;
+}
+
+// The activity loop of Main03Loop. The place is saved each time the loop
+// asks for the next activity, except right after a resume from there.
+std::string activityLoop(bool resumed) {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    do {
+        if (!resumed) keepGame(SavePoint::NextActivity);
+        resumed = false;
+        g.SelectedCommand.clear();
+        view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
+        int minutes = 0;
+        // A command clicked while a cancelled activity was still open runs
+        // at once, without asking again.
+        do {
+            view().WriteStatusLeft(-1);
+            std::string command = view().WaitCommand();
+            view().MessageClearSet();
+            g.SelectedCommand.clear();
+            minutes = RunActivity(command);
+        } while (minutes == 0 && !g.SelectedCommand.empty());
+        if (minutes == kEndGame) return "終了メニュー";
+        c.MinutesLeft -= minutes;
+        view().WriteScore();
+    } while (c.MinutesLeft > 0);
+    view().ShowActivityBar(false);
+    Main02DayEnd();
+    return "";
+}
+
+// The days of a game from the top of the day loop, or from the save point
+// a resumed game was saved at: a game saved at a morning plays that
+// morning again, one saved in the activity loop asks for the next activity
+// of its day. The place is saved again at every point after that.
+void playDays(bool resumed, SavePoint at) {
+    ClassState& c = state().Class;
+    // The place was just read from the save: it is not saved again at once.
+    bool justRead = resumed;
+    bool inDay = resumed && at == SavePoint::NextActivity;
+    std::string r;
+    for (;;) {
+        if (!inDay) {
+            c.MinutesLeft = c.DayMinutes;
+            if (!justRead) keepGame(SavePoint::Morning);
+            if (c.DaysLeft <= 0) {
+                finishGame();
+                return;
+            }
+            r = Main02Morning();
+            if (contains(r, "終了")) break;
+            if (c.DaysLeft == c.SinroDay) outcome::Main04SelectSinro();
+            c.MorningTotal = GetTotal();
+        }
+        r = activityLoop(inDay);
+        justRead = inDay = false;
+        if (c.DaysLeft == 1) view().WriteStatusLeft(2);
+        if (contains(r, "終了")) break;
+        if (r.empty()) --c.DaysLeft;
+    }
+    GameOver(r);
+}
+
+}  // namespace
+
+int RunActivity(const std::string& command) {
+    for (const ActivityCommand& activity : kActivities) {
+        if (platform::equalsIgnoreCase(command, activity.word)) return activity.run();
+    }
+    return 0;
+}
+
+bool Owari() { return view().MakeSubMenu("終了確認", {"はい"}) == 0; }
+
+void Main00StartUp() {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    view().HideClassList();
+    for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
+
+    c.KochoMood = 50;
+    view().WriteKochoMessage(c.ClassName + "か。");
+    view().WriteKochoMessage("難易度を選択するのじゃ");
+    view().WriteScore();
+    int difficulty = view().MakeSubMenu(c.ClassName, {"初級", "中級", "上級"});
+    if (difficulty < 0) {
+        EndAndRestart();
+        return;
+    }
+    c.Difficulty = difficulty;
+
+    if (c.Days < 4) c.Days = 4;
+    c.SinroDay = careerChoiceDay(c.SinroDay, c.Days);
+    c.DayMinutes = 120;
+    c.DaysLeft = c.Days;
+    c.Score = 0;
+    g.Records = {};
+    outcome::MakeSchoolTable(c.Difficulty);
+
+    c.KochoMood = 50;
+    view().WriteScore();
+    g.KochoPresent = true;
+    view().WriteKochoMessage("宜しく頼むよ");
+    Main01Morning();
+}
+
+void Main01Morning() {
+    view().MessageClear();
+    view().StartClassroomAnimation();
+    view().WriteStatusLeft(0);
+    playDays(false, SavePoint::Morning);
+}
+
+void ResumeDays(SavePoint at) {
+    view().StartClassroomAnimation();
+    playDays(true, at);
+}
+
+std::string Main03Loop() { return activityLoop(false); }
+
+void GameOver(const std::string& wkType) {
+    GameState& g = state();
+    ClassState& c = g.Class;
+    std::string reason;
+    if (std::size_t first = wkType.find('/'); first != std::string::npos) {
+        std::size_t second = wkType.find('/', first + 1);
+        std::size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
+        reason = wkType.substr(first + 1, length);
+    }
+    // Leaving through the menu costs nothing; a failed morning is paid for
+    // by everyone who did not come.
+    if (!reason.empty() && !contains(reason, "メニュー")) {
+        for (const Student& s : g.Students) {
+            if (s.Present) continue;
+            c.Score -= 100;
+            c.KochoMood -= 10;
+            view().PlayWave(3, "Se-Unmei.wav");
+            bool despair = s.Motivation > 120 && s.Attitude > 110;
+            view().WriteMessageScrollKoma(s.Name + (despair ? "が自殺した！" : "が問題を起こした！"));
+            view().Push(0);
+        }
+        if (!g.KochoPresent) {
+            view().PlayWave(3, "Se-Unmei.wav");
+            view().WriteMessageScrollKoma(c.KochoMood < 0 ? "塾長が自殺した！" : "塾長が倒れた!");
+            c.Score -= 100;
+            view().Push(0);
+        }
+        for (int i = 0; i < kStudentCount; ++i) {
+            Student& s = g.Students[static_cast<std::size_t>(i)];
+            if (s.Present) s.Msg = platform::Chance(30) ? "本当" : "ショック!";
+        }
+        for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
+        if (g.KochoPresent) view().WriteKochoMessage("責任は取ってもらうよ");
+    }
+    gameEnded();
+    EndAndRestart();
+}
+
+}  // namespace pelto::core

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/Fixed.h"
+#include "state/SuspendFile.h"
+
+#include <string>
+
+namespace pelto::core {
+
+// The main sequence of one game, as ordinary nested calls: the difficulty
+// choice, then for every school day a morning, the activity loop and the day
+// end, then the exam day and everything after it. The player is reached only
+// through the game view's waits; a quit request unwinds all of it as
+// ExitRequested.
+
+// Starts a game with the class already loaded (start-menu command 0).
+void Main00StartUp();
+// The day loop; returns when the game is over.
+void Main01Morning();
+// The day loop entered at the save point of a resumed game, whose state,
+// generator and screen are already as they were saved.
+void ResumeDays(SavePoint at);
+// One morning: students and the principal arrive in 5-minute steps.
+// Returns "" or "終了/問題" when the morning failed.
+std::string Main02Morning();
+// The activity loop of one day. Returns "" when the day ended normally or
+// "終了メニュー" when an activity ended the game.
+std::string Main03Loop();
+// Scores the day and moves the principal's mood.
+void Main02DayEnd();
+// The end of a game that is not recorded. wkType is what the morning or the
+// activity loop returned; the text between its first and second "/" says why.
+void GameOver(const std::string& wkType);
+// "終了確認": true when the player confirmed leaving the game.
+bool Owari();
+
+// Runs the activity for an activity-bar command (compared ignoring letter
+// case; "黒板" runs the blackboard lesson too) and returns its minutes: 0 for
+// an unknown command or a cancelled activity, 999 to end the game.
+int RunActivity(const std::string& command);
+
+// "その他", the activity bar's last command: the display speed, back to the
+// start menu (999 when the player confirmed), the screen mode, or quitting.
+// Uses no minutes.
+int StudyEtc();
+
+// The rule tables of the day, one row per line as the game states them.
+
+// The principal's arrival chance per morning step, in percent.
+int KochoArrivalChance(Fixed kochoMood);
+
+struct Arrival {
+    int percent;        // chance per morning step
+    bool onlyAfterBell; // the student never comes before the bell
+    const char* greeting;
+};
+// A student's arrival chance and greeting by Attitude + Motivation.
+Arrival StudentArrival(Fixed attitudePlusMotivation);
+
+struct KochoVerdict {
+    const char* line;
+    int moodChange;
+};
+// What the principal says about a day score and how his mood moves.
+KochoVerdict KochoDayVerdict(int dayScore);
+
+}  // namespace pelto::core

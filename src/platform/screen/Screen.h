@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/screen/Control.h"
+#include "platform/screen/Input.h"
+#include "platform/screen/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace pelto::platform {
+
+// A tooltip as drawn: the balloon (with its outline) and where its top-left
+// corner lies in the client area.
+struct PlacedTooltip {
+    Surface balloon;
+    int left = 0;
+    int top = 0;
+};
+
+// The window's 800x600 client area: a root control (the background picture)
+// with its children, composed into one frame and shown only when asked to,
+// never on a free-running loop, so a half-drawn state is never seen. It also
+// runs the one event pump of the user-interface thread: input goes to the
+// control under the pointer (or the one holding the mouse capture, or the
+// one with the keyboard focus), timers fire, tooltips appear.
+class Screen {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+    // How long the pointer rests on a control before its tooltip shows.
+    static constexpr int kTooltipDelayMs = 500;
+
+    Screen(Window& window, InputSource& input);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    Control& root() { return root_; }
+    Window& window() { return window_; }
+
+    // The visible controls composed over the background (and the tooltip).
+    const Surface& compose();
+    // Composes and shows the frame now.
+    void present();
+    // Composes only `area` anew and shows the frame now: the step-by-step
+    // animations redraw one control many times inside one call.
+    void presentArea(const Rect& area);
+    // Shows the frame at the end of the current pump.
+    void requestPresent() { presentPending_ = true; }
+
+    // Handles every pending event, fires due timers, shows a due tooltip and
+    // the frame if a control changed, then returns. Escape (while
+    // escapeQuits) and the window's close button throw QuitRequested.
+    void pump();
+    // The same, after waiting up to maxWaitMs for input or the next timer:
+    // the loop of a wait for the player, which does not burn a core.
+    void pumpWait(int maxWaitMs = 20);
+    void dispatch(const InputEvent& event);
+
+    void setEscapeQuits(bool on) { escapeQuits_ = on; }
+    // The modifier keys (kShiftHeld, kControlHeld, kAltHeld) held at the
+    // last key event, whichever control had the focus then.
+    int modifiers() const { return modifiers_; }
+    // Keys seen by the window before the focused control; return true to
+    // keep the key from it.
+    void setKeyPreview(std::function<bool(int key, bool down)> preview) { keyPreview_ = std::move(preview); }
+    // Draws a tooltip text as a balloon whose tip points at (x, y), the
+    // middle of the control's lower edge, placed inside the client area.
+    // Without one no tooltips appear.
+    using TooltipRenderer = std::function<PlacedTooltip(const std::string& text, int x, int y)>;
+    void setTooltipRenderer(TooltipRenderer renderer);
+    bool tooltipShown() const { return !tooltipText_.empty(); }
+    const std::string& tooltipText() const { return tooltipText_; }
+
+    // The topmost visible, enabled control at (x, y); the root when no child
+    // is hit, nothing outside the client area.
+    Control* controlAt(int x, int y);
+    Control* captured() const { return captured_; }
+    Control* hovered() const { return hovered_; }
+    Control* focused() const { return focused_; }
+    void setCapture(Control* control);
+    void setFocus(Control* control);
+    // A control is hidden, removed or destroyed: drop every reference to it
+    // and to its children.
+    void forget(const Control& control);
+
+private:
+    void composeArea(const Rect& area);
+    void dispatchMouse(const InputEvent& event);
+    void dispatchKey(const InputEvent& event);
+    void dispatchDrop(const InputEvent& event);
+    void updateHover(Control* under);
+    void updateCursor();
+    void updateTooltip();
+    void hideTooltip();
+    MouseEvent localEvent(const Control& c, const InputEvent& event) const;
+
+    Window& window_;
+    InputSource& input_;
+    Control root_;
+    Surface frame_;
+    bool presentPending_ = false;
+    int modifiers_ = 0;
+    bool escapeQuits_ = true;
+    std::function<bool(int, bool)> keyPreview_;
+
+    Control* captured_ = nullptr;
+    Control* hovered_ = nullptr;
+    Control* focused_ = nullptr;
+    int mouseX_ = -1;
+    int mouseY_ = -1;
+    int buttonsHeld_ = 0;
+    Cursor cursorShown_ = Cursor::Inherit;
+
+    TooltipRenderer tooltipRenderer_;
+    std::int64_t restingSinceTick_ = 0;
+    // The control last pressed: its tooltip waits until the pointer has left
+    // it, so the tip of a button just clicked does not come back over what
+    // the click opened.
+    const Control* pressedForTip_ = nullptr;
+    std::string tooltipText_;
+    PlacedTooltip tooltip_;
+};
+
+}  // namespace pelto::platform

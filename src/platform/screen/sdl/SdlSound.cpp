@@ -1,0 +1,124 @@
+#include "platform/screen/sdl/SdlSound.h"
+
+#include "base/Files.h"
+#include "base/Text.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace pelto::platform {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChunkFrames = 1024;
+
+}  // namespace
+
+std::string findSoundFont() {
+    for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                  "/usr/share/sounds/sf2/default-GM.sf2",
+                                  "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                  "/usr/share/sounds/sf3/default-GM.sf3"}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return "";
+}
+
+SdlSound::SdlSound(std::size_t chunkCacheSize) : chunkCacheSize_(chunkCacheSize) {}
+
+SdlSound::~SdlSound() { ReleaseSound(); }
+
+bool SdlSound::InitSound(const std::string& folder, int highestSlot) {
+    ReleaseSound();
+    wavFolder_ = folder;
+    if (highestSlot < 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // SDL does not fall back to its silent driver by itself: with no sound
+    // card or sound server this fails and the game runs without sound.
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&device_.freq, &format, &device_.channels);
+    device_.format = format;
+    Mix_AllocateChannels(highestSlot + 1);
+    slots_.assign(static_cast<std::size_t>(highestSlot) + 1, Slot{});
+    chunks_ = std::make_unique<PitchedChunks>(device_, chunkCacheSize_);
+    open_ = true;
+    return true;
+}
+
+bool SdlSound::PlayWave(int slot, const std::string& file, int pitch) {
+    if (!open_ || slot < 0 || slot >= static_cast<int>(slots_.size())) return false;
+    Slot& current = slots_[static_cast<std::size_t>(slot)];
+    std::string path = current.path;
+    if (current.name.empty() || !equalsIgnoreCase(file, current.name)) {
+        path = resolveFileName(soundFilePath(wavFolder_, file, ".wav")).string();
+        // A missing file plays nothing and leaves the slot's sound going on.
+        if (!FileExists(path)) return false;
+    }
+    Mix_Chunk* chunk = chunks_->get(path, pitch);
+    if (chunk == nullptr) return false;
+    current.name = file;
+    current.path = path;
+    // Starting a channel cuts off what it played, so the same file on the
+    // same slot restarts from its beginning (one tick per typed character).
+    Mix_PlayChannel(slot, chunk, 0);
+    return true;
+}
+
+void SdlSound::ReleaseSound() {
+    ReleaseMusic();
+    musicReady_ = false;
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    chunks_.reset();
+    slots_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+void SdlSound::InitMusic(const std::string& folder) {
+    midFolder_ = folder;
+    if (!open_) return;
+    Mix_Init(MIX_INIT_MID);
+    std::string soundFont = findSoundFont();
+    if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
+    musicReady_ = true;
+}
+
+void SdlSound::PlayMusic(const std::string& file, int repeats) {
+    if (!musicReady_) return;
+    std::string path = resolveFileName(soundFilePath(midFolder_, file, ".mid")).string();
+    if (!FileExists(path)) return;
+    // Loaded before the current piece stops, so a file that cannot be read
+    // leaves the music as it was.
+    Mix_Music* piece = Mix_LoadMUS(path.c_str());
+    if (piece == nullptr) return;
+    ReleaseMusic();
+    music_ = piece;
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    // The mixer counts plays, not repeats; a negative count would loop for
+    // ever, which no caller wants.
+    Mix_PlayMusic(music_, repeats > 0 ? repeats + 1 : 1);
+}
+
+void SdlSound::StopMusic() {
+    if (music_ != nullptr) Mix_HaltMusic();
+}
+
+void SdlSound::ReleaseMusic() {
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+bool SdlSound::musicPlaying() const { return music_ != nullptr && Mix_PlayingMusic() != 0; }
+
+}  // namespace pelto::platform

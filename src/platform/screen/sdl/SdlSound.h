@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Sound.h"
+#include "platform/screen/sdl/PitchedChunks.h"
+
+#include <SDL_mixer.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pelto::platform {
+
+// Sound effects and voices on SDL2_mixer, one mixer channel per slot; music
+// through the mixer's MIDI player (FluidSynth with a General MIDI soundfont).
+class SdlSound final : public Sound {
+public:
+    // At most chunkCacheSize pitched sounds are kept converted in memory.
+    explicit SdlSound(std::size_t chunkCacheSize = kDefaultChunkCacheSize);
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    bool InitSound(const std::string& folder, int highestSlot) override;
+    bool PlayWave(int slot, const std::string& file, int pitch) override;
+    void ReleaseSound() override;
+
+    void InitMusic(const std::string& folder) override;
+    void PlayMusic(const std::string& file, int repeats) override;
+    void StopMusic() override;
+    void ReleaseMusic() override;
+
+    // The device format once InitSound succeeded, and the converted chunks
+    // held now: what the tests measure.
+    const DeviceFormat& deviceFormat() const { return device_; }
+    std::size_t cachedChunks() const { return chunks_ ? chunks_->size() : 0; }
+    bool musicPlaying() const;
+
+    static constexpr std::size_t kDefaultChunkCacheSize = 32;
+
+private:
+    struct Slot {
+        std::string name;  // as the caller gave it
+        std::string path;
+    };
+
+    std::size_t chunkCacheSize_;
+    bool open_ = false;
+    DeviceFormat device_;
+    std::string wavFolder_;
+    std::vector<Slot> slots_;
+    std::unique_ptr<PitchedChunks> chunks_;
+
+    bool musicReady_ = false;
+    std::string midFolder_;
+    Mix_Music* music_ = nullptr;
+};
+
+// The first General MIDI soundfont found in the places the system's
+// soundfont packages install to; "" when there is none.
+std::string findSoundFont();
+
+}  // namespace pelto::platform

@@ -1,0 +1,380 @@
+#include "platform/screen/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace pelto::platform {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+// How often a wait reads the keyboard and the mouse for the hurry input.
+constexpr Uint32 kDeviceReadMs = 5;
+// How long a window manager may take to make the window full screen.
+constexpr int kFullscreenAnswerMs = 500;
+
+int keyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    // The keypad's digits pick sub-menu lines like the row above the letters.
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return '1' + (key - SDLK_KP_1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return Key::F1 + (key - SDLK_F1);
+    switch (key) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Control;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_END: return Key::End;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_UP: return Key::Up;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_INSERT: return Key::Insert;
+        case SDLK_DELETE: return Key::Delete;
+        default: return 0;
+    }
+}
+
+InputEvent editing(const char* text, int caret) {
+    InputEvent e = InputEvent::at(InputEvent::Kind::Editing);
+    e.text = text != nullptr ? text : "";
+    e.caret = caret;
+    return e;
+}
+
+int buttonBit(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return kLeftButton;
+        case SDL_BUTTON_RIGHT: return kRightButton;
+        case SDL_BUTTON_MIDDLE: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+int modifierBits(Uint16 mods) {
+    return ((mods & KMOD_SHIFT) != 0 ? kShiftHeld : 0) | ((mods & KMOD_CTRL) != 0 ? kControlHeld : 0) |
+           ((mods & KMOD_ALT) != 0 ? kAltHeld : 0);
+}
+
+SDL_SystemCursor systemCursor(Cursor cursor) {
+    switch (cursor) {
+        case Cursor::Hand: return SDL_SYSTEM_CURSOR_HAND;
+        case Cursor::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case Cursor::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+        case Cursor::ArrowWait: return SDL_SYSTEM_CURSOR_WAITARROW;
+        case Cursor::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case Cursor::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case Cursor::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+        case Cursor::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+        case Cursor::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case Cursor::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+        case Cursor::No: return SDL_SYSTEM_CURSOR_NO;
+        default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
+    }
+    // With no desktop SDL falls back to drawing into memory, where nobody
+    // would ever see the game: that counts as no display unless someone
+    // asked for such a driver on purpose.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display to show a window on");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Compositions longer than SDL's short event (a few Japanese words)
+    // arrive whole.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // A click that activates the window also counts, as the game expects.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A double click is two presses at nearly one point, as desktops count
+    // it; SDL's own allowance (32 pixels) spans two rows of a list.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
+    window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                               kHeight * scale, SDL_WINDOW_BORDERLESS);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) {
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
+                                     kHeight);
+    }
+    if (!texture_) {
+        std::string error = SDL_GetError();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no window can be opened: " + error);
+    }
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    SDL_SetWindowHitTest(window_, [](SDL_Window* w, const SDL_Point* p, void* self) {
+        return static_cast<SDL_HitTestResult>(hitTest(w, p, self));
+    }, this);
+    present(lastFrame_);
+}
+
+SdlWindow::~SdlWindow() {
+    for (SDL_Cursor* c : cursors_) {
+        if (c) SDL_FreeCursor(c);
+    }
+    if (captured_) SDL_CaptureMouse(SDL_FALSE);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlWindow::hitTest(SDL_Window*, const void* area, void* self) {
+    auto* me = static_cast<SdlWindow*>(self);
+    const auto* p = static_cast<const SDL_Point*>(area);
+    if (!me->dragTest_) return SDL_HITTEST_NORMAL;
+    float x = 0, y = 0;
+    SDL_RenderWindowToLogical(me->renderer_, p->x, p->y, &x, &y);
+    return me->dragTest_(static_cast<int>(x), static_cast<int>(y)) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+void SdlWindow::present(const Surface& frame) {
+    if (&frame != &lastFrame_) lastFrame_ = frame;
+    SDL_UpdateTexture(texture_, nullptr, lastFrame_.pixels().data(), kWidth * 4);
+    showTexture();
+}
+
+void SdlWindow::showTexture() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::setCursor(Cursor cursor) {
+    auto index = static_cast<std::size_t>(cursor);
+    if (index >= cursors_.size()) return;
+    if (!cursors_[index]) cursors_[index] = SDL_CreateSystemCursor(systemCursor(cursor));
+    if (cursors_[index]) SDL_SetCursor(cursors_[index]);
+}
+
+void SdlWindow::captureMouse(bool on) {
+    captured_ = on;
+    SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+}
+
+// Without a window manager an X server never makes the window full screen,
+// while SDL takes it for the desktop's size and lays the picture out for a
+// window that is not there (shifted, its right and bottom cut off). The
+// window then covers the desktop itself, which such a server allows, and
+// SDL's idea of its size stays true.
+bool SdlWindow::setFullscreen(bool on) {
+    if (!on && coversDesktop_) {
+        coversDesktop_ = false;  // the caller places the window again
+        return true;
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!on) return true;
+    const Rect desktop = desktopBounds();
+    const std::pair<int, int> full{desktop.width(), desktop.height()};
+    // A window manager answers in its own time.
+    for (int waitedMs = 0; actualSize() != full; waitedMs += 10) {
+        if (waitedMs >= kFullscreenAnswerMs) break;
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    if (actualSize() == full) return true;
+    SDL_SetWindowFullscreen(window_, 0);
+    coversDesktop_ = true;
+    place(desktop);
+    return true;
+}
+
+bool SdlWindow::hurryHeld() {
+    // Asked by every wait, thousands of times in a count-up: the devices
+    // are read anew at most every few milliseconds. Their events stay
+    // queued for the screen.
+    Uint32 now = SDL_GetTicks();
+    if (now - devicesReadAtMs_ >= kDeviceReadMs) {
+        devicesReadAtMs_ = now;
+        SDL_PumpEvents();
+    }
+    return (SDL_GetModState() & KMOD_CTRL) != 0 ||
+           (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+}
+
+std::pair<int, int> SdlWindow::actualSize() const {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(PELTO_WITH_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XWindowAttributes a;
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) != 0) {
+        return {a.width, a.height};
+    }
+#endif
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+Rect SdlWindow::desktopBounds() {
+    SDL_Rect r{0, 0, kWidth, kHeight};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_GetDisplayBounds(display < 0 ? 0 : display, &r);
+    return rectAt(r.x, r.y, r.w, r.h);
+}
+
+void SdlWindow::place(const Rect& outer) {
+    SDL_SetWindowSize(window_, outer.width(), outer.height());
+    SDL_SetWindowPosition(window_, outer.left, outer.top);
+    showTexture();
+}
+
+void SdlWindow::setTopMost(bool on) { SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE); }
+
+Rect SdlWindow::toWindow(const Rect& area) const {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.left), static_cast<float>(area.top), &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.right), static_cast<float>(area.bottom), &right,
+                              &bottom);
+    return {left, top, right, bottom};
+}
+
+void SdlWindow::setTextInputRect(const Rect& area) {
+    // The input method's candidate window sits under the edited text where
+    // the scaled, letterboxed picture shows it.
+    Rect shown = toWindow(area);
+    SDL_Rect r{shown.left, shown.top, shown.width(), shown.height()};
+    SDL_SetTextInputRect(&r);
+}
+
+InputEvent SdlWindow::dropHere(DropData data) const {
+    // SDL gives no position with a drop: the pointer's place on the desktop,
+    // less the window's, mapped into the picture like every mouse event.
+    int desktopX = 0;
+    int desktopY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    Uint32 held = SDL_GetGlobalMouseState(&desktopX, &desktopY);
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    float x = 0.0F;
+    float y = 0.0F;
+    SDL_RenderWindowToLogical(renderer_, desktopX - windowX, desktopY - windowY, &x, &y);
+    InputEvent e = InputEvent::at(InputEvent::Kind::Drop, static_cast<int>(x), static_cast<int>(y));
+    for (Uint8 b : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+        if ((held & SDL_BUTTON(b)) != 0) e.button |= buttonBit(b);
+    }
+    e.shift = modifierBits(SDL_GetModState());
+    e.drop = std::move(data);
+    return e;
+}
+
+std::optional<InputEvent> SdlWindow::pollEvent() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return InputEvent::at(InputEvent::Kind::Close);
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: return InputEvent::at(InputEvent::Kind::Close);
+                    case SDL_WINDOWEVENT_LEAVE:
+                        if (!captured_) return InputEvent::at(InputEvent::Kind::MouseMove, -1, -1);
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: showTexture(); break;
+                    default: break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                present(lastFrame_);
+                break;
+            case SDL_MOUSEMOTION:
+                return InputEvent::at(InputEvent::Kind::MouseMove, e.motion.x, e.motion.y);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int bit = buttonBit(e.button.button);
+                if (bit == 0) break;
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                return InputEvent::at(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, e.button.x,
+                                  e.button.y, bit, down && e.button.clicks >= 2);
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                int key = keyCode(e.key.keysym.sym);
+                if (key == 0) break;
+                InputEvent k;
+                k.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                k.key = key;
+                k.shift = modifierBits(e.key.keysym.mod);
+                return k;
+            }
+            // A drop comes as items between a begin and a complete event;
+            // an item outside them is a drop of its own.
+            case SDL_DROPBEGIN:
+                dropping_ = DropData{};
+                break;
+            case SDL_DROPFILE:
+            case SDL_DROPTEXT: {
+                std::string item = e.drop.file != nullptr ? e.drop.file : "";
+                SDL_free(e.drop.file);
+                DropData single;
+                DropData& data = dropping_ ? *dropping_ : single;
+                if (e.type == SDL_DROPFILE) {
+                    data.files.push_back(std::move(item));
+                } else {
+                    data.text += item;
+                }
+                if (!dropping_) return dropHere(std::move(single));
+                break;
+            }
+            case SDL_DROPCOMPLETE:
+                if (dropping_) {
+                    DropData data = std::move(*dropping_);
+                    dropping_.reset();
+                    if (!data.files.empty() || !data.text.empty()) return dropHere(std::move(data));
+                }
+                break;
+            case SDL_TEXTINPUT: {
+                InputEvent t;
+                t.kind = InputEvent::Kind::Text;
+                t.text = e.text.text;
+                return t;
+            }
+            case SDL_TEXTEDITING:
+                return editing(e.edit.text, e.edit.start);
+            case SDL_TEXTEDITING_EXT: {
+                InputEvent t = editing(e.editExt.text, e.editExt.start);
+                SDL_free(e.editExt.text);
+                return t;
+            }
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+void SdlWindow::waitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+}  // namespace pelto::platform

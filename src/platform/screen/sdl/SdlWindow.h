@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/screen/Input.h"
+#include "platform/screen/Window.h"
+#include "platform/screen/sdl/SdlClipboard.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+namespace pelto::platform {
+
+// The game's real window: borderless, centred, titled "ペルト". Each frame
+// is uploaded to one streaming texture and shown scaled by a whole factor
+// (nearest pixel) and letterboxed, so the 800x600 picture stays sharp in a
+// larger window or on the full screen. Mouse positions come back in 800x600
+// pixels whatever the window's size.
+class SdlWindow final : public Window, public InputSource {
+public:
+    // Opens the window at 800x600 times `scale`. Throws std::runtime_error
+    // when SDL cannot open a window (no display).
+    explicit SdlWindow(int scale = 1);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void present(const Surface& frame) override;
+    void setCursor(Cursor cursor) override;
+    void captureMouse(bool on) override;
+    void setDragTest(std::function<bool(int, int)> test) override { dragTest_ = std::move(test); }
+    bool setFullscreen(bool on) override;
+    Rect desktopBounds() override;
+    void place(const Rect& outer) override;
+    void setTopMost(bool on) override;
+    void setTextInputRect(const Rect& area) override;
+    Clipboard& clipboard() override { return clipboard_; }
+    // An area of the 800x600 picture in window coordinates, scaled and
+    // offset as the picture is shown (whole factor, letterboxed).
+    Rect toWindow(const Rect& area) const;
+
+    std::optional<InputEvent> pollEvent() override;
+    void waitForEvent(int timeoutMs) override;
+    bool hurryHeld() override;
+
+private:
+    static int hitTest(SDL_Window* window, const void* area, void* self);
+    void showTexture();
+    // How big the window really is on the screen, asked of the window
+    // system: SDL keeps its own idea of it, which an X server without a
+    // window manager never corrects.
+    std::pair<int, int> actualSize() const;
+    // One drop event for what another program let go where the pointer is.
+    InputEvent dropHere(DropData data) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    Surface lastFrame_;
+    bool captured_ = false;
+    SdlClipboard clipboard_;
+    std::function<bool(int, int)> dragTest_;
+    // Full screen done by covering the desktop with the window itself.
+    bool coversDesktop_ = false;
+    std::uint32_t devicesReadAtMs_ = 0;
+    std::array<SDL_Cursor*, 13> cursors_{};
+    // Files and texts of a drop in progress (between its begin and end).
+    std::optional<DropData> dropping_;
+};
+
+}  // namespace pelto::platform

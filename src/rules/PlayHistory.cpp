@@ -1,0 +1,209 @@
+#include "rules/PlayHistory.h"
+
+#include "state/DayRecordKeys.h"
+#include "state/GameState.h"
+#include "base/Ini.h"
+#include "base/Numbers.h"
+#include "state/ClassFile.h"
+#include "base/RowText.h"
+#include "platform/Clock.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace pelto::outcome {
+
+using core::zeroPadded;
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::LocalDateTime;
+
+// 2004/05/06 07:08:09
+std::string stampText(const LocalDateTime& t) {
+    return zeroPadded(t.year, 4) + "/" + zeroPadded(t.month, 2) + "/" + zeroPadded(t.day, 2) + " " +
+           zeroPadded(t.hour, 2) + ":" + zeroPadded(t.minute, 2) + ":" + zeroPadded(t.second, 2);
+}
+
+// 2004年05月06日 07時08分09秒
+std::string graduationText(const LocalDateTime& t) {
+    return zeroPadded(t.year, 4) + "年" + zeroPadded(t.month, 2) + "月" + zeroPadded(t.day, 2) + "日 " +
+           zeroPadded(t.hour, 2) + "時" + zeroPadded(t.minute, 2) + "分" + zeroPadded(t.second, 2) + "秒";
+}
+
+// The class name as the list line and the ranking can hold it: a "," would
+// start a new field of the line, a "|" a new column of the ranking grid (the
+// grid has no escaping), and a line break a new line.
+std::string listSafeName(std::string_view name) {
+    std::string safe;
+    for (char c : name) {
+        if (c == ',') {
+            safe += "，";
+        } else if (c == '|') {
+            safe += "｜";
+        } else if (c == '\r' || c == '\n') {
+            safe += ' ';
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+// The time of recording, with " (2)", " (3)" ... when games recorded in the
+// same second already hold it in the list or the data file.
+std::string uniqueStamp(const std::string& time) {
+    std::vector<std::string> usedInList;
+    for (const std::string& line : ReadLogList(LogListFile())) usedInList.push_back(SplitLogLine(line).stamp);
+    const core::IniFile data(LogDataFile());
+    auto taken = [&](const std::string& stamp) {
+        return std::find(usedInList.begin(), usedInList.end(), stamp) != usedInList.end() ||
+               !data.get(stamp + "DATA", "保存").empty();
+    };
+    std::string stamp = time;
+    for (int n = 2; taken(stamp); ++n) stamp = time + " (" + std::to_string(n) + ")";
+    return stamp;
+}
+
+// Appends one line (CR LF) to a text file in the file's own encoding. The
+// whole file is rewritten atomically, so a failure leaves the old list whole;
+// a file that exists but cannot be read is never written over.
+bool appendLine(const std::string& file, const std::string& line) {
+    const fs::path path = platform::resolveFileName(file);
+    std::string bytes;
+    platform::TextEncoding encoding = platform::TextEncoding::Cp932;
+    if (platform::FileExists(path)) {
+        std::optional<std::string> existing = platform::readFileBytes(path);
+        if (!existing) return false;
+        bytes = std::move(*existing);
+        encoding = platform::decodeText(bytes).encoding;
+    }
+    if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+    const std::string added = line + "\r\n";
+    if (encoding != platform::TextEncoding::Cp932) {
+        bytes += added;
+    } else if (std::optional<std::string> cp932 = platform::utf8ToCp932(added);
+               cp932 && platform::decodeText(bytes + *cp932).encoding == platform::TextEncoding::Cp932) {
+        bytes += *cp932;
+    } else {
+        // A name CP932 cannot hold, or whose bytes would make the list read
+        // as UTF-8: the whole list moves to UTF-8 with a byte order mark.
+        bytes = platform::encodeText(platform::decodeText(bytes).text + added, platform::TextEncoding::Utf8Bom).bytes;
+    }
+    return platform::writeFileAtomically(path, bytes);
+}
+
+}  // namespace
+
+std::string LoadRecordedGame(std::string_view rankingRow) {
+    std::vector<std::string> fields = core::splitFields(rankingRow);
+    fields.resize(5);
+    core::GameState& st = core::state();
+    st.Class = core::ClassState{};
+    st.Students.fill(core::Student{});
+    st.Records = {};
+    core::ClassLoadResult read = core::GetClassData(LogDataFile(), fields[2]);
+    st.Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
+    st.Class.Level = core::readWholeNumber(fields[4]);
+    if (!read.ok) return read.message();
+    core::DayRecordsRead days = core::GetDayRecords(core::IniFile(LogDataFile()), fields[2] + "DATA");
+    st.Records = std::move(days.records);
+    if (!days.problem.empty()) return "記録「" + fields[2] + "」の日ごとの記録は使えません：" + days.problem + "。";
+    return {};
+}
+
+std::string LogListFile() { return (fs::path(core::state().LogPath) / "LogList.ini").string(); }
+
+std::string LogDataFile() { return (fs::path(core::state().LogPath) / "LogData.ini").string(); }
+
+std::string SaveLog() {
+    core::GameState& g = core::state();
+    const LocalDateTime now = platform::clock().localTime();
+    g.Class.GraduationDay = graduationText(now);
+    // No play-history folder (the simulator, unless asked): nothing is written.
+    if (g.LogPath.empty()) return "";
+
+    std::error_code ignored;  // a folder that cannot be made shows as a failed write below
+    fs::create_directories(g.LogPath, ignored);
+    const std::string stamp = uniqueStamp(stampText(now));
+    // The data first: a list line is only ever written for a game whose data
+    // can be opened again.
+    core::IniFile data(LogDataFile());
+    if (!core::PutClassData(data, stamp) || !core::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
+        return "";
+    }
+    const LogEntry entry{zeroPadded(g.Class.Score.roundToInt(), 7), zeroPadded(g.Class.Level, 2),
+                         listSafeName(g.Class.ClassName), stamp};
+    if (!appendLine(LogListFile(), LogListLine(entry))) return "";
+    return stamp;
+}
+
+LogEntry SplitLogLine(std::string_view line) {
+    LogEntry entry;
+    std::size_t first = line.find(',');
+    entry.score = line.substr(0, first);
+    if (first == std::string_view::npos) return entry;
+    std::size_t second = line.find(',', first + 1);
+    entry.level = line.substr(first + 1, second - first - 1);
+    if (second == std::string_view::npos) return entry;
+    std::size_t last = line.rfind(',');
+    if (last == second) {
+        entry.className = line.substr(second + 1);
+        return entry;
+    }
+    entry.className = line.substr(second + 1, last - second - 1);
+    entry.stamp = line.substr(last + 1);
+    return entry;
+}
+
+std::string LogListLine(const LogEntry& entry) {
+    return entry.score + "," + entry.level + "," + entry.className + "," + entry.stamp;
+}
+
+std::vector<std::string> ReadLogList(const std::string& file) {
+    std::vector<std::string> lines;
+    std::optional<std::string> bytes = platform::readFileBytes(platform::resolveFileName(file));
+    if (!bytes) return lines;
+    const std::string text = platform::decodeText(*bytes).text;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!platform::trimBlanks(line).empty()) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> RankLogLines(std::vector<std::string> lines) {
+    std::vector<std::pair<std::string, std::string>> keyed;  // folded text, line
+    keyed.reserve(lines.size());
+    for (std::string& line : lines) keyed.emplace_back(platform::foldCase(line), std::move(line));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> ranked;
+    ranked.reserve(keyed.size());
+    for (auto& [key, line] : keyed) ranked.push_back(std::move(line));
+    return ranked;
+}
+
+std::vector<std::string> RankingRows(const std::vector<std::string>& lines) {
+    std::vector<std::string> rows = {"順位|クラス名|日付|得点|レベル"};
+    int rank = 0;
+    for (const std::string& line : RankLogLines(lines)) {
+        LogEntry e = SplitLogLine(line);
+        rows.push_back(std::to_string(++rank) + "|" + listSafeName(e.className) + "|" + e.stamp + "|" + e.score +
+                       "|" + e.level);
+    }
+    return rows;
+}
+
+}  // namespace pelto::outcome

@@ -1,0 +1,223 @@
+#include "state/ClassFile.h"
+
+#include "state/GameState.h"
+#include "base/Ini.h"
+#include "base/Numbers.h"
+#include "state/FaceKeys.h"
+#include "state/RandomFaces.h"
+#include "base/Files.h"
+#include "platform/Random.h"
+#include "base/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace pelto::core {
+namespace {
+
+using core::Fixed;
+using core::Student;
+using platform::equalsIgnoreCase;
+
+constexpr std::string_view kRandomClassName = "ランダム";
+constexpr int kMaxDays = 7;
+constexpr int kDayMinutes = 120;
+
+struct AbilityKey {
+    std::string_view key;
+    Fixed Student::*field;
+};
+
+// The three values every lesson works on, in the order they are read.
+constexpr std::array<AbilityKey, 3> kAbilityKeys = {{
+    {"知能", &Student::IQ},
+    {"態度", &Student::Attitude},
+    {"意欲", &Student::Motivation},
+}};
+
+std::string studentSection(const std::string& prefix, int index) {
+    return prefix + "Number" + std::to_string(index + 1);
+}
+
+// Reads one student; on a value that is not a number the result names it and
+// the rest of the student is left as it was.
+bool readStudent(const core::IniFile& ini, const std::string& section, bool random,
+                 const std::string& randomName, Student& s, ClassLoadResult& result) {
+    s.Name = random ? randomName : ini.get(section, "名前");
+    for (const AbilityKey& ability : kAbilityKeys) {
+        if (random) {
+            // The file's values are thrown away, so they need not be numbers.
+            s.*ability.field = platform::RandomRange(30, 80);
+            continue;
+        }
+        std::string text = ini.get(section, ability.key);
+        std::optional<Fixed> value = Fixed::parse(text);
+        if (!value) {
+            result.ok = false;
+            result.section = section;
+            result.key = ability.key;
+            result.value = text;
+            return false;
+        }
+        s.*ability.field = *value;
+    }
+    s.Kuse = ini.get(section, "癖");
+    // A loaded face is the file's face: no pose or frame time of an earlier
+    // speech survives.
+    s.Face = core::FaceParts{};
+    // A shared file may hold any number: part types and offsets are kept
+    // within a range no picture or face position comes near, so drawing a
+    // face never computes a cell or a position that overflows.
+    for (const FaceKey& face : kFaceKeys) {
+        s.Face.*face.field = limitedFaceValue(core::readLeadingWholeNumber(ini.get(section, face.key)));
+    }
+    s.Voice = core::readLeadingWholeNumber(ini.get(section, "音声"));
+    if (random) {
+        s.Voice = platform::RandomRange(-9000, 0);
+        reseedRandomFromClock();
+        s.Face = MakeRandomFace();
+    }
+    s.LastWord = ini.get(section, "最後の一言");
+    s.Koukou = ini.get(section, "高校");
+    s.Goukaku = core::readLeadingWholeNumber(ini.get(section, "合否"));
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path classFolder() { return std::filesystem::path(core::state().AppPath) / "Pelto-Dat"; }
+
+std::vector<std::string> listClassFiles() { return platform::listFiles(classFolder(), "*.ini"); }
+
+std::string ClassLoadResult::message() const {
+    if (ok) return {};
+    std::string name = std::filesystem::path(file).filename().string();
+    if (fileMissing) return "クラスファイル「" + name + "」が見つかりません。";
+    std::string shown = value.empty() ? "値が空です" : "値「" + value + "」が数値ではありません";
+    return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」の" + shown + "。";
+}
+
+ClassLoadResult GetClassData(const std::string& file, const std::string& prefix) {
+    ClassLoadResult result;
+    result.file = file;
+    if (!platform::FileExists(file)) {
+        result.ok = false;
+        result.fileMissing = true;
+        return result;
+    }
+    core::IniFile ini(file);
+    core::GameState& st = core::state();
+    core::ClassState& c = st.Class;
+    const std::string data = prefix + "DATA";
+    c.ClassName = ini.get(data, "クラス");
+    // At least one school day: a class of no days or fewer (a missing or
+    // negative 日数) would go straight to the exams with nobody's school chosen.
+    c.Days = std::clamp(core::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
+    c.SinroDay = static_cast<int>(std::floor(c.Days / 2.0));
+    c.DayMinutes = kDayMinutes;
+    c.Difficulty = core::readLeadingWholeNumber(ini.get(data, "レベル"));
+    c.KochoMood = Fixed::fromDouble(core::readNumber(ini.get(data, "塾長")));
+    c.GraduationDay = ini.get(data, "卒業日");
+
+    bool random = equalsIgnoreCase(c.ClassName, kRandomClassName);
+    std::array<std::string, core::kStudentCount> names;
+    if (random) names = PickRandomNames();
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        auto index = static_cast<std::size_t>(i);
+        if (!readStudent(ini, studentSection(prefix, i), random, names[index], st.Students[index], result)) {
+            break;
+        }
+    }
+    return result;
+}
+
+bool SetClassData(const std::string& file, const std::string& prefix) {
+    core::IniFile ini(file);
+    return PutClassData(ini, prefix) && ini.save();
+}
+
+bool PutClassData(IniFile& ini, const std::string& prefix) {
+    const core::GameState& st = core::state();
+    const core::ClassState& c = st.Class;
+    // A name the file cannot hold (a prefix with "]") would leave a half
+    // written record, so after the first refused entry nothing more is set
+    // and nothing is saved.
+    bool allSet = true;
+    auto put = [&](const std::string& section, std::string_view key, const std::string& value) {
+        allSet = allSet && ini.set(section, key, value);
+    };
+    const std::string data = prefix + "DATA";
+    put(data, "クラス", c.ClassName);
+    put(data, "日数", std::to_string(c.Days));
+    put(data, "進路", std::to_string(c.SinroDay));
+    put(data, "分数", std::to_string(c.DayMinutes));
+    put(data, "レベル", std::to_string(c.Difficulty));
+    put(data, "塾長", c.KochoMood.toString());
+    put(data, "保存", "YES");
+    put(data, "スコア", c.Score.toString());
+    put(data, "朝の状態", c.MorningTotal.toString());
+    put(data, "卒業日", c.GraduationDay);
+    for (int i = 0; i < core::kStudentCount; ++i) {
+        const Student& s = st.Students[static_cast<std::size_t>(i)];
+        const std::string section = studentSection(prefix, i);
+        put(section, "名前", s.Name);
+        for (const AbilityKey& ability : kAbilityKeys) put(section, ability.key, (s.*ability.field).toString());
+        put(section, "癖", s.Kuse);
+        for (const FaceKey& face : kFaceKeys) put(section, face.key, std::to_string(s.Face.*face.field));
+        put(section, "音声", std::to_string(s.Voice));
+        put(section, "最後の一言", s.LastWord);
+        put(section, "高校", s.Koukou);
+        put(section, "合否", std::to_string(s.Goukaku));
+    }
+    return allSet;
+}
+
+StudentValue GetStudentData(int index, std::string_view key) {
+    if (index < 0 || index >= core::kStudentCount) return {};
+    const Student& s = core::state().Students[static_cast<std::size_t>(index)];
+    if (equalsIgnoreCase(key, "名前")) return s.Name;
+    if (equalsIgnoreCase(key, "癖")) return s.Kuse;
+    if (equalsIgnoreCase(key, "音声")) return s.Voice;
+    for (const AbilityKey& ability : kAbilityKeys) {
+        if (equalsIgnoreCase(key, ability.key)) return s.*ability.field;
+    }
+    for (const FaceKey& face : kFaceKeys) {
+        if (equalsIgnoreCase(key, face.key)) return s.Face.*face.field;
+    }
+    return {};
+}
+
+core::Fixed* abilityValue(core::Student& student, std::string_view key) {
+    for (const AbilityKey& ability : kAbilityKeys) {
+        if (equalsIgnoreCase(key, ability.key)) return &(student.*ability.field);
+    }
+    return nullptr;
+}
+
+int limitedFaceValue(double number) {
+    constexpr int kLimit = 9999;
+    return std::clamp(core::roundHalfEven(number), -kLimit, kLimit);
+}
+
+const FaceKey* faceKey(std::string_view key) {
+    for (const FaceKey& entry : kFaceKeys) {
+        if (equalsIgnoreCase(key, entry.key)) return &entry;
+    }
+    return nullptr;
+}
+
+int* faceValue(core::FaceParts& face, std::string_view key) {
+    const FaceKey* entry = faceKey(key);
+    return entry != nullptr ? &(face.*entry->field) : nullptr;
+}
+
+std::string studentValueText(const StudentValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* fixed = std::get_if<Fixed>(&value)) return fixed->toString();
+    if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);
+    return {};
+}
+
+}  // namespace pelto::core

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/Fixed.h"
+#include "base/Ini.h"
+#include "state/Student.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pelto::core {
+
+// A class file: section "DATA" with the class keys and sections "Number1" ..
+// "Number6" with the students. The play history keeps whole games in the
+// same format, every section name led by a prefix (the time of recording).
+
+// The class folder, AppPath + "Pelto-Dat".
+std::filesystem::path classFolder();
+
+// The class files of the class folder ("*.ini"), ascending by file name: the
+// rows of the class list in order. A missing folder gives an empty list.
+std::vector<std::string> listClassFiles();
+
+// What became of reading a class. A class whose 知能, 態度 or 意欲 is empty
+// or not a number cannot be played: reading stopped at that value, and the
+// class list shows the row as far as it was read. Starting or editing such a
+// class shows message() instead.
+struct ClassLoadResult {
+    bool ok = true;
+    bool fileMissing = false;
+    std::string file;     // as given to GetClassData
+    std::string section;  // "Number3", prefix included
+    std::string key;      // "知能", "態度" or "意欲"
+    std::string value;    // the text that is not a number, maybe empty
+
+    std::string message() const;
+};
+
+// Reads the class file into the game state: the class record and all six
+// students, in the order of the file's keys. A class named "ランダム" gets
+// new random names, values, voices and faces at every reading.
+ClassLoadResult GetClassData(const std::string& file, const std::string& prefix);
+
+// Writes the class record and the six students into the file under the
+// prefix, as one atomic save. False (the file left as it was) when it cannot.
+bool SetClassData(const std::string& file, const std::string& prefix);
+// The same keys set in a file held in memory, for a caller that adds keys of
+// its own before saving; false when a key could not be set.
+bool PutClassData(IniFile& ini, const std::string& prefix);
+
+// One student value by its key, for the editor's grids: the text of 名前 and
+// 癖, the fixed-point 知能, 態度 and 意欲, the whole number of 音声 and the
+// face keys. Keys match ignoring letter case; any other key, or a student
+// index outside 0..5, gives std::monostate.
+using StudentValue = std::variant<std::monostate, std::string, core::Fixed, int>;
+StudentValue GetStudentData(int index, std::string_view key);
+
+// The value as the grids and the files show it: "35.5", "-3", the text
+// itself, or empty.
+std::string studentValueText(const StudentValue& value);
+
+// The field a student key names, for the editor's edits: one of the three
+// abilities ("知能", "態度", "意欲") or one of the 18 face values (part types
+// and offsets). nullptr for any other key; keys match ignoring letter case.
+core::Fixed* abilityValue(core::Student& student, std::string_view key);
+int* faceValue(core::FaceParts& face, std::string_view key);
+
+// A face value as a class may hold it: whole, and within ±9999, far beyond
+// any part or offset there is, yet small enough for the picture arithmetic.
+int limitedFaceValue(double number);
+
+}  // namespace pelto::core

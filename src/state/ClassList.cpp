@@ -1,0 +1,48 @@
+#include "state/ClassList.h"
+
+#include "state/GameState.h"
+
+namespace pelto::core {
+namespace {
+
+// The game's own classes come first in the list and stay as they ship.
+constexpr int kBuiltInClasses = 7;
+
+std::vector<ClassListEntry> classes;
+int selectedRow = 0;  // counted from 1; 0 = none
+
+std::string rowText() {
+    const GameState& g = state();
+    std::string row = g.Class.ClassName + "|" + std::to_string(g.Class.Days) + "日";
+    for (const Student& s : g.Students) row += "|" + s.Name;
+    return row;
+}
+
+}  // namespace
+
+const std::vector<ClassListEntry>& LoadClass() {
+    classes.clear();
+    for (const std::string& file : core::listClassFiles()) {
+        core::ClassLoadResult read = core::GetClassData((core::classFolder() / file).string(), "");
+        classes.push_back({file, rowText(), std::move(read)});
+    }
+    selectedRow = classes.empty() ? 0 : 1;
+    return classes;
+}
+
+const std::vector<ClassListEntry>& LoadedClasses() { return classes; }
+
+bool SelectClassRow(int row) {
+    selectedRow = row >= 1 && row <= static_cast<int>(classes.size()) ? row : 0;
+    return SelectedClassEditable();
+}
+
+int SelectedRow() { return selectedRow; }
+
+const ClassListEntry* SelectedClass() {
+    return selectedRow == 0 ? nullptr : &classes[static_cast<std::size_t>(selectedRow - 1)];
+}
+
+bool SelectedClassEditable() { return selectedRow > kBuiltInClasses; }
+
+}  // namespace pelto::core

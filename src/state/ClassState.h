@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Fixed.h"
+
+#include <string>
+
+namespace pelto::core {
+
+// The class as a whole: the days and minutes left, the totals and the score,
+// the principal's mood, the difficulty and the class's name.
+struct ClassState {
+    int DaysLeft = 0;       // school days not yet played; 0 at the top of the day loop = exam day
+    int Days = 0;           // 4..7 during play
+    int SinroDay = 0;       // the DaysLeft on whose morning the career choice happens
+    int DayMinutes = 0;     // always 120
+    int MinutesLeft = 0;    // may become negative
+    int ClockHours = 0;     // display copies of MinutesLeft
+    int ClockMinutes = 0;
+    Fixed MorningTotal;
+    Fixed EveningTotal;
+    Fixed Score;
+    int Level = 0;          // 1..17 once the game is over
+    Fixed KochoMood;        // the principal's mood
+    int Difficulty = 0;     // 0 初級, 1 中級, 2 上級
+    std::string ClassName;  // "ランダム" marks a random class
+    std::string GraduationDay;
+};
+
+}  // namespace pelto::core

@@ -1,0 +1,283 @@
+#include "state/SavedFields.h"
+
+#include "state/DayRecordKeys.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace pelto::core {
+namespace {
+
+// Bounds for numbers the rules leave open: wide enough for any game,
+// narrow enough to refuse garbage.
+constexpr std::int64_t kHuge = 1'000'000'000;
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+// Face part numbers and offsets as the class loader limits them.
+constexpr std::int64_t kFaceLimit = 9999;
+
+using C = ClassState;
+constexpr auto kClassFields = std::to_array<SavedField<ClassState>>({
+    {"DaysLeft", &C::DaysLeft, 0, 7},
+    {"Days", &C::Days, 4, 7},
+    {"SinroDay", &C::SinroDay, 0, 7},
+    {"DayMinutes", &C::DayMinutes, 1, 1440},
+    {"MinutesLeft", &C::MinutesLeft, -1440, 1440},
+    {"ClockHours", &C::ClockHours, -24, 24},
+    {"ClockMinutes", &C::ClockMinutes, -59, 59},
+    {"MorningTotal", &C::MorningTotal, -kHuge, kHuge},
+    {"EveningTotal", &C::EveningTotal, -kHuge, kHuge},
+    {"Score", &C::Score, -kHuge, kHuge},
+    {"Level", &C::Level, 0, 17},
+    {"KochoMood", &C::KochoMood, -kHuge, kHuge},
+    {"Difficulty", &C::Difficulty, 0, 2},
+    {"ClassName", &C::ClassName},
+    {"GraduationDay", &C::GraduationDay},
+});
+
+// Between an activity's change and the next drawing a student's values may
+// lie outside their bounds; they are kept exactly as they are.
+using S = Student;
+constexpr auto kStudentFields = std::to_array<SavedField<Student>>({
+    {"Name", &S::Name},
+    {"IQ", &S::IQ, -kHuge, kHuge},
+    {"Attitude", &S::Attitude, -kHuge, kHuge},
+    {"AttitudeWord", &S::AttitudeWord},
+    {"Motivation", &S::Motivation, -kHuge, kHuge},
+    {"TestScore", &S::TestScore, -5, 100},  // a class test may take 5 off a 0
+    {"Koukou", &S::Koukou},
+    {"Goukaku", &S::Goukaku, 0, 1},
+    {"Examined", &S::Examined},
+    {"Msg", &S::Msg},
+    {"MsgShown", &S::MsgShown},
+    {"Voice", &S::Voice, kIntMin, kIntMax},
+    {"Kuse", &S::Kuse},
+    {"Present", &S::Present},
+    {"LateMinutes", &S::LateMinutes, 0, 60},
+    {"Face", OwnList{"Face."}},
+    {"Hover", NotSaved{"the mouse's, not the game's"}},
+    {"Yusuri", &S::Yusuri, 0, 2},
+    {"Greeted", &S::Greeted},
+    {"LastWord", &S::LastWord},
+});
+
+using F = FaceParts;
+constexpr auto kFaceFields = std::to_array<SavedField<FaceParts>>({
+    {"Rinkaku", &F::Rinkaku, -kFaceLimit, kFaceLimit},
+    {"Kami", &F::Kami, -kFaceLimit, kFaceLimit},
+    {"Mayu", &F::Mayu, -kFaceLimit, kFaceLimit},
+    {"MayuPose", &F::MayuPose, 0, 9},
+    {"Hana", &F::Hana, -kFaceLimit, kFaceLimit},
+    {"Me", &F::Me, -kFaceLimit, kFaceLimit},
+    {"MePose", &F::MePose, 0, 9},
+    {"Kuchi", &F::Kuchi, -kFaceLimit, kFaceLimit},
+    {"KuchiPose", &F::KuchiPose, 0, 9},
+    {"HanaY", &F::HanaY, -kFaceLimit, kFaceLimit},
+    {"MeY", &F::MeY, -kFaceLimit, kFaceLimit},
+    {"KuchiY", &F::KuchiY, -kFaceLimit, kFaceLimit},
+    {"MayuY", &F::MayuY, -kFaceLimit, kFaceLimit},
+    {"KamiY", &F::KamiY, -kFaceLimit, kFaceLimit},
+    {"MeX", &F::MeX, -kFaceLimit, kFaceLimit},
+    {"MayuX", &F::MayuX, -kFaceLimit, kFaceLimit},
+    {"Megane", &F::Megane, -kFaceLimit, kFaceLimit},
+    {"MeganeY", &F::MeganeY, -kFaceLimit, kFaceLimit},
+    {"Etc", &F::Etc, -kFaceLimit, kFaceLimit},
+    {"EtcX", &F::EtcX, -kFaceLimit, kFaceLimit},
+    {"EtcY", &F::EtcY, -kFaceLimit, kFaceLimit},
+    {"FrameTime", &F::FrameTime, 0, 60},
+});
+
+using H = HighSchool;
+constexpr auto kSchoolFields = std::to_array<SavedField<HighSchool>>({
+    {"Name", &H::Name},
+    {"ReqIQ", &H::ReqIQ, -kHuge, kHuge},
+    {"ReqAttitude", &H::ReqAttitude, -kHuge, kHuge},
+    {"ReqMotivation", &H::ReqMotivation, -kHuge, kHuge},
+    {"PassBonus", &H::PassBonus, 0, kHuge},
+    {"PerfectRate", &H::PerfectRate, 0, 100},
+});
+
+using G = GameState;
+constexpr auto kGameFields = std::to_array<SavedField<GameState>>({
+    {"Class", OwnList{"CLASS"}},
+    {"Students", OwnList{"STUDENT1..6"}},
+    {"Schools", OwnList{"SCHOOL1..5"}},
+    {"Settings", NotSaved{"Pelto.ini keeps them"}},
+    {"Records", OwnList{"DAYS, as the play history keeps them"}},
+    {"KochoPresent", &G::KochoPresent},
+    {"DisplaySpeed", &G::DisplaySpeed, 0, 2},
+    {"ActivityMinutes", &G::ActivityMinutes, -1440, 1440},
+    {"AppPath", NotSaved{"the program's folder"}},
+    {"LogPath", NotSaved{"the program's folder"}},
+    {"SettingsFile", NotSaved{"the program's folder"}},
+    {"SelectedCommand", NotSaved{"empty at every save point"}},
+    {"ClassFile", &G::ClassFile},
+    {"ClassDigest", &G::ClassDigest},
+});
+
+std::string floatText(float value) {
+    std::array<char, 32> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
+}
+
+template <class Number>
+bool readExactly(std::string_view text, Number& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Writes or reads the fields of one record in one section; nested lists
+// carry a prefix before their keys.
+template <class Record>
+class RecordFields {
+public:
+    RecordFields(std::span<const SavedField<Record>> fields, std::string_view section, std::string_view prefix)
+        : fields_(fields), section_(section), prefix_(prefix) {}
+
+    bool write(IniFile& file, const Record& record, std::string& problem) const {
+        for (const SavedField<Record>& field : fields_) {
+            std::optional<std::string> text = std::visit(
+                [&](auto member) -> std::optional<std::string> {
+                    using M = decltype(member);
+                    if constexpr (std::is_same_v<M, int Record::*>) return std::to_string(record.*member);
+                    if constexpr (std::is_same_v<M, bool Record::*>) return record.*member ? "1" : "0";
+                    if constexpr (std::is_same_v<M, float Record::*>) return floatText(record.*member);
+                    if constexpr (std::is_same_v<M, Fixed Record::*>) return (record.*member).toString();
+                    if constexpr (std::is_same_v<M, std::string Record::*>) return inQuotes(record.*member);
+                    return std::nullopt;
+                },
+                field.member);
+            if (text && !putValue(file, section_, prefix_ + std::string(field.key), *text, problem)) return false;
+        }
+        return true;
+    }
+
+    bool read(const IniFile& file, Record& record, std::string& problem) const {
+        for (const SavedField<Record>& field : fields_) {
+            std::string key = prefix_ + std::string(field.key);
+            if (std::holds_alternative<NotSaved>(field.member) || std::holds_alternative<OwnList>(field.member)) {
+                continue;
+            }
+            std::string text = file.get(section_, key);
+            if (text.empty()) {
+                problem = section_ + " の " + key + " がありません";
+                return false;
+            }
+            if (!std::visit([&](auto member) { return readOne(member, field, text, record); }, field.member)) {
+                problem = section_ + " の " + key + " の値 " + text.substr(0, 40) + " は使えません";
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    template <class M>
+    static bool readOne(M member, const SavedField<Record>& field, const std::string& text, Record& record) {
+        auto within = [&](auto value) { return value >= field.low && value <= field.high; };
+        if constexpr (std::is_same_v<M, int Record::*>) {
+            std::int64_t value = 0;
+            if (!readExactly(text, value) || !within(value)) return false;
+            record.*member = static_cast<int>(value);
+        } else if constexpr (std::is_same_v<M, bool Record::*>) {
+            if (text != "0" && text != "1") return false;
+            record.*member = text == "1";
+        } else if constexpr (std::is_same_v<M, float Record::*>) {
+            float value = 0;
+            if (!readExactly(text, value) || !within(value)) return false;
+            record.*member = value;
+        } else if constexpr (std::is_same_v<M, Fixed Record::*>) {
+            std::optional<Fixed> value = Fixed::parse(text);
+            if (!value || *value < Fixed::fromUnits(field.low * Fixed::kScale) ||
+                *value > Fixed::fromUnits(field.high * Fixed::kScale)) {
+                return false;
+            }
+            record.*member = *value;
+        } else if constexpr (std::is_same_v<M, std::string Record::*>) {
+            std::optional<std::string> value = outOfQuotes(text);
+            if (!value) return false;
+            record.*member = std::move(*value);
+        }
+        return true;
+    }
+
+    std::span<const SavedField<Record>> fields_;
+    std::string section_;
+    std::string prefix_;
+};
+
+// The day records so far, in the keys the play history uses for them.
+constexpr const char* kDaysSection = "DAYS";
+
+std::string numbered(const char* section, std::size_t index) { return section + std::to_string(index + 1); }
+
+}  // namespace
+
+std::span<const SavedField<GameState>> gameFields() { return kGameFields; }
+std::span<const SavedField<ClassState>> classFields() { return kClassFields; }
+std::span<const SavedField<Student>> studentFields() { return kStudentFields; }
+std::span<const SavedField<FaceParts>> faceFields() { return kFaceFields; }
+std::span<const SavedField<HighSchool>> schoolFields() { return kSchoolFields; }
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::optional<std::string> outOfQuotes(const std::string& value) {
+    if (value.size() < 2 || !value.starts_with('"') || !value.ends_with('"')) return std::nullopt;
+    return value.substr(1, value.size() - 2);
+}
+
+bool putValue(IniFile& file, std::string_view section, std::string_view key, std::string_view value,
+              std::string& problem) {
+    if (file.set(section, key, value) && file.get(section, key) == value) return true;
+    problem = std::string(section) + " の " + std::string(key) + " は長すぎて保存できません";
+    return false;
+}
+
+bool writeSavedFields(IniFile& file, const GameState& game, std::string& problem) {
+    if (!RecordFields<GameState>(kGameFields, "GAME", "").write(file, game, problem)) return false;
+    if (!RecordFields<ClassState>(kClassFields, "CLASS", "").write(file, game.Class, problem)) return false;
+    for (std::size_t i = 0; i < game.Students.size(); ++i) {
+        std::string section = numbered("STUDENT", i);
+        const Student& s = game.Students[i];
+        if (!RecordFields<Student>(kStudentFields, section, "").write(file, s, problem)) return false;
+        if (!RecordFields<FaceParts>(kFaceFields, section, "Face.").write(file, s.Face, problem)) return false;
+    }
+    for (std::size_t k = 0; k < game.Schools.size(); ++k) {
+        std::string section = numbered("SCHOOL", k);
+        if (!RecordFields<HighSchool>(kSchoolFields, section, "").write(file, game.Schools[k], problem)) return false;
+    }
+    if (!PutDayRecords(file, kDaysSection, game.Records) || GetDayRecords(file, kDaysSection).records != game.Records) {
+        problem = kDaysSection;
+        problem += " の記録は保存できません";
+        return false;
+    }
+    return true;
+}
+
+bool readSavedFields(const IniFile& file, GameState& game, std::string& problem) {
+    if (!RecordFields<GameState>(kGameFields, "GAME", "").read(file, game, problem)) return false;
+    if (!RecordFields<ClassState>(kClassFields, "CLASS", "").read(file, game.Class, problem)) return false;
+    for (std::size_t i = 0; i < game.Students.size(); ++i) {
+        std::string section = numbered("STUDENT", i);
+        Student& s = game.Students[i];
+        if (!RecordFields<Student>(kStudentFields, section, "").read(file, s, problem)) return false;
+        if (!RecordFields<FaceParts>(kFaceFields, section, "Face.").read(file, s.Face, problem)) return false;
+    }
+    for (std::size_t k = 0; k < game.Schools.size(); ++k) {
+        std::string section = numbered("SCHOOL", k);
+        if (!RecordFields<HighSchool>(kSchoolFields, section, "").read(file, game.Schools[k], problem)) return false;
+    }
+    DayRecordsRead days = GetDayRecords(file, kDaysSection);
+    if (!days.problem.empty()) {
+        problem = std::string(kDaysSection) + " の " + days.problem;
+        return false;
+    }
+    game.Records = std::move(days.records);
+    return true;
+}
+
+}  // namespace pelto::core

@@ -1,0 +1,55 @@
+#include "state/Settings.h"
+
+#include "state/GameState.h"
+#include "base/Ini.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+
+namespace pelto::core {
+namespace {
+
+constexpr const char* kSection = "SYSTEM";
+
+}  // namespace
+
+void ReadSettings(const std::function<void()>& toggleDisplay) {
+    IniFile file(state().SettingsFile);
+    struct Settings& settings = state().Settings;
+    settings.Wait = file.get(kSection, "WAIT");
+    settings.Version = file.get(kSection, "VERSION");
+    settings.Volume = file.get(kSection, "VOLUME");
+    settings.FullScreen = platform::equalsIgnoreCase(file.get(kSection, "SCREEN"), "YES");
+    if (settings.FullScreen) {
+        // The toggle switches from windowed, and only a switch that worked
+        // makes the screen count as switched.
+        settings.FullScreen = false;
+        if (toggleDisplay) toggleDisplay();
+    }
+}
+
+void WriteDefaultSettings() {
+    IniFile file(state().SettingsFile);
+    file.set(kSection, "WAIT", "1");
+    file.set(kSection, "VERSION", "1");
+    file.set(kSection, "VOLUME", "5");
+    file.save();
+}
+
+bool SaveSettings() {
+    const struct Settings& settings = state().Settings;
+    IniFile file(state().SettingsFile);
+    file.set(kSection, "WAIT", settings.Wait);
+    file.set(kSection, "VERSION", settings.Version);
+    file.set(kSection, "SCREEN", settings.FullScreen ? "YES" : "NO");
+    file.set(kSection, "VOLUME", settings.Volume);
+    return file.save();
+}
+
+int WindowScale() {
+    const std::string& file = state().SettingsFile;
+    if (file.empty()) return 1;
+    int scale = readWholeNumber(ReadIni(file, kSection, "SCALE"));
+    return scale >= 1 && scale <= 3 ? scale : 1;
+}
+
+}  // namespace pelto::core

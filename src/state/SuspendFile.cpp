@@ -1,0 +1,177 @@
+#include "state/SuspendFile.h"
+
+#include "base/Digest.h"
+#include "base/Ini.h"
+#include "state/SavedFields.h"
+#include "base/Files.h"
+#include "platform/Random.h"
+#include "base/Report.h"
+
+#include <charconv>
+
+namespace pelto::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSave = "SAVE";
+constexpr const char* kRandom = "RANDOM";
+constexpr const char* kScreen = "SCREEN";
+// The generator's state is some 6.7 KB of numbers; a value is read back
+// through 254 bytes at most, so it is cut into parts between the numbers.
+constexpr std::size_t kPartBytes = 200;
+
+const char* pointWord(SavePoint point) { return point == SavePoint::Morning ? "MORNING" : "ACTIVITY"; }
+
+std::optional<int> wholeNumber(const std::string& text, int low, int high) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+bool writeRandom(IniFile& file, const std::string& state, std::string& problem) {
+    int parts = 0;
+    for (std::size_t at = 0; at < state.size(); ++parts) {
+        std::size_t end = at + kPartBytes >= state.size() ? state.size() : state.rfind(' ', at + kPartBytes);
+        if (end == std::string::npos || end <= at) end = std::min(state.size(), at + kPartBytes);
+        if (!putValue(file, kRandom, "PART" + std::to_string(parts + 1), state.substr(at, end - at), problem)) {
+            return false;
+        }
+        at = end < state.size() && state[end] == ' ' ? end + 1 : end;
+    }
+    return putValue(file, kRandom, "PARTS", std::to_string(parts), problem);
+}
+
+std::optional<std::string> readRandom(const IniFile& file) {
+    std::optional<int> parts = wholeNumber(file.get(kRandom, "PARTS"), 1, 200);
+    if (!parts) return std::nullopt;
+    std::string state;
+    for (int k = 1; k <= *parts; ++k) {
+        std::string part = file.get(kRandom, "PART" + std::to_string(k));
+        if (part.empty()) return std::nullopt;
+        if (!state.empty()) state += ' ';
+        state += part;
+    }
+    if (!platform::isRandomState(state)) return std::nullopt;
+    return state;
+}
+
+bool writeLook(IniFile& file, const ScreenLook& look, std::string& problem) {
+    auto put = [&](const std::string& key, const std::string& value) {
+        return putValue(file, kScreen, key, value, problem);
+    };
+    bool written = put("InfoPage", std::to_string(look.infoPage)) && put("KochoPage", std::to_string(look.kochoPage)) &&
+                   put("KochoSaid", inQuotes(look.kochoSaid)) && put("Music", inQuotes(look.music)) &&
+                   put("MusicRepeats", std::to_string(look.musicRepeats));
+    for (std::size_t i = 0; written && i < ScreenLook::kLines; ++i) {
+        written = put("Line" + std::to_string(i + 1), inQuotes(look.lines[i]));
+    }
+    return written;
+}
+
+bool readLook(const IniFile& file, ScreenLook& look, std::string& problem) {
+    auto number = [&](const char* key, int high, int& into) {
+        std::optional<int> value = wholeNumber(file.get(kScreen, key), 0, high);
+        if (value) into = *value;
+        else problem = std::string(kScreen) + " の " + key + " が読めません";
+        return value.has_value();
+    };
+    auto text = [&](const std::string& key, std::string& into) {
+        std::optional<std::string> value = outOfQuotes(file.get(kScreen, key));
+        if (value) into = *value;
+        else problem = std::string(kScreen) + " の " + key + " が読めません";
+        return value.has_value();
+    };
+    if (!number("InfoPage", 3, look.infoPage) || !number("KochoPage", 2, look.kochoPage) ||
+        !text("KochoSaid", look.kochoSaid) || !text("Music", look.music) ||
+        !number("MusicRepeats", 1000, look.musicRepeats)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ScreenLook::kLines; ++i) {
+        if (!text("Line" + std::to_string(i + 1), look.lines[i])) return false;
+    }
+    return true;
+}
+
+// The class file must be the one the game started with: a plain name in
+// the class folder, with the same bytes.
+bool checkClassFile(const GameState& game, const fs::path& classFolder, std::string& problem) {
+    const std::string& name = game.ClassFile;
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        problem = "クラスファイルの名前 " + name + " が使えません";
+        return false;
+    }
+    fs::path path = classFolder / name;
+    if (!platform::FileExists(path)) {
+        problem = "クラスファイル " + name + " がありません";
+        return false;
+    }
+    if (classFileDigest(path) != game.ClassDigest) {
+        problem = "クラスファイル " + name + " がゲームを始めた時から変わりました";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string classFileDigest(const fs::path& classFile) {
+    std::optional<std::string> bytes = platform::readFileBytes(platform::resolveFileName(classFile));
+    return bytes ? digestOf(*bytes) : std::string();
+}
+
+bool writeSuspendedGame(const fs::path& file, SavePoint point, const GameState& game, const std::string& randomState,
+                        const ScreenLook& look) {
+    IniFile ini(file.string());
+    std::string problem;
+    bool written = putValue(ini, kSave, "VERSION", std::to_string(kSuspendVersion), problem) &&
+                   putValue(ini, kSave, "POINT", pointWord(point), problem) && writeSavedFields(ini, game, problem) &&
+                   writeRandom(ini, randomState, problem) && writeLook(ini, look, problem);
+    if (!written) {
+        platform::report(file.string() + ": " + problem + "; the last save stays");
+        return false;
+    }
+    return ini.save();
+}
+
+std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::path& classFolder,
+                                               const GameState& program, std::string& problem) {
+    if (!platform::readFileBytes(file)) {
+        problem = "ファイルが読めません";
+        return std::nullopt;
+    }
+    IniFile ini(file.string());
+    std::string version = ini.get(kSave, "VERSION");
+    if (version != std::to_string(kSuspendVersion)) {
+        problem = "知らない形式です (VERSION=" + version.substr(0, 20) + ")";
+        return std::nullopt;
+    }
+    SuspendedGame saved;
+    std::string point = ini.get(kSave, "POINT");
+    if (point == pointWord(SavePoint::Morning)) {
+        saved.point = SavePoint::Morning;
+    } else if (point == pointWord(SavePoint::NextActivity)) {
+        saved.point = SavePoint::NextActivity;
+    } else {
+        problem = "再開する場所 POINT=" + point.substr(0, 20) + " が分かりません";
+        return std::nullopt;
+    }
+    saved.game = program;
+    if (!readSavedFields(ini, saved.game, problem)) return std::nullopt;
+    std::optional<std::string> random = readRandom(ini);
+    if (!random) {
+        problem = "乱数の状態が読めません";
+        return std::nullopt;
+    }
+    saved.randomState = std::move(*random);
+    if (!readLook(ini, saved.look, problem)) return std::nullopt;
+    if (saved.game.Class.DaysLeft > saved.game.Class.Days) {
+        problem = "残りの日数が日数より多くなっています";
+        return std::nullopt;
+    }
+    if (!checkClassFile(saved.game, classFolder, problem)) return std::nullopt;
+    return saved;
+}
+
+}  // namespace pelto::core

@@ -1,0 +1,211 @@
+// Whole games of shipped classes, replayed from a fixed seed and a fixed
+// teaching plan, checked against stored summaries in tests/days/golden/: the
+// score, the level and every student's final values, school and result.
+//
+// Any change to a rule, to the order of the draws or to the shipped classes
+// changes the summaries. When such a change is deliberate, regenerate them
+// with
+//     PELTO_UPDATE_GOLDEN=1 build/tests/pelto-logic-tests --gtest_filter='FullGame*'
+// check the difference with git diff, and say so in the commit.
+
+#include "days/DayCycle.h"
+
+#include "DayFixture.h"
+#include "state/ClassFile.h"
+#include "support/ShippedClasses.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace pelto::core {
+namespace {
+
+using pelto::testing::ScriptedView;
+
+const std::filesystem::path kGolden = std::filesystem::path(PELTO_SOURCE_DIR) / "tests" / "days" / "golden";
+
+// One activity of the plan: its command and the answers it will be asked for.
+struct Activity {
+    std::string command;
+    std::function<void(ScriptedView&)> answers;
+};
+
+Activity lesson(std::string level, std::string copying) {
+    return {"授業", [=](ScriptedView& v) { v.answer("黒板・授業", level).answer("黒板の文字を生徒に", copying); }};
+}
+Activity talk(std::string topic, std::string tone = "") {
+    return {"語る", [=](ScriptedView& v) {
+                v.answer("語る", topic);
+                if (!tone.empty()) v.answer("語る", tone);
+            }};
+}
+Activity reading(std::string book) {
+    return {"本", [=](ScriptedView& v) { v.answer("本", "先生が読む").answer("何を読みますか？", book); }};
+}
+Activity readingAloud(int reader) {
+    return {"本", [=](ScriptedView& v) { v.answer("本", "生徒に読ませる").choose(reader, "誰に読ませますか?"); }};
+}
+Activity handout(std::string subject, std::string sheets, std::string density) {
+    return {"プリント", [=](ScriptedView& v) {
+                v.answer("プリント(10～30分)？", subject)
+                    .answer(subject + "を何枚？[10分]", sheets)
+                    .answer("中身の濃さは？", density);
+            }};
+}
+Activity interview(int k, std::string topic) {
+    return {"面接", [=](ScriptedView& v) {
+                v.choose(k, "誰と面接しますか?").answer(state().Students[std::size_t(k)].Name + "と面接", topic);
+            }};
+}
+Activity testOne(int k, std::string school) {
+    return {"テスト", [=](ScriptedView& v) {
+                v.answer("テスト(10/40分)", "個人(10)").choose(k).answer("難易度", school);
+            }};
+}
+Activity testAll(std::string school) {
+    return {"テスト", [=](ScriptedView& v) { v.answer("テスト(10/40分)", "全員(40)").answer("難易度", school); }};
+}
+Activity rest(std::string minutes) {
+    return {"休憩", [=](ScriptedView& v) { v.answer("休憩", minutes); }};
+}
+
+// A teacher who follows a plan: each school day plays its list of
+// activities from the start, round again while minutes are left; the career
+// choice sends student i to schools[i]. Everything else is asked and
+// answered as the scripted view does, strictly.
+class ReplayView : public ScriptedView {
+public:
+    ReplayView(std::vector<std::vector<Activity>> days, std::array<std::string, kStudentCount> schools)
+        : days_(std::move(days)), schools_(std::move(schools)) {}
+
+    std::string WaitCommand() override {
+        const ClassState& c = state().Class;
+        int day = c.Days - c.DaysLeft;
+        if (day != day_) {
+            day_ = day;
+            next_ = 0;
+        }
+        const std::vector<Activity>& plan = days_[std::size_t(day) % days_.size()];
+        const Activity& activity = plan[next_++ % plan.size()];
+        command(activity.command);
+        activity.answers(*this);
+        return ScriptedView::WaitCommand();
+    }
+
+    int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override {
+        if (wkTitle.ends_with("の進学校は?") && sent_ < kStudentCount) answer(wkTitle, schools_[sent_++]);
+        return ScriptedView::MakeSubMenu(wkTitle, Vr, NoCancel);
+    }
+
+private:
+    std::vector<std::vector<Activity>> days_;
+    std::array<std::string, kStudentCount> schools_;
+    int day_ = -1;
+    std::size_t next_ = 0;
+    std::size_t sent_ = 0;
+};
+
+struct Replay {
+    const char* classFile;
+    const char* difficulty;
+    double seed;
+    std::array<std::string, kStudentCount> schools;
+};
+
+std::string summary(const Replay& r) {
+    const GameState& g = state();
+    std::ostringstream out;
+    out << "class " << r.classFile << " " << g.Class.ClassName << "\n"
+        << "difficulty " << r.difficulty << ", seed " << r.seed << "\n"
+        << "score " << g.Class.Score.toString() << "\n"
+        << "level " << g.Class.Level << "\n";
+    for (const Student& s : g.Students) {
+        out << s.Name << ": IQ " << s.IQ.toString() << ", attitude " << s.Attitude.toString()
+            << ", motivation " << s.Motivation.toString() << ", school " << s.Koukou << ", "
+            << (s.Goukaku == 1 ? "passed" : "failed") << ", last word " << s.LastWord << "\n";
+    }
+    return out.str();
+}
+
+class FullGame : public DayFixture {
+protected:
+    void play(const Replay& r) {
+        std::vector<std::vector<Activity>> days = {
+            {lesson("基礎", "写させない"), talk("将来の事", "優しく"), rest("10分"), reading("面白い本"),
+             interview(1, "態度について褒める"), handout("基礎", "１枚(10分)", "ふつう"), testOne(4, "月並高校")},
+            {testAll("今一高校"), lesson("応用", "要点のみ写させる"), readingAloud(2), talk("雑談"),
+             rest("5分"), interview(5, "色々と相談にのる")},
+            {lesson("色々", "全部写させる"), handout("応用", "２枚(20分)", "ビッシリ"), talk("高校の事", "真面目に"),
+             rest("15分"), interview(0, "成績について説教する"), reading("感動する本")},
+        };
+        ReplayView replay(days, r.schools);
+        ViewOverride useReplay(replay);
+        ASSERT_TRUE(core::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
+        platform::seedRandom(r.seed);
+        replay.answer(state().Class.ClassName, r.difficulty);
+
+        Main00StartUp();
+        ASSERT_EQ(std::ranges::count(replay.log(), "final"), 1) << r.classFile << " did not reach the end";
+
+        std::string got = summary(r);
+        std::string name = std::filesystem::path(r.classFile).stem().string();
+        std::filesystem::path golden = kGolden / (name + ".txt");
+        if (const char* update = std::getenv("PELTO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+            std::filesystem::create_directories(kGolden);
+            std::ofstream(golden, std::ios::binary) << got;
+            std::cout << "rewrote " << golden << "\n";
+            return;
+        }
+        std::ifstream in(golden, std::ios::binary);
+        ASSERT_TRUE(in) << golden << " is missing; create it with PELTO_UPDATE_GOLDEN=1";
+        std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(got, stored) << r.classFile;
+    }
+};
+
+TEST_F(FullGame, SakuraAtMediumReplaysExactly) {
+    play({"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}});
+}
+
+// A record at the end of every school day and one on the exam day: the
+// score before the exam is what the days brought (a day that lost only
+// counts nothing), and the exam saw the values of the last evening.
+TEST_F(FullGame, RecordsEveryDayAndTheExam) {
+    play({"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}});
+    const std::vector<DayRecord>& days = state().Records.Days;
+    const int schoolDays = state().Class.Days;
+    ASSERT_EQ(days.size(), static_cast<std::size_t>(schoolDays + 1));
+    int daysPoints = 0;
+    for (int d = 0; d < schoolDays; ++d) {
+        EXPECT_EQ(days[std::size_t(d)].Day, d + 1);
+        daysPoints += std::max(days[std::size_t(d)].ScoreGain, 0);
+    }
+    const DayRecord& exam = days.back();
+    EXPECT_EQ(exam.Day, 0);
+    int bonuses = 0;
+    for (const Student& s : state().Students) {
+        if (s.Goukaku == 1) bonuses += state().Schools[std::size_t(std::stoi(s.Koukou))].PassBonus;
+    }
+    const bool perfect = std::ranges::all_of(state().Students, [](const Student& s) { return s.Goukaku == 1; });
+    ASSERT_FALSE(perfect) << "the perfect bonus would add to the sum";
+    EXPECT_EQ(state().Class.Score, Fixed{daysPoints + bonuses});
+    for (std::size_t i = 0; i < kStudentCount; ++i) {
+        const Student& s = state().Students[i];
+        const StudentDay& lastEvening = days[std::size_t(schoolDays - 1)].Students[i];
+        EXPECT_EQ(exam.Students[i].IQ, lastEvening.IQ);
+        EXPECT_EQ(exam.Students[i].Attitude, lastEvening.Attitude);
+        EXPECT_EQ(exam.Students[i].Motivation, lastEvening.Motivation);
+        EXPECT_EQ(exam.Students[i].IQ, s.IQ);
+        EXPECT_EQ(exam.Students[i].ReqIQ, state().Schools[std::size_t(std::stoi(s.Koukou))].ReqIQ);
+    }
+}
+
+TEST_F(FullGame, WanpakuAtHardReplaysExactly) {
+    play({"02-wanpaku.ini", "上級", 11, {"極悪高校", "今一高校", "月並高校", "今一高校", "極悪高校", "月並高校"}});
+}
+
+}  // namespace
+}  // namespace pelto::core

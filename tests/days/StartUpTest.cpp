@@ -1,0 +1,150 @@
+#include "days/StartUp.h"
+
+#include "DayFixture.h"
+#include "state/ClassList.h"
+#include "state/Exit.h"
+#include "base/Ini.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace pelto::core {
+namespace {
+
+class StartUpTest : public DayFixture {
+protected:
+    // Nine classes c1.ini .. c9.ini named クラス1 .. クラス9; the fifth has an
+    // intelligence that is not a number.
+    void writeClasses() {
+        std::filesystem::create_directories(programFolder() / "Pelto-Dat");
+        for (int n = 1; n <= 9; ++n) {
+            std::ofstream out(programFolder() / "Pelto-Dat" / ("c" + std::to_string(n) + ".ini"));
+            out << "[DATA]\nクラス=クラス" << n << "\n日数=5\n塾長=80\n";
+            for (int i = 1; i <= 6; ++i) {
+                out << "[Number" << i << "]\n名前=生徒" << n << i << "\n知能=" << (n == 5 && i == 3 ? "abc" : "40")
+                    << "\n態度=60\n意欲=60\n";
+            }
+        }
+    }
+    bool logged(const std::string& line) const {
+        return std::ranges::find(view_.log(), line) != view_.log().end();
+    }
+};
+
+TEST(StartUpPaths, EveryFolderHangsOffTheProgramFolder) {
+    for (const char* folder : {"/opt/pelto", "/opt/pelto/"}) {
+        resetState();
+        BuildPaths(folder);
+        EXPECT_EQ(state().AppPath, "/opt/pelto/") << folder;
+        EXPECT_EQ(state().SettingsFile, "/opt/pelto/Pelto.ini");
+        EXPECT_EQ(state().LogPath, "/opt/pelto/Pelto-Log/");
+    }
+}
+
+TEST_F(StartUpTest, StartScreenListsEveryClassAndAsksForOne) {
+    writeClasses();
+    state().KochoPresent = false;
+    student(0).Name = "前のゲーム";
+    MainStart();
+
+    std::vector<std::string> screens = view_.lines("start screen: ");
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(screens[0].starts_with("クラス1|5日|生徒11|生徒12|生徒13|生徒14|生徒15|生徒16 / クラス2|5日|"))
+        << screens[0];
+    EXPECT_EQ(std::ranges::count(screens[0], '/'), 8) << "nine rows";
+    // The six desks were drawn empty before the list was read.
+    for (int i = 0; i < kStudentCount; ++i) EXPECT_TRUE(logged("student " + std::to_string(i) + " : "));
+    EXPECT_FALSE(logged("student 0 : 前のゲーム"));
+    EXPECT_EQ(view_.lines("kocho: "), std::vector<std::string>{"君は、どのクラスを教えたいかね?"});
+    EXPECT_TRUE(state().KochoPresent);
+    EXPECT_EQ(state().Class.KochoMood, Fixed{50}) << "not the mood of the last class read";
+    EXPECT_EQ(state().Class.ClassName, "クラス9");
+}
+
+TEST_F(StartUpTest, OnlyClassesAfterTheSeventhCanBeEdited) {
+    writeClasses();
+    MainStart();
+    struct Case { int row; bool editable; };
+    for (Case c : {Case{0, false}, {3, false}, {7, false}, {8, true}, {9, true}, {10, false}}) {
+        EXPECT_EQ(SelectClassRow(c.row), c.editable) << "row " << c.row;
+        MainMenu(kEditClass);
+        std::filesystem::path file = programFolder() / "Pelto-Dat" / ("c" + std::to_string(c.row) + ".ini");
+        std::string editor = "editor " + file.string();
+        EXPECT_EQ(logged(editor), c.editable) << "row " << c.row;
+    }
+}
+
+TEST_F(StartUpTest, StartingAGameNeedsAPlayableClass) {
+    // An empty class folder: the principal asks for a class instead of
+    // nothing happening.
+    MainStart();
+    EXPECT_EQ(SelectedRow(), 0);
+    MainMenu(kStartGame);
+    EXPECT_FALSE(logged("hide class list"));
+    EXPECT_EQ(view_.lines("scroll: "), std::vector<std::string>{"塾長「クラスを選んでくれんかね」"});
+
+    writeClasses();
+    MainStart();
+    EXPECT_EQ(SelectedRow(), 1) << "the list shows its first row selected";
+
+    // A class that cannot be read is refused with the reason.
+    SelectClassRow(5);
+    MainMenu(kStartGame);
+    EXPECT_FALSE(logged("hide class list"));
+    std::vector<std::string> refused = view_.lines("scroll: ");
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_NE(refused[1].find("知能"), std::string::npos) << refused[1];
+    EXPECT_NE(refused[1].find("abc"), std::string::npos) << refused[1];
+
+    // A class removed since the list was read: nothing happens.
+    SelectClassRow(4);
+    std::filesystem::remove(programFolder() / "Pelto-Dat" / "c4.ini");
+    MainMenu(kStartGame);
+    EXPECT_FALSE(logged("hide class list"));
+
+    SelectClassRow(2);
+    view_.cancel("クラス2");
+    MainMenu(kStartGame);
+    EXPECT_TRUE(view_.scriptDone());
+    EXPECT_TRUE(logged("hide class list"));
+    EXPECT_EQ(state().ClassFile, "c2.ini");
+    EXPECT_EQ(view_.lines("start screen: ").size(), 3u) << "back on the start screen";
+
+    // Back there the first row is selected again: 開始 starts it at once.
+    EXPECT_EQ(SelectedRow(), 1);
+    view_.cancel("クラス1");
+    MainMenu(kStartGame);
+    EXPECT_TRUE(view_.scriptDone());
+    EXPECT_EQ(state().ClassFile, "c1.ini");
+}
+
+TEST_F(StartUpTest, OtherStartCommands) {
+    MainMenu(kShowHistory);
+    EXPECT_TRUE(logged("history"));
+
+    // The screen toggle is saved at once, each way.
+    MainMenu(kToggleScreen);
+    EXPECT_TRUE(state().Settings.FullScreen);
+    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "SCREEN"), "YES");
+    MainMenu(kToggleScreen);
+    EXPECT_FALSE(state().Settings.FullScreen);
+    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "SCREEN"), "NO");
+
+    EXPECT_THROW(MainMenu(kQuit), ExitRequested);
+    EXPECT_THROW(ExitProgram(), ExitRequested);
+}
+
+TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {
+    ReadOrWriteSettings();
+    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_FALSE(logged("toggle display"));
+
+    WriteIni(state().SettingsFile, "SYSTEM", "SCREEN", "yes");
+    ReadOrWriteSettings();
+    EXPECT_TRUE(logged("toggle display"));
+    EXPECT_TRUE(state().Settings.FullScreen);
+    EXPECT_EQ(state().Settings.Volume, "5");
+}
+
+}  // namespace
+}  // namespace pelto::core

@@ -1,0 +1,68 @@
+#include "days/DayCycle.h"
+
+#include "state/Exit.h"
+#include "lessons/LessonTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pelto::core {
+namespace {
+
+class StudyEtcTest : public lessons::LessonTest {};
+
+const char* const kMenu = "その他";
+
+TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
+    view_.answer(kMenu, "表示速度").answer("表示速度", "低速");
+    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(core::state().DisplaySpeed, 2.0f);
+    // The speed in use is marked (the script's choice must be offered).
+    view_.answer(kMenu, "表示速度").answer("表示速度", "▶低速");
+    EXPECT_EQ(StudyEtc(), 0);
+    view_.answer(kMenu, "表示速度").cancel("表示速度");
+    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(core::state().DisplaySpeed, 2.0f);
+    view_.answer(kMenu, "表示速度").answer("表示速度", "高速");
+    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(core::state().DisplaySpeed, 0.0f);
+    EXPECT_TRUE(view_.scriptDone());
+    // Each choice is confirmed in the scroller; a cancel says nothing.
+    EXPECT_EQ(view_.lines("scroll: 表示速度"),
+              (std::vector<std::string>{"を低速にしました", "を低速にしました", "を高速にしました"}));
+}
+
+TEST_F(StudyEtcTest, BackToTheMenuOnlyWhenConfirmed) {
+    view_.answer(kMenu, "ﾒﾆｭｰへ戻る").cancel("終了確認");
+    EXPECT_EQ(StudyEtc(), 0);
+    view_.answer(kMenu, "ﾒﾆｭｰへ戻る").answer("終了確認", "はい");
+    EXPECT_EQ(StudyEtc(), 999);
+    view_.cancel(kMenu);
+    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_TRUE(view_.scriptDone());
+    EXPECT_EQ(core::state().ActivityMinutes, 0);
+}
+
+TEST_F(StudyEtcTest, ScreenTogglesAndSavesTheSettings) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "pelto-lessons-etc.ini";
+    std::filesystem::remove(file);
+    core::state().SettingsFile = file.string();
+    view_.answer(kMenu, "画　　面");
+    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_TRUE(core::state().Settings.FullScreen);
+    EXPECT_EQ(view_.lines("toggle display").size(), 1u);
+    std::ifstream saved(file);
+    std::stringstream text;
+    text << saved.rdbuf();
+    EXPECT_NE(text.str().find("SCREEN=YES"), std::string::npos) << text.str();
+    std::filesystem::remove(file);
+}
+
+TEST_F(StudyEtcTest, QuitLeavesThroughTheExitRequest) {
+    view_.answer(kMenu, "終　　了");
+    EXPECT_THROW(StudyEtc(), core::ExitRequested);
+}
+
+}  // namespace
+}  // namespace pelto::core

@@ -1,0 +1,209 @@
+#include "platform/screen/sdl/SdlSound.h"
+
+#include "Midi.h"
+#include "OutputFiles.h"
+#include "Pieces.h"
+#include "Wav.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include <unistd.h>
+
+namespace pelto::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sound player on SDL's silent "dummy" audio driver: the mixer really
+// runs, converts and plays, only nothing reaches a loudspeaker.
+class SdlSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("pelto-sdl-sound-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        sound_.reset();
+        unsetenv("SDL_AUDIODRIVER");
+        fs::remove_all(folder_);
+    }
+
+    // A sine tone, long enough to still play while a test looks at it.
+    void writeTone(const std::string& name, int rate, double hz, double seconds) {
+        sound::Wave wave;
+        wave.rate = rate;
+        auto n = static_cast<std::size_t>(seconds * rate);
+        for (std::size_t i = 0; i < n; ++i) {
+            wave.samples.push_back(
+                0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate)));
+        }
+        ASSERT_TRUE(sound::writeWav(folder_ / name, wave));
+    }
+
+    SdlSound& open(std::size_t cacheSize = SdlSound::kDefaultChunkCacheSize) {
+        sound_ = std::make_unique<SdlSound>(cacheSize);
+        EXPECT_TRUE(sound_->InitSound(folder_.string(), 30));
+        return *sound_;
+    }
+
+    fs::path folder_;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+// Left channel of the 16-bit device samples of a chunk.
+std::vector<int> leftSamples(const Mix_Chunk* chunk, const DeviceFormat& device) {
+    std::vector<int> out;
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    std::size_t count = chunk->alen / 2;
+    for (std::size_t i = 0; i < count; i += static_cast<std::size_t>(device.channels)) {
+        out.push_back(samples[i]);
+    }
+    return out;
+}
+
+TEST_F(SdlSoundTest, PlayWave_SlotRulesRestartAndMissingFile) {
+    writeTone("long.wav", 22050, 440, 20);
+    writeTone("other.wav", 22050, 660, 20);
+    SdlSound& sound = open();
+    ASSERT_EQ(Mix_AllocateChannels(-1), 31);
+
+    EXPECT_FALSE(sound.PlayWave(31, "long.wav", 0));
+    EXPECT_FALSE(sound.PlayWave(-1, "long.wav", 0));
+
+    ASSERT_TRUE(sound.PlayWave(5, "LONG", 0));  // extension added, letter case ignored
+    Mix_Chunk* first = Mix_GetChunk(5);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Mix_Playing(5));
+
+    // A missing file plays nothing and leaves the slot's sound going on.
+    EXPECT_FALSE(sound.PlayWave(5, "nothing-here.wav", 0));
+    EXPECT_TRUE(Mix_Playing(5));
+    EXPECT_EQ(Mix_GetChunk(5), first);
+
+    // The same file again restarts the same converted sound: the running one
+    // is cut off (the mixer reports it finished) and started anew.
+    static int finished = 0;
+    finished = 0;
+    Mix_ChannelFinished([](int channel) { finished += channel == 5 ? 1 : 0; });
+    ASSERT_TRUE(sound.PlayWave(5, "long.wav", 0));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Mix_GetChunk(5), first);
+    EXPECT_EQ(sound.cachedChunks(), 1u);
+
+    // Another file replaces it on the slot; other slots are untouched.
+    ASSERT_TRUE(sound.PlayWave(5, "other.wav", 0));
+    EXPECT_NE(Mix_GetChunk(5), first);
+    EXPECT_FALSE(Mix_Playing(6));
+    Mix_ChannelFinished(nullptr);
+}
+
+TEST_F(SdlSoundTest, PlayWave_PitchSlowsAndLowersTheRecording) {
+    const int rate = 22050;
+    const int pitch = -4000;
+    writeTone("tone.wav", rate, 1000, 1.0);
+    SdlSound& sound = open();
+    ASSERT_TRUE(sound.PlayWave(7, "tone.wav", pitch));
+    const DeviceFormat& device = sound.deviceFormat();
+    ASSERT_EQ(SDL_AUDIO_BITSIZE(device.format), 16);
+    std::vector<int> samples = leftSamples(Mix_GetChunk(7), device);
+
+    // One second recorded at 22050 Hz, played as if recorded at 18050 Hz.
+    double expectedSeconds = static_cast<double>(rate) / (rate + pitch);
+    double seconds = static_cast<double>(samples.size()) / device.freq;
+    EXPECT_NEAR(seconds, expectedSeconds, 0.002);
+    // No samples lost at the end: the tone still sounds in its last 5 ms.
+    int tailPeak = 0;
+    for (std::size_t i = samples.size() - device.freq / 200; i < samples.size(); ++i) {
+        tailPeak = std::max(tailPeak, std::abs(samples[i]));
+    }
+    EXPECT_GT(tailPeak, 10000);
+
+    // Frequency from the rising zero crossings of the middle half.
+    std::size_t from = samples.size() / 4;
+    std::size_t to = samples.size() * 3 / 4;
+    std::vector<std::size_t> crossings;
+    for (std::size_t i = from; i + 1 < to; ++i) {
+        if (samples[i] < 0 && samples[i + 1] >= 0) crossings.push_back(i);
+    }
+    ASSERT_GE(crossings.size(), 10u);
+    double period = static_cast<double>(crossings.back() - crossings.front()) /
+                    static_cast<double>(crossings.size() - 1);
+    double hz = device.freq / period;
+    EXPECT_NEAR(hz, 1000.0 * (rate + pitch) / rate, 3.0);
+}
+
+TEST_F(SdlSoundTest, PitchedChunkCacheStaysWithinItsBound) {
+    writeTone("voice.wav", 22050, 300, 0.2);
+    SdlSound& sound = open(4);
+    for (int pitch = 0; pitch > -9000; pitch -= 500) {
+        ASSERT_TRUE(sound.PlayWave(5 + (pitch / -500) % 6, "voice.wav", pitch));
+        EXPECT_LE(sound.cachedChunks(), 4u);
+    }
+    EXPECT_EQ(sound.cachedChunks(), 4u);
+    // The newest pitch is still cached: playing it again converts nothing new.
+    Mix_Chunk* last = Mix_GetChunk(5 + (8500 / 500) % 6);
+    ASSERT_TRUE(sound.PlayWave(0, "voice.wav", -8500));
+    EXPECT_EQ(Mix_GetChunk(0), last);
+}
+
+TEST(PitchedRate, IgnoresRatesNoSoundCardTakes) {
+    EXPECT_EQ(pitchedRate(22050, -9000), 13050);
+    EXPECT_EQ(pitchedRate(22050, 0), 22050);
+    EXPECT_EQ(pitchedRate(8000, -9000), 8000);
+    EXPECT_EQ(pitchedRate(22050, 500000), 22050);
+}
+
+TEST_F(SdlSoundTest, UnreadableWaveIsLikeAMissingOne) {
+    writeTone("good.wav", 22050, 440, 20);
+    std::ofstream(folder_ / "broken.wav") << "RIFF but not a wave";
+    SdlSound& sound = open();
+    ASSERT_TRUE(sound.PlayWave(2, "good.wav", 0));
+    EXPECT_FALSE(sound.PlayWave(2, "broken.wav", 0));
+    EXPECT_TRUE(Mix_Playing(2));
+}
+
+TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
+    for (const sound::NamedPiece& piece : sound::makePieces()) {
+        ASSERT_TRUE(tools::writeIfChanged(folder_ / piece.file, sound::midiBytes(piece.piece)));
+    }
+    ASSERT_FALSE(findSoundFont().empty()) << "the set-up script installs a General MIDI soundfont";
+    SdlSound& sound = open();
+    sound.InitMusic(folder_.string());
+    sound.PlayMusic("Mid-Bgm", 0);  // ".mid" added
+    ASSERT_TRUE(sound.musicPlaying());
+    sound.PlayMusic("Mid-Nothing.mid", 0);
+    EXPECT_TRUE(sound.musicPlaying());
+    sound.PlayMusic("mid-dayend.MID", 0);
+    EXPECT_TRUE(sound.musicPlaying());
+    sound.StopMusic();
+    EXPECT_FALSE(sound.musicPlaying());
+    sound.ReleaseMusic();
+    sound.ReleaseSound();
+}
+
+TEST_F(SdlSoundTest, NoAudioDeviceMeansSilenceNotFailure) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    writeTone("tone.wav", 22050, 440, 0.1);
+    SdlSound sound;
+    EXPECT_FALSE(sound.InitSound(folder_.string(), 30));
+    EXPECT_FALSE(sound.PlayWave(1, "tone.wav", 0));
+    sound.InitMusic(folder_.string());
+    sound.PlayMusic("Mid-Bgm.mid", 0);
+    sound.StopMusic();
+    EXPECT_FALSE(sound.musicPlaying());
+    sound.ReleaseMusic();
+    sound.ReleaseSound();
+}
+
+}  // namespace
+}  // namespace pelto::platform

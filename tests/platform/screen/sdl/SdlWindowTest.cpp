@@ -1,0 +1,149 @@
+#include "platform/screen/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace pelto::platform {
+namespace {
+
+// The real window on SDL's "dummy" video driver: windows and the renderer
+// exist in memory only.
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) before_ = driver;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        if (before_.empty()) {
+            unsetenv("SDL_VIDEODRIVER");
+        } else {
+            setenv("SDL_VIDEODRIVER", before_.c_str(), 1);
+        }
+    }
+
+private:
+    std::string before_;
+};
+
+// The input method's rectangle follows the picture: scaled by the window's
+// whole factor and moved by the letterbox's borders.
+TEST_F(SdlWindowTest, PictureAreasMapToWindowPixelsLikeThePicture) {
+    SdlWindow window(2);
+    EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(20, 40, 200, 60));
+
+    // 1000x700 holds the picture once, with borders of 100 and 50 pixels.
+    window.place(rectAt(0, 0, 1000, 700));
+    while (window.pollEvent()) {
+    }
+    EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(110, 70, 100, 30));
+    EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), rectAt(100, 50, 800, 600));
+}
+
+// Files let go together are one drop; text outside a begin and end is a
+// drop of its own.
+TEST_F(SdlWindowTest, DroppedFilesArriveAsOneDrop) {
+    SdlWindow window;
+    while (window.pollEvent()) {
+    }
+    auto push = [](Uint32 type, const char* item) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.file = item != nullptr ? SDL_strdup(item) : nullptr;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_DROPBEGIN, nullptr);
+    push(SDL_DROPFILE, "/tmp/一組.ini");
+    push(SDL_DROPFILE, "/tmp/二組.ini");
+    push(SDL_DROPCOMPLETE, nullptr);
+    push(SDL_DROPTEXT, "ハルカ");
+
+    std::optional<InputEvent> files = window.pollEvent();
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->kind, InputEvent::Kind::Drop);
+    EXPECT_EQ(files->drop.files, (std::vector<std::string>{"/tmp/一組.ini", "/tmp/二組.ini"}));
+    EXPECT_EQ(files->drop.text, "");
+    std::optional<InputEvent> text = window.pollEvent();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->kind, InputEvent::Kind::Drop);
+    EXPECT_EQ(text->drop.text, "ハルカ");
+    EXPECT_TRUE(text->drop.files.empty());
+    EXPECT_FALSE(window.pollEvent());
+}
+
+// Every key comes with the modifier keys SDL knows are held, so a Shift
+// pressed while another control had the focus still counts.
+TEST_F(SdlWindowTest, KeysCarryTheModifiersHeld) {
+    SdlWindow window;
+    while (window.pollEvent()) {
+    }
+    struct Case { SDL_Keycode sym; Uint16 mod; int key; int shift; };
+    const Case cases[] = {{SDLK_UP, KMOD_LSHIFT, Key::Up, kShiftHeld},
+                          {SDLK_v, KMOD_RCTRL, 'V', kControlHeld},
+                          {SDLK_LEFT, KMOD_LSHIFT | KMOD_LALT, Key::Left, kShiftHeld | kAltHeld},
+                          {SDLK_DOWN, KMOD_NONE, Key::Down, 0}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.sym;
+        e.key.keysym.mod = c.mod;
+        SDL_PushEvent(&e);
+        // A poll ends at the mark SDL leaves where the previous one began
+        // reading, so the key may come with the second.
+        std::optional<InputEvent> got = window.pollEvent();
+        if (!got) got = window.pollEvent();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->key, c.key);
+        EXPECT_EQ(got->shift, c.shift) << c.key;
+    }
+}
+
+// Either Ctrl held is the hurry input, read from the keyboard's state.
+TEST_F(SdlWindowTest, EitherControlKeyHurries) {
+    SdlWindow window;
+    for (SDL_Keymod held : {KMOD_LCTRL, KMOD_RCTRL, KMOD_SHIFT, KMOD_NONE}) {
+        SDL_SetModState(held);
+        EXPECT_EQ(window.hurryHeld(), (held & KMOD_CTRL) != 0) << held;
+    }
+}
+
+// The input method's composition comes as Editing events, long ones too,
+// with its caret; the clipboard is the desktop's, through SDL.
+TEST_F(SdlWindowTest, CompositionsArriveWithTheirCaretAndTheClipboardKeepsText) {
+    SdlWindow window;
+    while (window.pollEvent()) {
+    }
+    SDL_Event shortOne{};
+    shortOne.type = SDL_TEXTEDITING;
+    SDL_strlcpy(shortOne.edit.text, "ひまわ", sizeof(shortOne.edit.text));
+    shortOne.edit.start = 2;
+    SDL_PushEvent(&shortOne);
+    const std::string longText = "ひまわり組のみなさんおはようございます";
+    SDL_Event longOne{};
+    longOne.type = SDL_TEXTEDITING_EXT;
+    longOne.editExt.text = SDL_strdup(longText.c_str());
+    longOne.editExt.start = 5;
+    SDL_PushEvent(&longOne);
+
+    std::vector<InputEvent> got;
+    for (int polls = 0; polls < 4 && got.size() < 2; ++polls) {
+        while (std::optional<InputEvent> e = window.pollEvent()) got.push_back(*e);
+    }
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, InputEvent::Kind::Editing);
+    EXPECT_EQ(got[0].text, "ひまわ");
+    EXPECT_EQ(got[0].caret, 2);
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::Editing);
+    EXPECT_EQ(got[1].text, longText);
+    EXPECT_EQ(got[1].caret, 5);
+
+    window.clipboard().setText("さくら組");
+    EXPECT_EQ(window.clipboard().text(), "さくら組");
+}
+
+}  // namespace
+}  // namespace pelto::platform

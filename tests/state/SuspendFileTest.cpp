@@ -1,0 +1,156 @@
+#include "state/SuspendFile.h"
+
+#include "base/Ini.h"
+#include "platform/Random.h"
+#include "base/Report.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace pelto::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game in its third day saved at the day menu, its class file in a class
+// folder of its own.
+class SuspendFileTest : public ::testing::Test {
+protected:
+    SuspendFileTest() {
+        folder.write("class.ini", "[DATA]\r\nクラス=さくら組\r\n");
+        fs::create_directory(folder.path() / "Pelto-Dat");
+        fs::rename(folder.file("class.ini"), classFolder() / "さくら.ini");
+        game.Class.ClassName = "さくら組";
+        game.Class.Days = 5;
+        game.Class.DaysLeft = 3;
+        game.Class.DayMinutes = 120;
+        game.Class.MinutesLeft = 75;
+        game.Class.Score = *Fixed::parse("1234.5");
+        game.Class.Difficulty = 1;
+        game.Students[2].Name = "ハナコ";
+        game.Students[2].Msg = "おっす";
+        game.Students[2].Present = true;
+        game.ClassFile = "さくら.ini";
+        game.ClassDigest = classFileDigest(classFolder() / "さくら.ini");
+        look.infoPage = 1;
+        look.kochoSaid = "宜しく頼むよ";
+        look.lines[0] = "何をしようか(残り75分)";
+        look.lines[5] = " 最後 ";
+        look.music = "Mid-Dayend.mid";
+        platform::seedRandom(3);
+        for (int i = 0; i < 100; ++i) platform::nextRandom();
+        random = platform::randomState();
+    }
+
+    fs::path classFolder() const { return folder.path() / "Pelto-Dat"; }
+    fs::path saveFile() const { return folder.path() / "Pelto-Save.ini"; }
+
+    std::optional<SuspendedGame> read(std::string& problem) const {
+        GameState program;
+        program.AppPath = folder.path().string() + "/";
+        return readSuspendedGame(saveFile(), classFolder(), program, problem);
+    }
+
+    testing::TempFolder folder;
+    GameState game;
+    ScreenLook look;
+    std::string random;
+};
+
+TEST_F(SuspendFileTest, AGameComesBackWithItsPlaceGeneratorAndLook) {
+    ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
+    std::string problem;
+    std::optional<SuspendedGame> saved = read(problem);
+    ASSERT_TRUE(saved) << problem;
+    EXPECT_EQ(saved->point, SavePoint::NextActivity);
+    EXPECT_EQ(saved->game.Class.ClassName, "さくら組");
+    EXPECT_EQ(saved->game.Class.MinutesLeft, 75);
+    EXPECT_EQ(saved->game.Class.Score, *Fixed::parse("1234.5"));
+    EXPECT_EQ(saved->game.Students[2].Msg, "おっす");
+    EXPECT_EQ(saved->game.AppPath, folder.path().string() + "/");
+    EXPECT_EQ(saved->randomState, random);
+    EXPECT_EQ(saved->look.infoPage, 1);
+    EXPECT_EQ(saved->look.kochoSaid, "宜しく頼むよ");
+    EXPECT_EQ(saved->look.lines, look.lines);
+    EXPECT_EQ(saved->look.music, "Mid-Dayend.mid");
+
+    // Saved again at a morning, over the last save.
+    game.Class.DaysLeft = 2;
+    ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::Morning, game, random, look));
+    saved = read(problem);
+    ASSERT_TRUE(saved) << problem;
+    EXPECT_EQ(saved->point, SavePoint::Morning);
+    EXPECT_EQ(saved->game.Class.DaysLeft, 2);
+}
+
+// Every way a save can be unusable is refused with its reason, never
+// played with garbage.
+TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
+    struct Case {
+        const char* what;
+        std::function<void(IniFile&, const fs::path& classFile)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unknown version", [](IniFile& f, const fs::path&) { f.set("SAVE", "VERSION", "2"); }, "知らない形式です (VERSION=2)"},
+        {"unknown save point", [](IniFile& f, const fs::path&) { f.set("SAVE", "POINT", "NOON"); },
+         "再開する場所 POINT=NOON が分かりません"},
+        {"missing key", [](IniFile& f, const fs::path&) { f.set("CLASS", "Score", ""); }, "CLASS の Score がありません"},
+        {"out of bounds", [](IniFile& f, const fs::path&) { f.set("CLASS", "Difficulty", "3"); },
+         "CLASS の Difficulty の値 3 は使えません"},
+        {"not a number", [](IniFile& f, const fs::path&) { f.set("STUDENT3", "IQ", "12abc"); },
+         "STUDENT3 の IQ の値 12abc は使えません"},
+        {"text without quotes", [](IniFile& f, const fs::path&) { f.set("STUDENT3", "Name", "ハナコ"); },
+         "STUDENT3 の Name の値 ハナコ は使えません"},
+        {"more days left than days", [](IniFile& f, const fs::path&) { f.set("CLASS", "DaysLeft", "6"); },
+         "残りの日数が日数より多くなっています"},
+        {"generator state broken", [](IniFile& f, const fs::path&) { f.set("RANDOM", "PART3", "12 x 7"); },
+         "乱数の状態が読めません"},
+        {"generator state short", [](IniFile& f, const fs::path&) { f.set("RANDOM", "PARTS", "3"); },
+         "乱数の状態が読めません"},
+        {"look broken", [](IniFile& f, const fs::path&) { f.set("SCREEN", "InfoPage", "9"); },
+         "SCREEN の InfoPage が読めません"},
+        {"class file gone", [](IniFile&, const fs::path& c) { fs::remove(c); }, "クラスファイル さくら.ini がありません"},
+        {"class file changed",
+         [](IniFile&, const fs::path& c) { std::ofstream(c, std::ios::app) << "日数=7\r\n"; },
+         "クラスファイル さくら.ini がゲームを始めた時から変わりました"},
+        {"class file outside the folder", [](IniFile& f, const fs::path&) { f.set("GAME", "ClassFile", "\"../x.ini\""); },
+         "クラスファイルの名前 ../x.ini が使えません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path classFile = classFolder() / "さくら.ini";
+        folder.write("Pelto-Dat/さくら.ini", "[DATA]\r\nクラス=さくら組\r\n");
+        ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
+        IniFile file(saveFile().string());
+        c.spoil(file, classFile);
+        ASSERT_TRUE(file.save());
+        std::string problem;
+        EXPECT_FALSE(read(problem));
+        EXPECT_EQ(problem, c.reason);
+    }
+    std::string problem;
+    fs::remove(saveFile());
+    EXPECT_FALSE(read(problem));
+    EXPECT_EQ(problem, "ファイルが読めません");
+}
+
+// A save that cannot be written leaves the last one whole and says so on
+// one line.
+TEST_F(SuspendFileTest, AFailedSaveKeepsTheLastOne) {
+    ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
+    std::string before = folder.read("Pelto-Save.ini");
+    game.Class.MinutesLeft = 50;
+    platform::CapturedReports reports;
+    {
+        testing::FileSizeLimit full(before.size() / 2);
+        EXPECT_FALSE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
+    }
+    EXPECT_EQ(folder.read("Pelto-Save.ini"), before);
+    EXPECT_EQ(reports.lines().size(), 1u) << reports.text();
+}
+
+}  // namespace
+}  // namespace pelto::core
