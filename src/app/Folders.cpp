@@ -55,7 +55,7 @@ std::string perUserFolder(const FolderSources& from) {
 }  // namespace
 
 FolderSources sourcesOfThisProgram() {
-    const std::string binary = platform::AppFolder();
+    const std::string binary = base::AppFolder();
     const std::string installed = (fs::path(binary) / PELTO_DATA_FROM_BINARY).lexically_normal().string();
     return {binary, installed, environment("XDG_DATA_HOME"), environment("HOME")};
 }
@@ -85,7 +85,7 @@ void prepareProgramFolder(const Folders& folders) {
     fs::remove_all(partial, ec);
     fs::create_directory(partial, ec);
     if (ec) cannot("create the folder", partial, ec);
-    for (const std::string& name : platform::listFiles(shipped, "*.ini")) {
+    for (const std::string& name : base::listFiles(shipped, "*.ini")) {
         fs::copy_file(shipped / name, partial / name, ec);
         if (ec) cannot("copy the class", shipped / name, ec);
     }

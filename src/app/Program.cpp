@@ -21,7 +21,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
                  const Folders& folders)
     : window_(window), sound_(sound), screen_(window, input) {
     platform::seedRandomFromClock();
-    core::BuildPaths(folders.program);
+    days::BuildPaths(folders.program);
     std::string data = folders.data;
     if (!data.ends_with('/')) data += '/';
     showTitle(data);
@@ -42,15 +42,15 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     editor_->Closed = [this] { main_->editorClosed(); };
     main_->attachEditor([this](const std::string& classFile) { return editor_->open(classFile); },
                         [this] { return editor_->visible(); });
-    installed_ = std::make_unique<core::ViewOverride>(*main_);
-    core::ReadOrWriteSettings();
+    installed_ = std::make_unique<state::ViewOverride>(*main_);
+    days::ReadOrWriteSettings();
     screen_.pump();
 
     if (sound_) {
         sound_->InitSound(data + "Pelto-Wav", 30);
         sound_->InitMusic(data + "Pelto-Mid");
     }
-    core::MainStart();
+    days::MainStart();
     window_.setTopMost(false);
     screen_.present();
 }
@@ -68,9 +68,9 @@ void Program::showTitle(const std::string& dataFolder) {
 
 int Program::run() {
     try {
-        core::OfferSuspendedGame();
+        days::OfferSuspendedGame();
         main_->runStartScreen();
-    } catch (const core::ExitRequested&) {
+    } catch (const state::ExitRequested&) {
     }
     exitProgram();
     return 0;
@@ -80,7 +80,7 @@ void Program::exitProgram() {
     if (released_) return;
     released_ = true;
     platform::setHurryQuery({});
-    if (core::state().Settings.FullScreen) platform::RestoreDisplay(window_);
+    if (state::state().Settings.FullScreen) platform::RestoreDisplay(window_);
     if (sound_) {
         sound_->ReleaseSound();
         sound_->ReleaseMusic();

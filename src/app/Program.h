@@ -56,10 +56,10 @@ private:
     view::PictureStore pictures_;
     std::unique_ptr<view::MainWindow> main_;
     std::unique_ptr<editor::ClassEditor> editor_;
-    std::unique_ptr<core::ViewOverride> installed_;
+    std::unique_ptr<state::ViewOverride> installed_;
     // Every game is kept in Pelto-Save.ini as it goes.
-    core::FileKeeper keeper_;
-    core::KeeperOverride keeping_{keeper_};
+    days::FileKeeper keeper_;
+    days::KeeperOverride keeping_{keeper_};
     bool released_ = false;
 };
 

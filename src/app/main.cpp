@@ -25,7 +25,7 @@ int main() {
         folders = app::chooseFolders(app::sourcesOfThisProgram());
         app::prepareProgramFolder(folders);
     } catch (const std::exception& e) {
-        platform::report(e.what());
+        base::report(e.what());
         return 1;
     }
     const std::string& folder = folders.program;
@@ -36,17 +36,17 @@ int main() {
     // Without a desktop session there is nothing to open a window on; say so
     // before SDL tries every kind of display and prints its own complaints.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        platform::report("no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        base::report("no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                          "start it in an X or Wayland session, or under xvfb-run");
         return 2;
     }
     // The window's size comes from the settings file in the program folder.
-    core::state().SettingsFile = folder + "Pelto.ini";
+    state::state().SettingsFile = folder + "Pelto.ini";
     std::unique_ptr<platform::SdlWindow> window;
     try {
-        window = std::make_unique<platform::SdlWindow>(core::WindowScale());
+        window = std::make_unique<platform::SdlWindow>(state::WindowScale());
     } catch (const std::exception& e) {
-        platform::report(std::string("no display can be opened (") + e.what() +
+        base::report(std::string("no display can be opened (") + e.what() +
                          "); start it in an X or Wayland session, or under xvfb-run");
         return 2;
     }
@@ -54,11 +54,11 @@ int main() {
         platform::SdlSound sound;
         app::Program program(*window, *window, &sound, folders);
         return program.run();
-    } catch (const core::ExitRequested&) {
+    } catch (const state::ExitRequested&) {
         // Escape while the title was still up.
         return 0;
     } catch (const std::exception& e) {
-        platform::report(e.what());
+        base::report(e.what());
         return 1;
     }
 }

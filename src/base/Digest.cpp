@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace pelto::core {
+namespace pelto::base {
 
 std::string digestOf(std::string_view bytes) {
     std::uint64_t hash = 0xCBF29CE484222325ull;
@@ -16,4 +16,4 @@ std::string digestOf(std::string_view bytes) {
     return text;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::base

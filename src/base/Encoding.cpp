@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <iconv.h>
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -229,4 +229,4 @@ std::string repairUtf8(std::string_view s) {
     return text;
 }
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelto::platform {
+namespace pelto::base {
 
 // How a text file is stored on disk. The game's files are Shift_JIS (code page
 // 932); a player may also edit them in a Linux editor that saves UTF-8.
@@ -55,4 +55,4 @@ std::optional<std::string> utf8ToCp932(std::string_view text);
 // stands for the one undecodable byte it replaced.
 std::string cutToEncodedBytes(std::string_view text, std::size_t maxBytes, TextEncoding encoding);
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 namespace fs = std::filesystem;
@@ -185,4 +185,4 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
     return true;
 }
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::platform {
+namespace pelto::base {
 
 // The game names its files ignoring letter case, the way its data was made.
 // Every lookup here goes through resolveFileName, so a file a player copied
@@ -44,4 +44,4 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // behind when their program was killed in the middle.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace pelto::core {
+namespace pelto::base {
 namespace {
 
 using Wide = __int128;
@@ -149,4 +149,4 @@ int roundHalfEven(double value) {
     return static_cast<int>(rounded);
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::base

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelto::core {
+namespace pelto::base {
 
 // A signed fixed-point number with four decimals, stored as a 64-bit count of
 // ten-thousandths. Student values, school requirements, the score and the
@@ -72,4 +72,4 @@ private:
 // Rounds a floating value to the nearest whole number, halves to even.
 int roundHalfEven(double value);
 
-}  // namespace pelto::core
+}  // namespace pelto::base

@@ -8,11 +8,9 @@
 #include <filesystem>
 #include <optional>
 
-namespace pelto::core {
+namespace pelto::base {
 namespace {
 
-using platform::foldCase;
-using platform::trimBlanks;
 
 // A value read back is at most 254 bytes in the file's encoding: the game
 // always read values through a 255-byte buffer.
@@ -40,19 +38,19 @@ std::string singleLine(std::string_view value) {
 // come back changed from the file) cannot be stored either.
 bool storableName(std::string_view name, std::string_view forbidden) {
     return !name.empty() && name.find_first_of(forbidden) == std::string_view::npos &&
-           platform::repairUtf8(name) == name;
+           base::repairUtf8(name) == name;
 }
 
 }  // namespace
 
-IniFile::IniFile(const std::string& path) : path_(platform::resolveFileName(path).string()) {
-    std::optional<std::string> bytes = platform::readFileBytes(path_);
+IniFile::IniFile(const std::string& path) : path_(base::resolveFileName(path).string()) {
+    std::optional<std::string> bytes = base::readFileBytes(path_);
     if (!bytes) {
         std::error_code ec;
         unreadable_ = std::filesystem::exists(path_, ec);
         return;
     }
-    platform::DecodedText decoded = platform::decodeText(*bytes);
+    base::DecodedText decoded = base::decodeText(*bytes);
     encoding_ = decoded.encoding;
     std::string_view text = decoded.text;
     if (std::size_t firstBreak = text.find('\n'); firstBreak != std::string_view::npos) {
@@ -100,7 +98,7 @@ std::string IniFile::get(std::string_view section, std::string_view key) const {
     for (std::size_t i = header + 1, end = sectionEnd(header); i < end; ++i) {
         if (lines_[i].kind == Kind::Entry && lines_[i].name == wantedKey) {
             std::string_view value = valueOf(lines_[i].text);
-            return platform::cutToEncodedBytes(value.substr(0, value.find('\0')), kMaxValueBytes, encoding_);
+            return base::cutToEncodedBytes(value.substr(0, value.find('\0')), kMaxValueBytes, encoding_);
         }
     }
     return {};
@@ -111,12 +109,12 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
     key = trimBlanks(key);
     using namespace std::string_view_literals;
     if (!storableName(section, "]\r\n\0"sv) || !storableName(key, "=\r\n\0"sv) || key.starts_with('[')) {
-        platform::report("cannot write " + path_ + ": unusable name [" + std::string(section) + "] " + std::string(key));
+        base::report("cannot write " + path_ + ": unusable name [" + std::string(section) + "] " + std::string(key));
         return false;
     }
     // Bytes that are no character would be written as they are and read back
     // as U+FFFD, or make a UTF-8 file read as CP932: store what will be read.
-    std::string cleanValue = platform::repairUtf8(singleLine(value));
+    std::string cleanValue = base::repairUtf8(singleLine(value));
     std::string entry = std::string(key) + "=" + cleanValue;
 
     std::size_t header = findSection(foldCase(section));
@@ -155,17 +153,17 @@ std::string IniFile::text() const {
 
 bool IniFile::save() {
     if (unreadable_) {
-        platform::report("cannot write " + path_ + ": it could not be read, so it is left as it is");
+        base::report("cannot write " + path_ + ": it could not be read, so it is left as it is");
         return false;
     }
-    platform::EncodedText encoded = platform::encodeText(text(), encoding_);
-    if (!platform::writeFileAtomically(path_, encoded.bytes)) return false;
+    base::EncodedText encoded = base::encodeText(text(), encoding_);
+    if (!base::writeFileAtomically(path_, encoded.bytes)) return false;
     encoding_ = encoded.encoding;
     return true;
 }
 
 bool IniFile::saveAs(const std::string& path) const {
-    return platform::writeFileAtomically(path, platform::encodeText(text(), encoding_).bytes);
+    return base::writeFileAtomically(path, base::encodeText(text(), encoding_).bytes);
 }
 
 std::string ReadIni(const std::string& file, std::string_view section, std::string_view key) {
@@ -178,4 +176,4 @@ bool WriteIni(const std::string& file, std::string_view section, std::string_vie
     return ini.set(section, key, value) && ini.save();
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::base

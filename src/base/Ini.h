@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::base {
 
 // An INI file held in memory, read and written the way the game's files have
 // always behaved: "[SECTION]" lines start sections, "key=value" lines are
@@ -57,7 +57,7 @@ public:
     // The file read and written: the given path, or the file of that name
     // found ignoring letter case.
     const std::string& path() const { return path_; }
-    platform::TextEncoding encoding() const { return encoding_; }
+    base::TextEncoding encoding() const { return encoding_; }
 
 private:
     enum class Kind { Other, Section, Entry };
@@ -75,7 +75,7 @@ private:
 
     std::string path_;
     std::vector<Line> lines_;
-    platform::TextEncoding encoding_ = platform::TextEncoding::Cp932;
+    base::TextEncoding encoding_ = base::TextEncoding::Cp932;
     std::string lineEnd_ = "\r\n";
     bool unreadable_ = false;
 };
@@ -90,4 +90,4 @@ std::string ReadIni(const std::string& file, std::string_view section, std::stri
 bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
               std::string_view value);
 
-}  // namespace pelto::core
+}  // namespace pelto::base

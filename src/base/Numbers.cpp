@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace pelto::core {
+namespace pelto::base {
 namespace {
 
 bool isSpaceOrBreak(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -112,4 +112,4 @@ std::string zeroPadded(std::int64_t value, int digits) {
     return value < 0 ? "-" + magnitude : magnitude;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::base

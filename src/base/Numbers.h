@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelto::core {
+namespace pelto::base {
 
 // The game's lenient number reading: blanks anywhere are ignored, then an
 // optional sign, digits and a "." decimal part, or "&H" and hexadecimal
@@ -28,4 +28,4 @@ int readLeadingWholeNumber(std::string_view text);
 // the panels' numbers are all written this way.
 std::string zeroPadded(std::int64_t value, int digits);
 
-}  // namespace pelto::core
+}  // namespace pelto::base

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace pelto::platform {
+namespace pelto::base {
 
 // Thrown from inside any wait when the player asks to quit: Escape or the
 // window's close button, and the game's own "終　　了". It unwinds the nested calls of a running game, so
@@ -13,4 +13,4 @@ public:
     QuitRequested() : std::runtime_error("the player asked to quit") {}
 };
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 CapturedReports* capture = nullptr;
@@ -27,4 +27,4 @@ std::string CapturedReports::text() const {
     return all;
 }
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

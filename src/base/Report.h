@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::platform {
+namespace pelto::base {
 
 // The one way the program tells whoever started it that something went
 // wrong without stopping the game (a file it could not write, a picture it
@@ -31,4 +31,4 @@ private:
     CapturedReports* outer_;
 };
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cmath>
 
-namespace pelto::core {
+namespace pelto::base {
 
 TagKind tagAt(std::string_view row, std::size_t at) {
     // "{" and the three marks are single bytes that never occur inside
@@ -22,7 +22,7 @@ TagKind tagAt(std::string_view row, std::size_t at) {
 }
 
 std::size_t afterTag(std::string_view row, std::size_t at) {
-    for (std::size_t n = 0; n < kTagLength && at < row.size(); ++n) at = platform::nextCharacter(row, at);
+    for (std::size_t n = 0; n < kTagLength && at < row.size(); ++n) at = base::nextCharacter(row, at);
     return at;
 }
 
@@ -79,7 +79,7 @@ std::string toHalfWidth(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t next = platform::nextCharacter(text, at);
+        const std::size_t next = base::nextCharacter(text, at);
         const std::string_view c = text.substr(at, next - at);
         at = next;
         if (c == "\u3000") {
@@ -111,7 +111,7 @@ std::string withoutSpaces(std::string_view text) {
 std::uint32_t colorFromText(std::string_view text) {
     // A number too large for any colour ("1e30", forty digits) counts as 0
     // rather than overflowing the conversion.
-    double value = core::readNumber(text);
+    double value = base::readNumber(text);
     std::int64_t whole = std::isfinite(value) && std::abs(value) < 9.0e18 ? static_cast<std::int64_t>(value) : 0;
     auto bgr = static_cast<std::uint32_t>(whole & 0xFFFFFF);
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
@@ -141,4 +141,4 @@ bool isNumber(std::string_view text) {
     return digits;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::base

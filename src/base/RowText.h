@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::base {
 
 // The text of one grid row: fields separated by "|" (no escaping, a value
 // can never hold "|"), with optional markup tags of five characters starting
@@ -49,4 +49,4 @@ std::uint32_t colorFromText(std::string_view text);
 // decimal part, or "&H" and hexadecimal digits.
 bool isNumber(std::string_view text);
 
-}  // namespace pelto::core
+}  // namespace pelto::base

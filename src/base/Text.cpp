@@ -1,6 +1,6 @@
 #include "base/Text.h"
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 // Length of the UTF-8 sequence that starts with byte b, or 1 for a stray byte.
@@ -112,4 +112,4 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(start, end - start + 1);
 }
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::platform {
+namespace pelto::base {
 
 // Texts are UTF-8 in memory. The game compares commands, keys, names and file
 // names ignoring letter case: ASCII letters and the full-width Latin letters
@@ -29,4 +29,4 @@ std::size_t nextCharacter(std::string_view text, std::size_t at);
 // Removes leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);
 
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "base/Text.h"
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 // An activity returns this to end the game ("ﾒﾆｭｰへ戻る" confirmed).
@@ -44,15 +44,15 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 // The end of a game that reached the last day: exam day, ending, epilogue,
 // the play history and the final screen.
 void finishGame() {
-    outcome::RecordBeforeExam();
-    outcome::Main04DatLastShiken();
-    outcome::Main05Ending();
-    view().Push(1);
-    outcome::Main06Epirogue();
-    outcome::SaveLog();
+    rules::RecordBeforeExam();
+    rules::Main04DatLastShiken();
+    rules::Main05Ending();
+    state::view().Push(1);
+    rules::Main06Epirogue();
+    rules::SaveLog();
     gameEnded();
-    view().WriteMessageScroll("おつかれさまでした", 0, true);
-    view().Main07Final();
+    state::view().WriteMessageScroll("おつかれさまでした", 0, true);
+    state::view().Main07Final();
 }
 
 // A class file can ask for fewer than two days, which puts the career choice
@@ -66,28 +66,28 @@ int careerChoiceDay(int sinroDay, int days) {
 // The activity loop of Main03Loop. The place is saved each time the loop
 // asks for the next activity, except right after a resume from there.
 std::string activityLoop(bool resumed) {
-    GameState& g = state();
-    ClassState& c = g.Class;
+    state::GameState& g = state::state();
+    state::ClassState& c = g.Class;
     do {
-        if (!resumed) keepGame(SavePoint::NextActivity);
+        if (!resumed) keepGame(state::SavePoint::NextActivity);
         resumed = false;
         g.SelectedCommand.clear();
-        view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
+        state::view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
         int minutes = 0;
         // A command clicked while a cancelled activity was still open runs
         // at once, without asking again.
         do {
-            view().WriteStatusLeft(-1);
-            std::string command = view().WaitCommand();
-            view().MessageClearSet();
+            state::view().WriteStatusLeft(-1);
+            std::string command = state::view().WaitCommand();
+            state::view().MessageClearSet();
             g.SelectedCommand.clear();
             minutes = RunActivity(command);
         } while (minutes == 0 && !g.SelectedCommand.empty());
         if (minutes == kEndGame) return "終了メニュー";
         c.MinutesLeft -= minutes;
-        view().WriteScore();
+        state::view().WriteScore();
     } while (c.MinutesLeft > 0);
-    view().ShowActivityBar(false);
+    state::view().ShowActivityBar(false);
     Main02DayEnd();
     return "";
 }
@@ -96,28 +96,28 @@ std::string activityLoop(bool resumed) {
 // a resumed game was saved at: a game saved at a morning plays that
 // morning again, one saved in the activity loop asks for the next activity
 // of its day. The place is saved again at every point after that.
-void playDays(bool resumed, SavePoint at) {
-    ClassState& c = state().Class;
+void playDays(bool resumed, state::SavePoint at) {
+    state::ClassState& c = state::state().Class;
     // The place was just read from the save: it is not saved again at once.
     bool justRead = resumed;
-    bool inDay = resumed && at == SavePoint::NextActivity;
+    bool inDay = resumed && at == state::SavePoint::NextActivity;
     std::string r;
     for (;;) {
         if (!inDay) {
             c.MinutesLeft = c.DayMinutes;
-            if (!justRead) keepGame(SavePoint::Morning);
+            if (!justRead) keepGame(state::SavePoint::Morning);
             if (c.DaysLeft <= 0) {
                 finishGame();
                 return;
             }
             r = Main02Morning();
             if (contains(r, "終了")) break;
-            if (c.DaysLeft == c.SinroDay) outcome::Main04SelectSinro();
-            c.MorningTotal = GetTotal();
+            if (c.DaysLeft == c.SinroDay) rules::Main04SelectSinro();
+            c.MorningTotal = state::GetTotal();
         }
         r = activityLoop(inDay);
         justRead = inDay = false;
-        if (c.DaysLeft == 1) view().WriteStatusLeft(2);
+        if (c.DaysLeft == 1) state::view().WriteStatusLeft(2);
         if (contains(r, "終了")) break;
         if (r.empty()) --c.DaysLeft;
     }
@@ -128,24 +128,24 @@ void playDays(bool resumed, SavePoint at) {
 
 int RunActivity(const std::string& command) {
     for (const ActivityCommand& activity : kActivities) {
-        if (platform::equalsIgnoreCase(command, activity.word)) return activity.run();
+        if (base::equalsIgnoreCase(command, activity.word)) return activity.run();
     }
     return 0;
 }
 
-bool Owari() { return view().MakeSubMenu("終了確認", {"はい"}) == 0; }
+bool Owari() { return state::view().MakeSubMenu("終了確認", {"はい"}) == 0; }
 
 void Main00StartUp() {
-    GameState& g = state();
-    ClassState& c = g.Class;
-    view().HideClassList();
-    for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
+    state::GameState& g = state::state();
+    state::ClassState& c = g.Class;
+    state::view().HideClassList();
+    for (int i = 0; i < state::kStudentCount; ++i) state::view().WriteStudent(i, "");
 
     c.KochoMood = 50;
-    view().WriteKochoMessage(c.ClassName + "か。");
-    view().WriteKochoMessage("難易度を選択するのじゃ");
-    view().WriteScore();
-    int difficulty = view().MakeSubMenu(c.ClassName, {"初級", "中級", "上級"});
+    state::view().WriteKochoMessage(c.ClassName + "か。");
+    state::view().WriteKochoMessage("難易度を選択するのじゃ");
+    state::view().WriteScore();
+    int difficulty = state::view().MakeSubMenu(c.ClassName, {"初級", "中級", "上級"});
     if (difficulty < 0) {
         EndAndRestart();
         return;
@@ -158,32 +158,32 @@ void Main00StartUp() {
     c.DaysLeft = c.Days;
     c.Score = 0;
     g.Records = {};
-    outcome::MakeSchoolTable(c.Difficulty);
+    rules::MakeSchoolTable(c.Difficulty);
 
     c.KochoMood = 50;
-    view().WriteScore();
+    state::view().WriteScore();
     g.KochoPresent = true;
-    view().WriteKochoMessage("宜しく頼むよ");
+    state::view().WriteKochoMessage("宜しく頼むよ");
     Main01Morning();
 }
 
 void Main01Morning() {
-    view().MessageClear();
-    view().StartClassroomAnimation();
-    view().WriteStatusLeft(0);
-    playDays(false, SavePoint::Morning);
+    state::view().MessageClear();
+    state::view().StartClassroomAnimation();
+    state::view().WriteStatusLeft(0);
+    playDays(false, state::SavePoint::Morning);
 }
 
-void ResumeDays(SavePoint at) {
-    view().StartClassroomAnimation();
+void ResumeDays(state::SavePoint at) {
+    state::view().StartClassroomAnimation();
     playDays(true, at);
 }
 
 std::string Main03Loop() { return activityLoop(false); }
 
 void GameOver(const std::string& wkType) {
-    GameState& g = state();
-    ClassState& c = g.Class;
+    state::GameState& g = state::state();
+    state::ClassState& c = g.Class;
     std::string reason;
     if (std::size_t first = wkType.find('/'); first != std::string::npos) {
         std::size_t second = wkType.find('/', first + 1);
@@ -193,30 +193,30 @@ void GameOver(const std::string& wkType) {
     // Leaving through the menu costs nothing; a failed morning is paid for
     // by everyone who did not come.
     if (!reason.empty() && !contains(reason, "メニュー")) {
-        for (const Student& s : g.Students) {
+        for (const state::Student& s : g.Students) {
             if (s.Present) continue;
             c.Score -= 100;
             c.KochoMood -= 10;
-            view().PlayWave(3, "Se-Unmei.wav");
+            state::view().PlayWave(3, "Se-Unmei.wav");
             bool despair = s.Motivation > 120 && s.Attitude > 110;
-            view().WriteMessageScrollKoma(s.Name + (despair ? "が自殺した！" : "が問題を起こした！"));
-            view().Push(0);
+            state::view().WriteMessageScrollKoma(s.Name + (despair ? "が自殺した！" : "が問題を起こした！"));
+            state::view().Push(0);
         }
         if (!g.KochoPresent) {
-            view().PlayWave(3, "Se-Unmei.wav");
-            view().WriteMessageScrollKoma(c.KochoMood < 0 ? "塾長が自殺した！" : "塾長が倒れた!");
+            state::view().PlayWave(3, "Se-Unmei.wav");
+            state::view().WriteMessageScrollKoma(c.KochoMood < 0 ? "塾長が自殺した！" : "塾長が倒れた!");
             c.Score -= 100;
-            view().Push(0);
+            state::view().Push(0);
         }
-        for (int i = 0; i < kStudentCount; ++i) {
-            Student& s = g.Students[static_cast<std::size_t>(i)];
+        for (int i = 0; i < state::kStudentCount; ++i) {
+            state::Student& s = g.Students[static_cast<std::size_t>(i)];
             if (s.Present) s.Msg = platform::Chance(30) ? "本当" : "ショック!";
         }
-        for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
-        if (g.KochoPresent) view().WriteKochoMessage("責任は取ってもらうよ");
+        for (int i = 0; i < state::kStudentCount; ++i) state::view().WriteStudent(i, "");
+        if (g.KochoPresent) state::view().WriteKochoMessage("責任は取ってもらうよ");
     }
     gameEnded();
     EndAndRestart();
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pelto::core {
+namespace pelto::days {
 
 // The main sequence of one game, as ordinary nested calls: the difficulty
 // choice, then for every school day a morning, the activity loop and the day
@@ -19,7 +19,7 @@ void Main00StartUp();
 void Main01Morning();
 // The day loop entered at the save point of a resumed game, whose state,
 // generator and screen are already as they were saved.
-void ResumeDays(SavePoint at);
+void ResumeDays(state::SavePoint at);
 // One morning: students and the principal arrive in 5-minute steps.
 // Returns "" or "終了/問題" when the morning failed.
 std::string Main02Morning();
@@ -47,7 +47,7 @@ int StudyEtc();
 // The rule tables of the day, one row per line as the game states them.
 
 // The principal's arrival chance per morning step, in percent.
-int KochoArrivalChance(Fixed kochoMood);
+int KochoArrivalChance(base::Fixed kochoMood);
 
 struct Arrival {
     int percent;        // chance per morning step
@@ -55,7 +55,7 @@ struct Arrival {
     const char* greeting;
 };
 // A student's arrival chance and greeting by Attitude + Motivation.
-Arrival StudentArrival(Fixed attitudePlusMotivation);
+Arrival StudentArrival(base::Fixed attitudePlusMotivation);
 
 struct KochoVerdict {
     const char* line;
@@ -64,4 +64,4 @@ struct KochoVerdict {
 // What the principal says about a day score and how his mood moves.
 KochoVerdict KochoDayVerdict(int dayScore);
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -11,14 +11,14 @@
 #include <array>
 #include <cstdint>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 // How a student takes the end of the day. Every line that holds applies in
 // this order: the attitude losses add up and the last line's words are said.
 // A day that ran over angers the unwilling; a keen student is sorry it is
 // over when it ended on the minute.
-void dayEndReaction(Student& s, int minutesLeft) {
+void dayEndReaction(state::Student& s, int minutesLeft) {
     s.Msg = "さようなら";
     if (s.Attitude < 30) s.Msg = "くたばれ";
     if (s.Motivation < 30 && minutesLeft < -5) {
@@ -42,8 +42,8 @@ void dayEndReaction(Student& s, int minutesLeft) {
 
 // The schools ask a little more every day, the more so on harder levels.
 void raiseSchoolRequirements() {
-    GameState& g = state();
-    for (HighSchool& school : g.Schools) {
+    state::GameState& g = state::state();
+    for (state::HighSchool& school : g.Schools) {
         if (platform::Chance(30)) school.ReqIQ += platform::RandomRange(0, 2 * g.Class.Difficulty + 1);
     }
 }
@@ -61,42 +61,42 @@ KochoVerdict KochoDayVerdict(int d) {
 }
 
 void Main02DayEnd() {
-    GameState& g = state();
-    ClassState& c = g.Class;
-    view().HideSubMenu();
+    state::GameState& g = state::state();
+    state::ClassState& c = g.Class;
+    state::view().HideSubMenu();
     platform::WaitMilliseconds(640);
-    view().MessageClearSet();
+    state::view().MessageClearSet();
 
-    view().PlayMusic("Mid-Dayend.mid");
-    view().WriteMessageScroll("一日が終わりました");
+    state::view().PlayMusic("Mid-Dayend.mid");
+    state::view().WriteMessageScroll("一日が終わりました");
     platform::WaitMilliseconds(250);
 
-    std::array<bool, kStudentCount> came{};
-    for (int i = 0; i < kStudentCount; ++i) {
-        Student& s = g.Students[static_cast<std::size_t>(i)];
+    std::array<bool, state::kStudentCount> came{};
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        state::Student& s = g.Students[static_cast<std::size_t>(i)];
         dayEndReaction(s, c.MinutesLeft);
-        view().WriteStudent(i, "");
-        for (int pause = 0; pause < 3; ++pause) core::StandardPause();
+        state::view().WriteStudent(i, "");
+        for (int pause = 0; pause < 3; ++pause) state::StandardPause();
         came[static_cast<std::size_t>(i)] = s.Present;
         s.Present = false;
-        view().WriteStudent(i, "");
+        state::view().WriteStudent(i, "");
     }
     platform::WaitSeconds(1);
-    view().MessageClearSet();
+    state::view().MessageClearSet();
 
     raiseSchoolRequirements();
 
-    c.EveningTotal = GetTotal();
+    c.EveningTotal = state::GetTotal();
     int dayScore = (c.EveningTotal - c.MorningTotal).roundToInt();
-    outcome::ScorePlus(dayScore, "本日の得点");
+    rules::ScorePlus(dayScore, "本日の得点");
 
     KochoVerdict verdict = KochoDayVerdict(dayScore);
-    view().WriteKochoMessage(verdict.line);
+    state::view().WriteKochoMessage(verdict.line);
     c.KochoMood += verdict.moodChange;
-    outcome::RecordDayEnd(c.Days - c.DaysLeft + 1, dayScore, came);
+    rules::RecordDayEnd(c.Days - c.DaysLeft + 1, dayScore, came);
 
     platform::WaitMilliseconds(980);
-    view().HideScoreBoard();
+    state::view().HideScoreBoard();
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

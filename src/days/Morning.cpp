@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 // The morning runs in 5-minute steps counted from the bell: the first step
@@ -18,7 +18,7 @@ constexpr int kMorningFails = 60;
 
 // A student who studies while the others are still coming in: five chances,
 // each drawn whatever the student's motivation.
-void morningStudy(Student& s) {
+void morningStudy(state::Student& s) {
     struct Row { int above; int gainUpTo; };
     static constexpr Row kRows[] = {{50, 1}, {80, 2}, {90, 3}, {100, 4}, {150, 5}};
     for (Row row : kRows) {
@@ -31,7 +31,7 @@ void morningStudy(Student& s) {
 // student is in by the bell, on the second by five past, on the third by ten
 // past. Later days depend on the students alone.
 bool forcedToArrive(int t) {
-    const ClassState& c = state().Class;
+    const state::ClassState& c = state::state().Class;
     if (c.DaysLeft == c.Days) return t == 0;
     if (c.DaysLeft == c.Days - 1) return t >= 5;
     if (c.DaysLeft == c.Days - 2) return t >= 10;
@@ -40,13 +40,13 @@ bool forcedToArrive(int t) {
 
 // One student's part of a morning step; true when the student came in.
 bool stepStudent(int i, int t) {
-    Student& s = state().Students[static_cast<std::size_t>(i)];
+    state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
     morningStudy(s);
     Arrival arrival = StudentArrival(s.Attitude + s.Motivation);
     bool arrives = platform::Chance(arrival.percent);
     if (arrives && (!arrival.onlyAfterBell || t >= 0)) {
         s.Present = true;
-        view().WriteStudent(i, "登校");
+        state::view().WriteStudent(i, "登校");
         s.Msg = arrival.greeting;
     }
     if (!s.Present && forcedToArrive(t)) {
@@ -57,11 +57,11 @@ bool stepStudent(int i, int t) {
     return s.Present;
 }
 
-void ringBell() { view().PlayWave(1, "SE-Kane.wav"); }
+void ringBell() { state::view().PlayWave(1, "SE-Kane.wav"); }
 
 }  // namespace
 
-int KochoArrivalChance(Fixed kochoMood) {
+int KochoArrivalChance(base::Fixed kochoMood) {
     if (kochoMood <= 30) return 40;
     if (kochoMood <= 40) return 60;
     if (kochoMood <= 50) return 80;
@@ -69,7 +69,7 @@ int KochoArrivalChance(Fixed kochoMood) {
     return 99;
 }
 
-Arrival StudentArrival(Fixed v) {
+Arrival StudentArrival(base::Fixed v) {
     if (v <= 20) return {15, false, "・・・"};
     if (v <= 30) return {20, true, "ふんっ"};
     if (v <= 60) return {25, false, "おっす"};
@@ -81,14 +81,14 @@ Arrival StudentArrival(Fixed v) {
 }
 
 std::string Main02Morning() {
-    GameState& g = state();
-    ClassState& c = g.Class;
+    state::GameState& g = state::state();
+    state::ClassState& c = g.Class;
     // The principal is already in the room on the first three days.
     g.KochoPresent = c.DaysLeft > c.Days - 3;
-    view().WriteKochoMessage("");
-    view().ShowActivityBar(false);
-    view().WriteScore();
-    for (Student& s : g.Students) {
+    state::view().WriteKochoMessage("");
+    state::view().ShowActivityBar(false);
+    state::view().WriteScore();
+    for (state::Student& s : g.Students) {
         s.Present = false;
         s.Greeted = false;
         s.LateMinutes = 0;
@@ -99,32 +99,32 @@ std::string Main02Morning() {
     for (;;) {
         if (!g.KochoPresent && platform::Chance(KochoArrivalChance(c.KochoMood))) {
             g.KochoPresent = true;
-            view().WriteKochoMessage("おはよう");
+            state::view().WriteKochoMessage("おはよう");
         }
-        for (int i = 0; i < kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             if (!g.Students[static_cast<std::size_t>(i)].Present && stepStudent(i, t)) ++count;
         }
-        for (int i = 0; i < kStudentCount; ++i) {
-            Student& s = g.Students[static_cast<std::size_t>(i)];
+        for (int i = 0; i < state::kStudentCount; ++i) {
+            state::Student& s = g.Students[static_cast<std::size_t>(i)];
             if (s.Present && !s.Greeted && !s.Msg.empty()) {
-                view().WriteStudent(i, "登校");
-                view().WriteScore();
+                state::view().WriteStudent(i, "登校");
+                state::view().WriteScore();
                 s.Greeted = true;
             }
         }
         t += kStepMinutes;
-        view().WriteScore();
-        if ((count >= kStudentCount && g.KochoPresent) || t >= kMorningFails) break;
+        state::view().WriteScore();
+        if ((count >= state::kStudentCount && g.KochoPresent) || t >= kMorningFails) break;
         platform::WaitMilliseconds(std::max(80, 80 + 10 * t));
         if (t == 0) ringBell();
         if (t > 0) {
-            view().PlayWave(2, "SE-SWITCH.wav");
+            state::view().PlayWave(2, "SE-SWITCH.wav");
             c.MinutesLeft -= kStepMinutes;
         }
     }
     // Only a room that is still not full fails the morning: whoever came in
     // during the last step of the hour is in time.
-    bool everyoneHere = count >= kStudentCount && g.KochoPresent;
+    bool everyoneHere = count >= state::kStudentCount && g.KochoPresent;
     if (!everyoneHere) return "終了/問題";
     // Everyone came before the bell rang (at the latest in the step that
     // reached it, which leaves before ringing): it still rings, once.
@@ -132,4 +132,4 @@ std::string Main02Morning() {
     return "";
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

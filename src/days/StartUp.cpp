@@ -9,7 +9,7 @@
 #include "state/GameView.h"
 #include "base/Files.h"
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 // Reads the selected class into the game state for starting or editing it.
@@ -17,16 +17,16 @@ namespace {
 // and the start screen stays as it is; with no class in the list at all the
 // principal asks for one.
 bool loadSelectedClass(std::string& path) {
-    const ClassListEntry* entry = SelectedClass();
+    const state::ClassListEntry* entry = state::SelectedClass();
     if (!entry) {
-        view().WriteMessageScroll("塾長「クラスを選んでくれんかね」");
+        state::view().WriteMessageScroll("塾長「クラスを選んでくれんかね」");
         return false;
     }
-    path = (core::classFolder() / entry->file).string();
-    if (!platform::FileExists(path)) return false;
-    core::ClassLoadResult read = core::GetClassData(path, "");
+    path = (state::classFolder() / entry->file).string();
+    if (!base::FileExists(path)) return false;
+    state::ClassLoadResult read = state::GetClassData(path, "");
     if (!read.ok) {
-        view().WriteMessageScroll(read.message());
+        state::view().WriteMessageScroll(read.message());
         return false;
     }
     return true;
@@ -35,7 +35,7 @@ bool loadSelectedClass(std::string& path) {
 }  // namespace
 
 void BuildPaths(const std::string& programFolder) {
-    GameState& g = state();
+    state::GameState& g = state::state();
     g.AppPath = programFolder;
     if (!g.AppPath.ends_with('/')) g.AppPath += '/';
     g.SettingsFile = g.AppPath + "Pelto.ini";
@@ -43,28 +43,28 @@ void BuildPaths(const std::string& programFolder) {
 }
 
 void ReadOrWriteSettings() {
-    if (platform::FileExists(state().SettingsFile)) {
-        ReadSettings([] { state().Settings.FullScreen = view().ToggleDisplay(); });
+    if (base::FileExists(state::state().SettingsFile)) {
+        state::ReadSettings([] { state::state().Settings.FullScreen = state::view().ToggleDisplay(); });
     } else {
-        WriteDefaultSettings();
+        state::WriteDefaultSettings();
     }
 }
 
 void MainStart() {
-    GameState& g = state();
+    state::GameState& g = state::state();
     g.Class.KochoMood = 50;
-    clearStudents();
-    for (int i = 0; i < kStudentCount; ++i) view().WriteStudent(i, "");
+    state::clearStudents();
+    for (int i = 0; i < state::kStudentCount; ++i) state::view().WriteStudent(i, "");
     g.KochoPresent = true;
-    view().WriteScore();
+    state::view().WriteScore();
 
     // Reading the list loads every class in turn, the principal's mood
     // included, so the mood is set again afterwards.
     std::vector<std::string> rows;
-    for (const ClassListEntry& entry : LoadClass()) rows.push_back(entry.row);
+    for (const state::ClassListEntry& entry : state::LoadClass()) rows.push_back(entry.row);
     g.Class.KochoMood = 50;
-    view().WriteKochoMessage("君は、どのクラスを教えたいかね?", true);
-    view().ShowStartScreen(rows);
+    state::view().WriteKochoMessage("君は、どのクラスを教えたいかね?", true);
+    state::view().ShowStartScreen(rows);
 }
 
 void MainMenu(int index) {
@@ -72,21 +72,21 @@ void MainMenu(int index) {
     switch (index) {
     case kStartGame:
         if (!loadSelectedClass(path)) return;
-        state().ClassFile = SelectedClass()->file;
-        state().ClassDigest = classFileDigest(path);
-        view().HideClassList();
+        state::state().ClassFile = state::SelectedClass()->file;
+        state::state().ClassDigest = state::classFileDigest(path);
+        state::view().HideClassList();
         Main00StartUp();
         return;
     case kEditClass:
-        if (!SelectedClassEditable() || !loadSelectedClass(path)) return;
-        view().OpenEditor(path);
+        if (!state::SelectedClassEditable() || !loadSelectedClass(path)) return;
+        state::view().OpenEditor(path);
         return;
     case kShowHistory:
-        view().ShowHistory();
+        state::view().ShowHistory();
         return;
     case kToggleScreen:
-        state().Settings.FullScreen = view().ToggleDisplay();
-        SaveSettings();
+        state::state().Settings.FullScreen = state::view().ToggleDisplay();
+        state::SaveSettings();
         return;
     case kQuit:
         ExitProgram();
@@ -96,10 +96,10 @@ void MainMenu(int index) {
 }
 
 void EndAndRestart() {
-    view().ShowActivityBar(false);
+    state::view().ShowActivityBar(false);
     MainStart();
 }
 
-void ExitProgram() { throw ExitRequested(); }
+void ExitProgram() { throw state::ExitRequested(); }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -2,12 +2,12 @@
 
 #include <string>
 
-namespace pelto::core {
+namespace pelto::days {
 
 // The program's folders: AppPath (the program folder, always ending with
 // "/"), SettingsFile (AppPath + "Pelto.ini") and LogPath (AppPath +
 // "Pelto-Log/", the play history). The class folder is AppPath + "Pelto-Dat"
-// (core::classFolder).
+// (state::classFolder).
 void BuildPaths(const std::string& programFolder);
 
 // The settings at program start, once the game view is up: read when the
@@ -42,4 +42,4 @@ void EndAndRestart();
 // it, restores the display mode, releases sound and music and ends.
 [[noreturn]] void ExitProgram();
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 constexpr const char* kSpeeds[] = {"高速", "中速", "低速"};
 
 // The speed menu marks the speed in use, so the player sees what he has
 // before changing it, and the scroller confirms a change.
-void chooseDisplaySpeed(GameView& view) {
-    float& current = state().DisplaySpeed;
+void chooseDisplaySpeed(state::GameView& view) {
+    float& current = state::state().DisplaySpeed;
     std::vector<std::string> lines;
     for (int k = 0; k < 3; ++k) lines.push_back((k == static_cast<int>(current) ? "▶" : "") + std::string(kSpeeds[k]));
     int speed = view.MakeSubMenu("表示速度", lines);
@@ -27,9 +27,9 @@ void chooseDisplaySpeed(GameView& view) {
 }  // namespace
 
 int StudyEtc() {
-    GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteMessageScroll("その他");
-    state().ActivityMinutes = 0;
+    state::state().ActivityMinutes = 0;
     switch (view.MakeSubMenu("その他", {"表示速度", "ﾒﾆｭｰへ戻る", "画　　面", "終　　了"})) {
     case 0:
         chooseDisplaySpeed(view);
@@ -47,4 +47,4 @@ int StudyEtc() {
     }
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

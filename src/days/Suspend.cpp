@@ -10,7 +10,7 @@
 
 #include <system_error>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,30 +22,30 @@ constexpr int kStartAfresh = 1;
 
 // The principal names the class, the day and the score of the game left
 // off: 塾長「さくら組の３日目が途中じゃ」「得点は１２３４点じゃ。続けるかね？」.
-void offerLines(const GameState& game) {
-    const ClassState& c = game.Class;
-    std::string day = c.DaysLeft <= 0 ? "試験の日" : outcome::WideDigits(std::to_string(c.Days - c.DaysLeft + 1)) + "日目";
-    view().WriteKochoMessage(c.ClassName + "の" + day + "が途中じゃ");
+void offerLines(const state::GameState& game) {
+    const state::ClassState& c = game.Class;
+    std::string day = c.DaysLeft <= 0 ? "試験の日" : rules::WideDigits(std::to_string(c.Days - c.DaysLeft + 1)) + "日目";
+    state::view().WriteKochoMessage(c.ClassName + "の" + day + "が途中じゃ");
     int score = c.Score.roundToInt() < 0 ? 0 : c.Score.roundToInt();
-    view().WriteKochoMessage("得点は" + outcome::WideDigits(std::to_string(score)) + "点じゃ。続けるかね？");
+    state::view().WriteKochoMessage("得点は" + rules::WideDigits(std::to_string(score)) + "点じゃ。続けるかね？");
 }
 
 // "新しく始める" costs the suspended game: asked once more.
 bool confirmStartAfresh() {
-    view().WriteKochoMessage("途中のゲームは消えてしまうぞ");
-    return view().MakeSubMenu("新しく始める", {"消して始める"}) == 0;
+    state::view().WriteKochoMessage("途中のゲームは消えてしまうぞ");
+    return state::view().MakeSubMenu("新しく始める", {"消して始める"}) == 0;
 }
 
 void moveAside(const std::string& problem) {
-    view().WriteMessageScroll("中断したゲームを再開できません: " + problem);
+    state::view().WriteMessageScroll("中断したゲームを再開できません: " + problem);
     std::error_code error;
     fs::rename(suspendFile(), badSuspendFile(), error);
-    if (error) platform::report(suspendFile().string() + ": cannot be moved aside: " + error.message());
+    if (error) base::report(suspendFile().string() + ": cannot be moved aside: " + error.message());
 }
 
 }  // namespace
 
-void keepGame(SavePoint point) {
+void keepGame(state::SavePoint point) {
     if (installedKeeper) installedKeeper->save(point);
 }
 
@@ -57,33 +57,33 @@ KeeperOverride::KeeperOverride(GameKeeper& keeper) : previous_(installedKeeper) 
 
 KeeperOverride::~KeeperOverride() { installedKeeper = previous_; }
 
-fs::path suspendFile() { return fs::path(state().AppPath) / "Pelto-Save.ini"; }
+fs::path suspendFile() { return fs::path(state::state().AppPath) / "Pelto-Save.ini"; }
 
-fs::path badSuspendFile() { return fs::path(state().AppPath) / "Pelto-Save.bad.ini"; }
+fs::path badSuspendFile() { return fs::path(state::state().AppPath) / "Pelto-Save.bad.ini"; }
 
-void FileKeeper::save(SavePoint point) {
-    writeSuspendedGame(suspendFile(), point, state(), platform::randomState(), view().Look());
+void FileKeeper::save(state::SavePoint point) {
+    state::writeSuspendedGame(suspendFile(), point, state::state(), platform::randomState(), state::view().Look());
 }
 
 void FileKeeper::discard() {
     std::error_code error;
     fs::remove(suspendFile(), error);
-    if (error) platform::report(suspendFile().string() + ": cannot be removed: " + error.message());
+    if (error) base::report(suspendFile().string() + ": cannot be removed: " + error.message());
 }
 
 void OfferSuspendedGame() {
     std::error_code error;
     if (!fs::exists(suspendFile(), error)) return;
     std::string problem;
-    std::optional<SuspendedGame> saved = readSuspendedGame(suspendFile(), classFolder(), state(), problem);
+    std::optional<state::SuspendedGame> saved = state::readSuspendedGame(suspendFile(), state::classFolder(), state::state(), problem);
     if (!saved) {
         moveAside(problem);
         return;
     }
-    view().HideClassList();
+    state::view().HideClassList();
     for (;;) {
         offerLines(saved->game);
-        int choice = view().MakeSubMenu("中断したゲーム", {"続きから", "新しく始める"}, true);
+        int choice = state::view().MakeSubMenu("中断したゲーム", {"続きから", "新しく始める"}, true);
         if (choice == kResume) break;
         if (choice == kStartAfresh && confirmStartAfresh()) {
             fs::remove(suspendFile(), error);
@@ -94,11 +94,11 @@ void OfferSuspendedGame() {
     ResumeGame(*saved);
 }
 
-void ResumeGame(const SuspendedGame& saved) {
-    state() = saved.game;
+void ResumeGame(const state::SuspendedGame& saved) {
+    state::state() = saved.game;
     platform::setRandomState(saved.randomState);
-    view().ShowLook(saved.look);
+    state::view().ShowLook(saved.look);
     ResumeDays(saved.point);
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace pelto::core {
+namespace pelto::days {
 
 // A game is never lost: the day loop hands its place to a keeper at every
 // save point, and the keeper is told when the game has ended for good (the
@@ -13,14 +13,14 @@ namespace pelto::core {
 class GameKeeper {
 public:
     virtual ~GameKeeper() = default;
-    virtual void save(SavePoint point) = 0;
+    virtual void save(state::SavePoint point) = 0;
     virtual void discard() = 0;
 };
 
 // The keeper the day loop talks to; none (nothing kept) until one is
 // installed: the program keeps games in its folder, the simulator can run
 // every game through the save file, tests usually keep nothing.
-void keepGame(SavePoint point);
+void keepGame(state::SavePoint point);
 void gameEnded();
 
 class KeeperOverride {
@@ -39,7 +39,7 @@ private:
 // standard error, and the game goes on.
 class FileKeeper final : public GameKeeper {
 public:
-    void save(SavePoint point) override;
+    void save(state::SavePoint point) override;
     void discard() override;
 };
 
@@ -55,6 +55,6 @@ void OfferSuspendedGame();
 
 // Puts a suspended game in place (state, generator, screen) and plays on
 // from its save point.
-void ResumeGame(const SuspendedGame& saved);
+void ResumeGame(const state::SuspendedGame& saved);
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -110,11 +110,11 @@ void ClassEditor::layout() {
     addChild(picker_);
     addChild(random_);
     addChild(estimate_);
-    estimate_.EditedClass = [this]() -> std::optional<core::IniFile> {
+    estimate_.EditedClass = [this]() -> std::optional<base::IniFile> {
         if (classFile_.empty()) return std::nullopt;
         return editedClass();
     };
-    random_.LikeFace = [this]() -> const core::FaceParts* {
+    random_.LikeFace = [this]() -> const state::FaceParts* {
         return currentStudent_ >= 0 ? &student(currentStudent_).Face : nullptr;
     };
 }
@@ -138,10 +138,10 @@ void ClassEditor::showStatus(const std::string& text, bool problem) {
     drawStrip();
 }
 
-core::Student& ClassEditor::student(int index) { return core::state().Students[static_cast<std::size_t>(index)]; }
+state::Student& ClassEditor::student(int index) { return state::state().Students[static_cast<std::size_t>(index)]; }
 
 bool ClassEditor::open(const std::string& classFile) {
-    core::ClassLoadResult read = core::GetClassData(classFile, "");
+    state::ClassLoadResult read = state::GetClassData(classFile, "");
     if (!read.ok) return false;
     classFile_ = classFile;
     setVisible(true);
@@ -169,10 +169,10 @@ void ClassEditor::startEditing() {
 
 void ClassEditor::InitFaceData(const std::string& wkFile) {
     for (auto& panel : panels_) panel->InitRows(wkFile);
-    className_.setText(core::state().Class.ClassName);
+    className_.setText(state::state().Class.ClassName);
     int chosen = -1;
     for (int i = 0; i < days_.ListCount(); ++i) {
-        if (days_.ItemData(i) == core::state().Class.Days) chosen = i;
+        if (days_.ItemData(i) == state::state().Class.Days) chosen = i;
     }
     days_.setListIndex(chosen);
 }
@@ -187,7 +187,7 @@ void ClassEditor::close() {
     if (Closed) Closed();
 }
 
-bool ClassEditor::writeEdits(core::IniFile& file) {
+bool ClassEditor::writeEdits(base::IniFile& file) {
     for (auto& panel : panels_) panel->grid().writeRows(file);
     bool ok = file.set("DATA", "クラス", className_.text());
     // With a day count the list does not offer, the file keeps its own.
@@ -197,14 +197,14 @@ bool ClassEditor::writeEdits(core::IniFile& file) {
     return ok;
 }
 
-core::IniFile ClassEditor::editedClass() {
-    core::IniFile file(classFile_);
+base::IniFile ClassEditor::editedClass() {
+    base::IniFile file(classFile_);
     writeEdits(file);
     return file;
 }
 
 bool ClassEditor::save() {
-    core::IniFile file(classFile_);
+    base::IniFile file(classFile_);
     bool ok = writeEdits(file);
     ok = file.save() && ok;
     if (ok) {
@@ -218,9 +218,9 @@ bool ClassEditor::save() {
 void ClassEditor::reset() {
     // A file that no longer reads leaves the edits, and the faces shown, as
     // they were.
-    const core::GameState kept = core::state();
-    if (!core::GetClassData(classFile_, "").ok) {
-        core::state() = kept;
+    const state::GameState kept = state::state();
+    if (!state::GetClassData(classFile_, "").ok) {
+        state::state() = kept;
         showStatus("ファイルを読み直せませんでした。編集した内容はそのまま残っています。");
         return;
     }
@@ -254,13 +254,13 @@ void ClassEditor::WriteFaceParts(int index, const std::string& part) {
 }
 
 void ClassEditor::ApplyFace(int index) {
-    if (index < 0 || index >= core::kStudentCount) return;
-    core::FaceParts& face = student(index).Face;
+    if (index < 0 || index >= state::kStudentCount) return;
+    state::FaceParts& face = student(index).Face;
     face = draggedFace_;
     RefreshFace(index);
     widgets::UCProp& grid = panel(index).grid();
-    const std::string section = studentSection(index);
-    for (const core::FaceKey& key : core::kFaceKeys) {
+    const std::string section = rules::studentSection(index);
+    for (const state::FaceKey& key : state::kFaceKeys) {
         grid.SetKeyData(section + std::string(key.key), 3, std::to_string(face.*key.field));
     }
     grid.iRefresh();

@@ -51,7 +51,7 @@ public:
     bool save();
     // The class file as saving would write it, in memory: what the estimate
     // plays.
-    core::IniFile editedClass();
+    base::IniFile editedClass();
     // Where the simulator that plays the estimate lies.
     void setSimulator(std::string path) { estimate_.setSimulator(std::move(path)); }
     // Reloads the class from its file, dropping unsaved edits.
@@ -60,7 +60,7 @@ public:
 
     int CurrentStudent() const { return currentStudent_; }
     const std::string& ClassFileName() const { return classFile_; }
-    const core::FaceParts& DraggedFace() const { return draggedFace_; }
+    const state::FaceParts& DraggedFace() const { return draggedFace_; }
     // The student whose preview holds a point of the client area, or -1.
     int previewAt(int x, int y);
 
@@ -93,8 +93,8 @@ private:
     void showStatus(const std::string& text, bool problem = true);
     void endCellEdits();
     void drawStrip();
-    bool writeEdits(core::IniFile& file);
-    core::Student& student(int index);
+    bool writeEdits(base::IniFile& file);
+    state::Student& student(int index);
 
     view::ViewContext& context_;
     platform::Control topBar_;
@@ -103,7 +103,7 @@ private:
     widgets::TextBox className_;
     widgets::DropDown days_;
     platform::Control statusLabel_;
-    std::array<std::unique_ptr<StudentPanel>, core::kStudentCount> panels_;
+    std::array<std::unique_ptr<StudentPanel>, state::kStudentCount> panels_;
     FacePicker picker_;
     RandomFacePanel random_;
     EstimatePanel estimate_;
@@ -111,7 +111,7 @@ private:
 
     int currentStudent_ = -1;
     std::string classFile_;
-    core::FaceParts draggedFace_;
+    state::FaceParts draggedFace_;
     std::string status_;
     bool statusIsProblem_ = true;
 };

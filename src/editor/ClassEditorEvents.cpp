@@ -42,14 +42,14 @@ void ClassEditor::wirePicker() {
         keyPressedOnStudent(currentStudent_, picker_.category(), keyCode, true);
         WriteFaceParts(currentStudent_, picker_.category());
     };
-    picker_.Taken = [this](const core::FaceParts& face) {
+    picker_.Taken = [this](const state::FaceParts& face) {
         draggedFace_ = face;
         if (currentStudent_ < 0) return;
         ApplyFace(currentStudent_);
         WriteFaceParts(currentStudent_, picker_.category());
     };
-    random_.Taken = [this](const core::FaceParts& face) { draggedFace_ = face; };
-    auto dropped = [this](const core::FaceParts& face, int x, int y) {
+    random_.Taken = [this](const state::FaceParts& face) { draggedFace_ = face; };
+    auto dropped = [this](const state::FaceParts& face, int x, int y) {
         int target = previewAt(x, y);
         if (target < 0) return;
         draggedFace_ = face;
@@ -92,8 +92,8 @@ void ClassEditor::keyPressed(int index, int line, int keyCode, int shift) {
 }
 
 void ClassEditor::keyPressedOnStudent(int index, const std::string& part, int keyCode, bool moveOnly) {
-    std::optional<SteppedRow> row = FacesChange(student(index), part, keyCode, moveOnly);
-    if (row) panel(index).grid().SetKeyData(studentSection(index) + row->key, 3, row->value);
+    std::optional<rules::SteppedRow> row = rules::FacesChange(student(index), part, keyCode, moveOnly);
+    if (row) panel(index).grid().SetKeyData(rules::studentSection(index) + row->key, 3, row->value);
     RefreshFace(index);
 }
 
@@ -105,8 +105,8 @@ void ClassEditor::doubleClicked(int index, int line) {
 void ClassEditor::valueChanged(int index, int line, const std::string& value) {
     StudentPanel& p = panel(index);
     p.setPreviewBack(StudentPanel::kPreviewSelected);
-    core::Student& s = student(index);
-    if (applyEditedValue(s, p.rowField(line, 1), value) == EditEffect::Voice) {
+    state::Student& s = student(index);
+    if (rules::applyEditedValue(s, p.rowField(line, 1), value) == rules::EditEffect::Voice) {
         // The player hears the new pitch at once; nobody waits for it.
         context_.playWave(kVoiceSlot + index, kVoiceSample, s.Voice);
     }

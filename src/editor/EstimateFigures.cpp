@@ -93,7 +93,7 @@ std::string joinedNames(const std::vector<std::string>& names) {
 
 int EstimateFigures::Student::recommended() const {
     int best = -1;
-    for (int k = 0; k < core::kSchoolCount; ++k) {
+    for (int k = 0; k < state::kSchoolCount; ++k) {
         int n = sent[static_cast<std::size_t>(k)];
         if (n > 0 && (best < 0 || n >= sent[static_cast<std::size_t>(best)])) best = k;
     }
@@ -125,7 +125,7 @@ std::string EstimateSentence(const EstimateFigures& f, int difficulty) {
     if (f.reachedExam == 0) return d + "では朝に生徒がそろわず、試験の日まで進めない。";
     std::string sentence = d + "なら平均レベル" + std::to_string(static_cast<int>(std::lround(f.meanLevel))) + "。";
     // The best school that some students pass more often than not, and who.
-    for (int k = core::kSchoolCount - 1; k >= 0; --k) {
+    for (int k = state::kSchoolCount - 1; k >= 0; --k) {
         std::vector<std::string> able;
         for (const EstimateFigures::Student& s : f.students) {
             if (s.chance[static_cast<std::size_t>(k)] >= 0.5) able.push_back(s.name);
@@ -134,7 +134,7 @@ std::string EstimateSentence(const EstimateFigures& f, int difficulty) {
             if (k == 0) sentence += "どの生徒も合格は難しい。";
             continue;
         }
-        const std::string& school = core::SchoolNames[static_cast<std::size_t>(k)];
+        const std::string& school = state::SchoolNames[static_cast<std::size_t>(k)];
         std::string who = able.size() == f.students.size() ? "六人とも" : joinedNames(able) + "は";
         bool everyone = able.size() == f.students.size();
         sentence += who + school + (k < 2 ? "なら受かる。" : everyone ? "を狙える。" : "も狙える。");

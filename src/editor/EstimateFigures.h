@@ -28,13 +28,13 @@ struct EstimateFigures {
     struct Student {
         std::string name;
         // His chance to pass each school with the values he reached.
-        std::array<double, core::kSchoolCount> chance{};
+        std::array<double, state::kSchoolCount> chance{};
         // How often the teacher chose each school for him.
-        std::array<int, core::kSchoolCount> sent{};
+        std::array<int, state::kSchoolCount> sent{};
         // The school the teacher chose most often, -1 when no game got so far.
         int recommended() const;
     };
-    std::array<Student, core::kStudentCount> students;
+    std::array<Student, state::kStudentCount> students;
 
     double failedShare() const { return games > 0 ? static_cast<double>(morningFailures) / games : 0.0; }
 };

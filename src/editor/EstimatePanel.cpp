@@ -106,7 +106,7 @@ void EstimatePanel::open() {
     waiting_.clear();
     looker_.setEnabled(true);
     if (EditedClass) {
-        if (std::optional<core::IniFile> edited = EditedClass()) startNow(*edited);
+        if (std::optional<base::IniFile> edited = EditedClass()) startNow(*edited);
     }
     draw();
 }
@@ -121,12 +121,12 @@ void EstimatePanel::chooseDifficulty(int difficulty) {
     difficulty_ = std::clamp(difficulty, 0, 2);
     // Another tab is a new estimate at once: nothing is being typed.
     if (visible() && EditedClass) {
-        if (std::optional<core::IniFile> edited = EditedClass()) startNow(*edited);
+        if (std::optional<base::IniFile> edited = EditedClass()) startNow(*edited);
     }
     draw();
 }
 
-void EstimatePanel::startNow(const core::IniFile& edited) {
+void EstimatePanel::startNow(const base::IniFile& edited) {
     estimated_ = edited.text();
     estimatedDifficulty_ = difficulty_;
     waiting_.clear();
@@ -136,7 +136,7 @@ void EstimatePanel::startNow(const core::IniFile& edited) {
 void EstimatePanel::look() {
     if (!visible()) return;
     if (EditedClass) {
-        std::optional<core::IniFile> edited = EditedClass();
+        std::optional<base::IniFile> edited = EditedClass();
         std::string text = edited ? edited->text() : std::string();
         // An edit makes the estimate of the old class useless; a cancelled
         // one (an edit undone meanwhile) is made again all the same.
@@ -260,17 +260,17 @@ void EstimatePanel::drawStudents(const EstimateFigures& f) {
         const int x = kColumn * static_cast<int>(i) + 1, top = kStudentsY;
         platform::fillRect(s, rectAt(x, top, kColumn - 4, kHeight - top - 3), kBox);
         platform::fillRect(scratch, scratch.bounds(), chart::kBoard);
-        view::DrawFace(pictures_.faces(), scratch, 0, 0, core::state().Students[i].Face);
+        view::DrawFace(pictures_.faces(), scratch, 0, 0, state::state().Students[i].Face);
         platform::stretchCopy(s, rectAt(x + 2, top + 2, kFaceSize, kFaceSize), scratch, scratch.bounds());
         write(s, 15, st.name, x + kFaceSize + 6, top + 6, chart::kChalk, true);
         int chosen = st.recommended();
         if (chosen >= 0) {
-            write(s, 13, "→" + core::SchoolNames[static_cast<std::size_t>(chosen)], x + kFaceSize + 6, top + 28,
+            write(s, 13, "→" + state::SchoolNames[static_cast<std::size_t>(chosen)], x + kFaceSize + 6, top + 28,
                   chart::kHeading);
         }
-        for (int k = core::kSchoolCount - 1, row = 0; k >= 0; --k, ++row) {
+        for (int k = state::kSchoolCount - 1, row = 0; k >= 0; --k, ++row) {
             const int y = top + kFaceSize + 6 + row * kRowH;
-            const std::string& school = core::SchoolNames[static_cast<std::size_t>(k)];
+            const std::string& school = state::SchoolNames[static_cast<std::size_t>(k)];
             write(s, 13, school.substr(0, 6), x + 4, y + 2, chart::kMuted);  // "一流" of "一流高校"
             const platform::Rect cell = rectAt(x + 40, y, kColumn - 50, kRowH - 2);
             double chance = st.chance[static_cast<std::size_t>(k)];

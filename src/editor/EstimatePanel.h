@@ -44,7 +44,7 @@ public:
 
     // The class as edited, unsaved edits included; nothing when there is
     // no class. The simulator's path.
-    std::function<std::optional<core::IniFile>()> EditedClass;
+    std::function<std::optional<base::IniFile>()> EditedClass;
     void setSimulator(std::string path) { simulator_ = std::move(path); }
 
     // Shows the panel at the tab chosen last and starts an estimate at once.
@@ -64,7 +64,7 @@ public:
     widgets::UcButton& closeButton() { return close_; }
 
 private:
-    void startNow(const core::IniFile& edited);
+    void startNow(const base::IniFile& edited);
     void draw();
     void drawProgress();
     void drawLevels(const EstimateFigures& f);

@@ -25,7 +25,7 @@ void EstimateRun::fail(std::string problem) {
     problem_ = std::move(problem);
 }
 
-void EstimateRun::start(const std::string& simulator, const core::IniFile& editedClass, int difficulty) {
+void EstimateRun::start(const std::string& simulator, const base::IniFile& editedClass, int difficulty) {
     cancel();
     difficulty_ = difficulty;
     gamesDone_ = 0;

@@ -27,7 +27,7 @@ public:
     // Starts kEstimateGames games of the class at a difficulty (0..2); a
     // run in progress is given up first. Failed at once (with problem())
     // when the copy cannot be written or the simulator cannot be started.
-    void start(const std::string& simulator, const core::IniFile& editedClass, int difficulty);
+    void start(const std::string& simulator, const base::IniFile& editedClass, int difficulty);
     // Takes what the simulator said since the last call; with `wait`, waits
     // for it to say something (tools and tests). The state after it.
     State poll(bool wait = false);

@@ -34,7 +34,7 @@ void FaceCandidatePanel::clearBoard(const platform::Surface& background) {
     candidates_.clear();
 }
 
-void FaceCandidatePanel::addCandidate(const core::FaceParts& face, const std::string& part) {
+void FaceCandidatePanel::addCandidate(const state::FaceParts& face, const std::string& part) {
     int k = static_cast<int>(candidates_.size());
     candidates_.push_back(face);
     view::DrawFace(faces_, board_, cellLeft(k), cellTop(k), candidates_.back(), 1.0, part);
@@ -89,7 +89,7 @@ void FaceCandidatePanel::onMouseDown(const platform::MouseEvent& e) {
     int k = candidateAt(e.x, e.y);
     setHovered(k);
     if (k < 0) return;
-    core::FaceParts face = candidates_[static_cast<std::size_t>(k)];
+    state::FaceParts face = candidates_[static_cast<std::size_t>(k)];
     if (dragsFaces_ && parent() != nullptr) {
         dragging_ = true;
         dragged_ = face;

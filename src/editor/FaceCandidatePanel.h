@@ -22,16 +22,16 @@ public:
     static constexpr int kCell = 64;
 
     // A candidate was pressed.
-    std::function<void(const core::FaceParts& face)> Taken;
+    std::function<void(const state::FaceParts& face)> Taken;
     // A candidate dragged from the panel was let go at a point of the
     // 800x600 client area.
-    std::function<void(const core::FaceParts& face, int x, int y)> Dropped;
+    std::function<void(const state::FaceParts& face, int x, int y)> Dropped;
 
     // The cell of candidate k, top-left.
     static int cellLeft(int k) { return 88 + kCell * (k % kColumns); }
     static int cellTop(int k) { return 8 + kCell * (k / kColumns); }
 
-    const std::vector<core::FaceParts>& candidates() const { return candidates_; }
+    const std::vector<state::FaceParts>& candidates() const { return candidates_; }
     // The candidate under the pointer, -1 for none.
     int hovered() const { return hovered_; }
     bool dragging() const { return dragging_; }
@@ -49,7 +49,7 @@ protected:
     void clearBoard(const platform::Surface& background);
     // Adds a candidate and draws it in its cell: the whole face, or only
     // the part named.
-    void addCandidate(const core::FaceParts& face, const std::string& part = "");
+    void addCandidate(const state::FaceParts& face, const std::string& part = "");
     // Marks a candidate on the board itself (the picker's current choice).
     void frameCandidate(int k, platform::Color color, int thickness);
     // Shows the board with the hover frame.
@@ -65,11 +65,11 @@ private:
 
     int hitSize_;
     bool dragsFaces_;
-    std::vector<core::FaceParts> candidates_;
+    std::vector<state::FaceParts> candidates_;
     platform::Surface board_;
     int hovered_ = -1;
     bool dragging_ = false;
-    core::FaceParts dragged_;
+    state::FaceParts dragged_;
     platform::Control dragImage_;
 };
 

@@ -117,8 +117,8 @@ void FacePicker::showArrowsFor(const std::string& part) {
     }
 }
 
-void FacePicker::WriteFaceParts(const core::FaceParts& face, const std::string& part) {
-    std::vector<core::FaceParts> faces = pickerCandidates(face, part);
+void FacePicker::WriteFaceParts(const state::FaceParts& face, const std::string& part) {
+    std::vector<state::FaceParts> faces = rules::pickerCandidates(face, part);
     if (faces.empty()) return;
     if (!visible()) {
         setVisible(true);
@@ -127,9 +127,9 @@ void FacePicker::WriteFaceParts(const core::FaceParts& face, const std::string& 
     clearBoard(pictures_["PickerBack"]);
     category_ = part;
     std::string only = whole_.checked() ? std::string{} : part;
-    for (const core::FaceParts& candidate : faces) addCandidate(candidate, only);
+    for (const state::FaceParts& candidate : faces) addCandidate(candidate, only);
     int type = view::GetPartType(face, part);
-    if (type >= 0 && type < kPickerFaceCount) frameCandidate(type, kCurrentFrame, 2);
+    if (type >= 0 && type < rules::kPickerFaceCount) frameCandidate(type, kCurrentFrame, 2);
     showBoard();
 }
 

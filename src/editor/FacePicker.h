@@ -31,7 +31,7 @@ public:
     // Draws the candidates for `face` and `part`, showing the picker on top
     // when it was hidden (a redraw leaves the random faces over it); a name
     // that is no part does nothing.
-    void WriteFaceParts(const core::FaceParts& face, const std::string& part);
+    void WriteFaceParts(const state::FaceParts& face, const std::string& part);
     // Hides the picker with its tools as at the first opening: "全体" on,
     // no category chosen.
     void putAway();

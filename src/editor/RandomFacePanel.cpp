@@ -36,13 +36,13 @@ RandomFacePanel::RandomFacePanel(const view::PictureStore& pictures)
     close_.Click = [this] { setVisible(false); };
     addChild(next_);
     setToolButton(next_, pictures, "次へ", 8, 64);
-    next_.Click = [this] { setSeed(nextSeed(seed())); };
+    next_.Click = [this] { setSeed(rules::nextSeed(seed())); };
     addChild(previous_);
     setToolButton(previous_, pictures, "前へ", 8, 96);
-    previous_.Click = [this] { setSeed(previousSeed(seed())); };
+    previous_.Click = [this] { setSeed(rules::previousSeed(seed())); };
     addChild(auto_);
     setToolButton(auto_, pictures, "自動", 8, 128);
-    auto_.Click = [this] { setSeed(platform::RandomRange(0, kHighestSeed - 1)); };
+    auto_.Click = [this] { setSeed(platform::RandomRange(0, rules::kHighestSeed - 1)); };
     addChild(resemble_);
     setToolButton(resemble_, pictures, "似せる", 8, 160);
     resemble_.setCheckedUse(true);
@@ -52,7 +52,7 @@ RandomFacePanel::RandomFacePanel(const view::PictureStore& pictures)
     };
 }
 
-int RandomFacePanel::seed() const { return core::roundHalfEven(core::readNumber(seed_.text())); }
+int RandomFacePanel::seed() const { return base::roundHalfEven(base::readNumber(seed_.text())); }
 
 void RandomFacePanel::setSeed(int seed) { seed_.setText(std::to_string(seed)); }
 
@@ -69,9 +69,9 @@ void RandomFacePanel::open() {
 }
 
 void RandomFacePanel::MakeRandom() {
-    const core::FaceParts* like = resemble_.checked() && LikeFace ? LikeFace() : nullptr;
+    const state::FaceParts* like = resemble_.checked() && LikeFace ? LikeFace() : nullptr;
     clearBoard(pictures_["PickerBack"]);
-    for (const core::FaceParts& face : MakeRandomFaces(seed(), like)) addCandidate(face);
+    for (const state::FaceParts& face : rules::MakeRandomFaces(seed(), like)) addCandidate(face);
     showBoard();
 }
 

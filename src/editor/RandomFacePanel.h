@@ -21,7 +21,7 @@ public:
 
     // The face the "似せる" faces start from: the selected student's, or
     // nullptr when no student is selected.
-    std::function<const core::FaceParts*()> LikeFace;
+    std::function<const state::FaceParts*()> LikeFace;
 
     // Shows the panel on top with a new random seed.
     void open();

@@ -45,11 +45,11 @@ void StudentPanel::InitRows(const std::string& wkFile) {
     grid_.Clear(kGridWidths);
     grid_.setFont(kGridFont, kGridFontPixels);
     grid_.setBlockHeight(kRowHeight);
-    const std::string section = studentSection(index_);
-    for (const EditorRow& row : kEditorRows) {
-        std::string_view choices = row.key == "癖" ? kHabitChoices : std::string_view{};
+    const std::string section = rules::studentSection(index_);
+    for (const rules::EditorRow& row : rules::kEditorRows) {
+        std::string_view choices = row.key == "癖" ? rules::kHabitChoices : std::string_view{};
         std::string fore = std::string(kGridForeStart) + std::string(row.labelColor) + kGridForeEnd;
-        grid_.MakeUCProp(editorRowText(index_, row.key), choices, kGridBackColors, fore, "");
+        grid_.MakeUCProp(rules::editorRowText(index_, row.key), choices, kGridBackColors, fore, "");
         if (row.limited) {
             int line = grid_.GetKeyListIndex(section + std::string(row.key));
             grid_.SetLimitData(line, "0", "70");
@@ -63,7 +63,7 @@ void StudentPanel::InitRows(const std::string& wkFile) {
 
 void StudentPanel::RefreshFace() {
     platform::fillRect(scratch_, scratch_.bounds(), previewBack_);
-    view::DrawFace(faces_, scratch_, 0, 0, core::state().Students[static_cast<std::size_t>(index_)].Face);
+    view::DrawFace(faces_, scratch_, 0, 0, state::state().Students[static_cast<std::size_t>(index_)].Face);
     platform::stretchCopy(preview_.surface(), preview_.surface().bounds(), scratch_, scratch_.bounds());
     preview_.refresh();
 }
@@ -85,7 +85,7 @@ void StudentPanel::showKey(const std::string& text) {
 }
 
 std::string StudentPanel::rowField(int row, int field) const {
-    std::vector<std::string> fields = core::splitFields(grid_.GetList(row));
+    std::vector<std::string> fields = base::splitFields(grid_.GetList(row));
     return field < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(field)] : std::string{};
 }
 

@@ -13,7 +13,7 @@ inline constexpr std::array<std::string_view, 8> kActivityWords = {
 
 // The activities of the school day, one per button of the activity bar but
 // the last: "その他" acts on the whole game, not on the class, and the day
-// cycle runs it (core::StudyEtc). Each asks the player its questions, applies
+// cycle runs it (days::StudyEtc). Each asks the player its questions, applies
 // its rules to the six students and returns the minutes it used, 0 when the
 // player cancelled before anything happened. They change the students and
 // ActivityMinutes, never DaysLeft or MinutesLeft.

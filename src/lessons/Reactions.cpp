@@ -137,7 +137,7 @@ std::unordered_map<std::string, const std::vector<std::string>*>& groupOfVariant
     return groupOf;
 }
 
-const std::string& variantFor(const std::vector<std::string>& group, core::Fixed attitude) {
+const std::string& variantFor(const std::vector<std::string>& group, base::Fixed attitude) {
     const std::vector<int>& bounds = kVariantBounds.at(group.size());
     if (attitude >= 0) {
         for (std::size_t k = 0; k < bounds.size(); ++k) {
@@ -169,7 +169,7 @@ void BuildPhraseGroups() {
     // Groups overlap ("どうも", "ショック"...): the first group holding a
     // phrase decides.
     for (const std::vector<std::string>& group : groups) {
-        for (const std::string& variant : group) groupOf.emplace(platform::foldCase(withoutLineBreaks(variant)), &group);
+        for (const std::string& variant : group) groupOf.emplace(base::foldCase(withoutLineBreaks(variant)), &group);
     }
 }
 
@@ -183,10 +183,10 @@ const std::vector<std::vector<std::string>>& PhraseGroups() {
     return phraseGroups();
 }
 
-std::string PhraseVariant(std::string_view text, core::Fixed attitude) {
+std::string PhraseVariant(std::string_view text, base::Fixed attitude) {
     std::string plain = withoutLineBreaks(text);
     PhraseGroups();
-    auto found = groupOfVariant().find(platform::foldCase(plain));
+    auto found = groupOfVariant().find(base::foldCase(plain));
     return found != groupOfVariant().end() ? variantFor(*found->second, attitude) : plain;
 }
 
@@ -199,7 +199,7 @@ std::string ExpressionOf(std::string_view text) {
     return "";
 }
 
-float LearningGain(core::Fixed v, int mode) {
+float LearningGain(base::Fixed v, int mode) {
     int percent = 0;
     for (const GainBand& band : kGainCurves.at(static_cast<std::size_t>(mode))) {
         if (band.limitIncluded ? v <= band.limit : v < band.limit) {

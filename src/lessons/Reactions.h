@@ -32,7 +32,7 @@ void BuildPhraseGroups();
 // The variant of a phrase that suits a student's attitude: rough speech at
 // low attitude, polite or keen speech at high attitude. A phrase in no group
 // comes back unchanged (with its ";" line breaks removed).
-std::string PhraseVariant(std::string_view text, core::Fixed attitude);
+std::string PhraseVariant(std::string_view text, base::Fixed attitude);
 
 // The expression word of a shown phrase; "" when no expression holds it, and
 // the face then stays at rest.
@@ -41,6 +41,6 @@ std::string ExpressionOf(std::string_view text);
 // The learning-gain curve of the lessons: 0, or 1.01..2.00 with a chance that
 // depends on how well the student's value v suits the subject mode (0 基礎,
 // 1 応用, 2 色々). Always takes one draw of the generator.
-float LearningGain(core::Fixed v, int mode);
+float LearningGain(base::Fixed v, int mode);
 
 }  // namespace pelto::lessons

@@ -34,24 +34,24 @@ inline bool oneIn(int n) { return platform::OneIn(n); }
 // attitude and motivation, changed in place; say() sets the balloon phrase
 // (a later rule's phrase replaces an earlier one).
 struct Pupil {
-    explicit Pupil(core::Student& s) : I(s.IQ), A(s.Attitude), M(s.Motivation), msg(s.Msg) {}
+    explicit Pupil(state::Student& s) : I(s.IQ), A(s.Attitude), M(s.Motivation), msg(s.Msg) {}
 
     void say(std::string_view phrase) { msg = phrase; }
 
-    core::Fixed& I;
-    core::Fixed& A;
-    core::Fixed& M;
+    base::Fixed& I;
+    base::Fixed& A;
+    base::Fixed& M;
     std::string& msg;
 };
 
 // A student chosen with the mouse; the view hands back -1 on a cancel, and
 // any other index outside 0..5 counts as a cancel too.
-inline bool isStudentIndex(int i) { return i >= 0 && i < core::kStudentCount; }
+inline bool isStudentIndex(int i) { return i >= 0 && i < state::kStudentCount; }
 
 // LearningGain as the fixed-point amount added to IQ: the four decimals the
 // single-precision value shows (1.97 adds 1.9700).
-inline core::Fixed gain(core::Fixed v, int mode) {
-    return core::Fixed::fromFloat(LearningGain(v, mode));
+inline base::Fixed gain(base::Fixed v, int mode) {
+    return base::Fixed::fromFloat(LearningGain(v, mode));
 }
 
 }  // namespace pelto::lessons

@@ -109,8 +109,8 @@ void talkTo(Pupil& p, Topic topic, Tone tone) {
 }  // namespace
 
 int StudyKataru() {
-    core::GameView& view = core::view();
-    core::state().ActivityMinutes = 20;
+    state::GameView& view = state::view();
+    state::state().ActivityMinutes = 20;
     view.WriteMessageScroll("語る(20分)");
 
     // Only the two serious topics ask for a tone; cancelling the tone goes
@@ -123,11 +123,11 @@ int StudyKataru() {
         tone = topic == Shourai || topic == Koukou ? view.MakeSubMenu("語る", {"面白く", "真面目に", "優しく"}) : 0;
     }
 
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         talkTo(p, static_cast<Topic>(topic), static_cast<Tone>(tone));
         view.WriteStudent(i);
-        core::StandardPause();
+        state::StandardPause();
     }
     return 20;
 }

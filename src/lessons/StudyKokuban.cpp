@@ -13,7 +13,7 @@
 namespace pelto::lessons {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
 // 50 % → no phrase; I + times × LearningGain(I, mode). The first rule of
 // every level, and the first row of "要点のみ写させる".
@@ -127,8 +127,8 @@ constexpr std::array<std::array<RuleList, 3>, 3> kRuleLists = {{
 }  // namespace
 
 int StudyKokuban() {
-    core::GameView& view = core::view();
-    core::state().ActivityMinutes = 25;
+    state::GameView& view = state::view();
+    state::state().ActivityMinutes = 25;
     view.WriteMessageScrollKoma("黒板・授業(25分)");
 
     const std::vector<std::string> levels = {"基礎", "応用", "色々"};
@@ -142,12 +142,12 @@ int StudyKokuban() {
     }
     view.WriteMessageScrollKoma(">" + levels[level] + ">" + copying[copy]);
 
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         learnHalfTheTime(p, level);
         kRuleLists[level][copy](p);
         view.WriteStudent(i);
-        core::StandardPause();
+        state::StandardPause();
     }
     return 25;
 }

@@ -23,7 +23,7 @@ bool takesOffence(Pupil& p) {
 
 // x − 1 / x, the quotient taken to four decimals: a value above 100 creeps
 // back toward it.
-core::Fixed easedDown(core::Fixed x) { return x - core::Fixed{1} / x; }
+base::Fixed easedDown(base::Fixed x) { return x - base::Fixed{1} / x; }
 
 // The interview rules. Praise pleases when it names the student's stronger
 // side (grades = I, attitude = A) and sounds sarcastic otherwise; a rebuke is
@@ -65,12 +65,12 @@ void interview(Pupil& p, Talk talk) {
 }  // namespace
 
 int StudyMensetsu() {
-    core::GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteMessageScroll("面接(10分)");
     int s = view.ChooseStudent("誰と面接しますか?");
     if (!isStudentIndex(s)) return 0;
 
-    core::Student& student = core::state().Students[s];
+    state::Student& student = state::state().Students[s];
     student.Msg = "はい";
     view.WriteStudent(s);
     int talk = view.MakeSubMenu(student.Name + "と面接", {"成績について褒める", "態度について褒める",

@@ -90,8 +90,8 @@ void handOut(Pupil& p, const Handout& h) {
 }  // namespace
 
 int StudyPrint() {
-    core::GameView& view = core::view();
-    core::state().ActivityMinutes = 10;
+    state::GameView& view = state::view();
+    state::state().ActivityMinutes = 10;
     view.WriteMessageScroll("プリント(10～30分)>");
 
     // Any cancel ends the handout; it never goes back to an earlier menu.
@@ -101,7 +101,7 @@ int StudyPrint() {
     int sheets = view.MakeSubMenu(subjects[subject] + "を何枚？[10分]", {"１枚(10分)", "２枚(20分)", "３枚(30分)"});
     if (sheets < 0) return 0;
     const int n = sheets + 1;
-    core::state().ActivityMinutes = 10 * n;
+    state::state().ActivityMinutes = 10 * n;
     const std::vector<std::string> densities = {"ゆったり", "ふつう", "ビッシリ"};
     int density = view.MakeSubMenu("中身の濃さは？", densities);
     if (density < 0) return 0;
@@ -111,10 +111,10 @@ int StudyPrint() {
                             densities[density]);
 
     const Handout h{static_cast<Subject>(subject), n, static_cast<Density>(density)};
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         handOut(p, h);
-        core::StandardPause();
+        state::StandardPause();
         view.WriteStudent(i);
     }
     return 10 * n;

@@ -51,7 +51,7 @@ void teacherReads(Pupil& p, Book book) {
 
 // A listener while another student reads aloud; rI and rA are the reader's
 // intelligence and attitude.
-void listens(Pupil& p, core::Fixed rI, core::Fixed rA) {
+void listens(Pupil& p, base::Fixed rI, base::Fixed rA) {
     int k = rI.roundToInt() / 20;
     if (pct(60) && p.M > 49) { p.say("そうか"); p.I += 1; }
     if (pct(60) && p.M < 50) { p.say("かったりぃ"); p.A -= 1; p.M -= 1; }
@@ -103,30 +103,30 @@ void everyoneReads(Pupil& p, Book book) {
 
 // Pause before the redraw, as the teacher's and the reader's rounds do.
 void pauseThenShow(int i) {
-    core::StandardPause();
-    core::view().WriteStudent(i);
+    state::StandardPause();
+    state::view().WriteStudent(i);
 }
 
 void runTeacherReads(Book book) {
-    core::view().WriteMessageScroll("先生が" + kBooks[book] + "を読む");
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    state::view().WriteMessageScroll("先生が" + kBooks[book] + "を読む");
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         teacherReads(p, book);
         pauseThenShow(i);
     }
 }
 
 void runStudentReads(int r) {
-    core::GameView& view = core::view();
-    Pupil reader(core::state().Students[r]);
+    state::GameView& view = state::view();
+    Pupil reader(state::state().Students[r]);
     reader.say("はい"); reader.M += R(2, 5); reader.A += R(2, 8); reader.I += R(2, 8);
     view.WriteStudent(r);
     platform::WaitMilliseconds(680);
     reader.say("おじいさんは");  // the first words of the story
     view.WriteStudent(r);
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         if (i != r) {
-            Pupil p(core::state().Students[i]);
+            Pupil p(state::state().Students[i]);
             listens(p, reader.I, reader.A);
         }
         pauseThenShow(i);
@@ -134,25 +134,25 @@ void runStudentReads(int r) {
 }
 
 void runEveryoneReads(Book book) {
-    core::GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteMessageScroll("みんなで" + kBooks[book] + "を読む");
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        core::state().Students[i].Msg = book == Majime ? "天は人の上に" : "おじいさんは";
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        state::state().Students[i].Msg = book == Majime ? "天は人の上に" : "おじいさんは";
         view.WriteStudent(i);
     }
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         everyoneReads(p, book);
         view.WriteStudent(i);
-        core::StandardPause();
+        state::StandardPause();
     }
 }
 
 }  // namespace
 
 int StudyReadBook() {
-    core::GameView& view = core::view();
-    core::state().ActivityMinutes = 20;
+    state::GameView& view = state::view();
+    state::state().ActivityMinutes = 20;
     view.WriteMessageScroll("本を読む(20分)");
 
     // A cancelled book menu or student choice goes back to the reader menu.

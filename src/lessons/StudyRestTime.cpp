@@ -33,14 +33,14 @@ void takeABreak(Pupil& p, int n) {
 }  // namespace
 
 int StudyRestTime() {
-    core::GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteMessageScroll("休憩(5分～20分)");
     int choice = view.MakeSubMenu("休憩", {"5分", "10分", "15分", "20分"});
     if (choice < 0) return 0;
     const int n = choice + 1;
     view.WriteMessageScroll(std::to_string(5 * n) + "分間の休憩");
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         takeABreak(p, n);
         view.WriteStudent(i);
     }

@@ -25,7 +25,7 @@ void warmUp(Pupil& p) {
 // Score rules S: the reaction to the score of a test at school k. A score
 // below 0 matches no row and the warm-up phrase stays.
 void reactToScore(Pupil& p, int score, int k) {
-    const int h = core::roundHalfEven(k / 2.0);
+    const int h = base::roundHalfEven(k / 2.0);
     if (score == 0) { p.say("切れた!"); p.A -= R(0, 10); p.M -= R(0, 10); }
     else if (1 <= score && score <= 29) { p.say("駄目だこりゃ"); p.A -= R(0, 8); p.M -= R(0, k); }
     else if (30 <= score && score <= 59) { p.say("あらっ"); p.A -= R(0, 4); p.M -= R(0, 3); }
@@ -38,30 +38,30 @@ void reactToScore(Pupil& p, int score, int k) {
     else if (score == 100) { p.say("やったぁ!"); p.A += k + 1; p.I += k + 1; p.M += k + 1; }
 }
 
-std::vector<std::string> schoolChoices() { return {core::SchoolNames.begin(), core::SchoolNames.end()}; }
+std::vector<std::string> schoolChoices() { return {state::SchoolNames.begin(), state::SchoolNames.end()}; }
 
 // "個人(10)": one student. A cancelled student choice is simply asked again,
 // and a cancelled level goes back to the student choice: once the one-student
 // test is chosen there is no way back to the test menu.
 int testOneStudent() {
-    core::GameView& view = core::view();
-    core::state().ActivityMinutes = 10;
+    state::GameView& view = state::view();
+    state::state().ActivityMinutes = 10;
     int s = -1;
     int k = -1;
     while (k < 0) {
         s = view.ChooseStudent("");
         if (!isStudentIndex(s)) continue;
-        core::state().Students[s].Msg = "はい";
+        state::state().Students[s].Msg = "はい";
         view.WriteStudent(s);
         k = view.MakeSubMenu("難易度", schoolChoices());
     }
 
-    core::Student& student = core::state().Students[s];
+    state::Student& student = state::state().Students[s];
     Pupil p(student);
     warmUp(p);
     view.WriteStudent(s);
     platform::WaitMilliseconds(500);
-    student.TestScore = outcome::KoukouTest(k, s);
+    student.TestScore = rules::KoukouTest(k, s);
     p.I += 3;
     reactToScore(p, student.TestScore, k);
     view.WriteStudent(s, "テスト");
@@ -70,11 +70,11 @@ int testOneStudent() {
 
 // "全員(40)": the whole class at school k.
 int testWholeClass(int k) {
-    core::GameView& view = core::view();
-    core::state().ActivityMinutes = 40;
-    view.WriteMessageScroll("全員に" + core::SchoolNames[k] + "のテスト");
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        Pupil p(core::state().Students[i]);
+    state::GameView& view = state::view();
+    state::state().ActivityMinutes = 40;
+    view.WriteMessageScroll("全員に" + state::SchoolNames[k] + "のテスト");
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        Pupil p(state::state().Students[i]);
         p.say("はい");
         warmUp(p);
         view.WriteStudent(i);
@@ -82,10 +82,10 @@ int testWholeClass(int k) {
     platform::WaitMilliseconds(1200);
     view.WriteMessageScroll("40分後・・・");
     platform::WaitMilliseconds(1200);
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        core::Student& student = core::state().Students[i];
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        state::Student& student = state::state().Students[i];
         Pupil p(student);
-        student.TestScore = outcome::KoukouTest(k, i);
+        student.TestScore = rules::KoukouTest(k, i);
         p.I += R(0, k);
         // A careless slip may take the stored score below 0.
         if (pct(25)) student.TestScore -= R(0, 5);
@@ -98,7 +98,7 @@ int testWholeClass(int k) {
 }  // namespace
 
 int StudyTest() {
-    core::GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteMessageScroll("テスト(10分/40分)");
     for (;;) {
         int kind = view.MakeSubMenu("テスト(10/40分)", {"個人(10)", "全員(40)"});

@@ -22,7 +22,7 @@ ScriptedDraws* script = nullptr;
 
 // 1 / q for a chance of p %, q = 100 / p taken to four decimals.
 double chanceLimit(double percent) {
-    core::Fixed q = core::Fixed{100} / core::Fixed::fromDouble(percent);
+    base::Fixed q = base::Fixed{100} / base::Fixed::fromDouble(percent);
     return 1.0 / q.toDouble();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 std::string withoutAny(std::string_view text, std::initializer_list<std::string_view> marks) {
     std::string out;
-    for (const std::string& ch : splitCharacters(text)) {
+    for (const std::string& ch : base::splitCharacters(text)) {
         bool drop = false;
         for (std::string_view mark : marks) drop = drop || ch == mark;
         if (!drop) out += ch;
@@ -24,7 +24,7 @@ std::string soundFilePath(std::string_view folder, std::string_view file,
                           std::string_view extension) {
     std::string name(file);
     bool hasExtension = name.size() >= extension.size() &&
-                        equalsIgnoreCase(std::string_view(name).substr(name.size() -
+                        base::equalsIgnoreCase(std::string_view(name).substr(name.size() -
                                                                        extension.size()),
                                          extension);
     if (!hasExtension) name += extension;

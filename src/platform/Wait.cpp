@@ -22,7 +22,7 @@ void waitUntilTick(Clock& c, std::int64_t tick) {
 
 }  // namespace
 
-void WaitSeconds(core::Fixed seconds) {
+void WaitSeconds(base::Fixed seconds) {
     Clock& c = clock();
     std::int64_t start = c.ticks();
     if (seconds == 0) {
@@ -35,7 +35,7 @@ void WaitSeconds(core::Fixed seconds) {
     // the asked length: that is half a ten-thousandth before it. In whole
     // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
     std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
-    std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * core::Fixed::kScale - 1) / (2 * core::Fixed::kScale);
+    std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * base::Fixed::kScale - 1) / (2 * base::Fixed::kScale);
     waitUntilTick(c, start + lengthTicks);
     hasWaitMark = false;
 }
@@ -47,8 +47,8 @@ void WaitMilliseconds(int ms) {
 }
 
 void Pause(float seconds) {
-    int stretchHundredths = RandomRange(0, core::roundHalfEven(seconds * 100.0f));
-    WaitSeconds(core::Fixed::fromFloat(seconds) + core::Fixed::fromUnits(stretchHundredths * 100));
+    int stretchHundredths = RandomRange(0, base::roundHalfEven(seconds * 100.0f));
+    WaitSeconds(base::Fixed::fromFloat(seconds) + base::Fixed::fromUnits(stretchHundredths * 100));
 }
 
 void clearWaitMark() { hasWaitMark = false; }

@@ -10,7 +10,7 @@ namespace pelto::platform {
 // sets the wait mark: the next non-zero wait then counts from the mark
 // instead of from its own start, so an animation step's work is part of its
 // frame time. Nothing is pumped while waiting: clicks are handled afterwards.
-void WaitSeconds(core::Fixed seconds);
+void WaitSeconds(base::Fixed seconds);
 
 // A plain sleep for a length the rules give in milliseconds (the bell's
 // steps, the pauses of the exam day and the lessons): always the whole
@@ -19,7 +19,7 @@ void WaitMilliseconds(int ms);
 
 // The classroom's pacing pause: between `seconds` and twice that, in steps
 // of 0.01 s (one draw of the generator). The standard pause, which follows
-// the display speed, is core::StandardPause.
+// the display speed, is state::StandardPause.
 void Pause(float seconds);
 
 // Forgets a pending wait mark (a new game, a test).

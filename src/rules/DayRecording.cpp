@@ -3,17 +3,17 @@
 #include "state/GameState.h"
 #include "rules/Schools.h"
 
-namespace pelto::outcome {
+namespace pelto::rules {
 namespace {
 
-core::DayRecord classNow(int day, int scoreGain) {
-    const core::GameState& g = core::state();
-    core::DayRecord record;
+state::DayRecord classNow(int day, int scoreGain) {
+    const state::GameState& g = state::state();
+    state::DayRecord record;
     record.Day = day;
     record.ScoreGain = scoreGain;
     for (std::size_t i = 0; i < record.Students.size(); ++i) {
-        const core::Student& s = g.Students[i];
-        core::StudentDay& d = record.Students[i];
+        const state::Student& s = g.Students[i];
+        state::StudentDay& d = record.Students[i];
         d.IQ = s.IQ;
         d.Attitude = s.Attitude;
         d.Motivation = s.Motivation;
@@ -24,15 +24,15 @@ core::DayRecord classNow(int day, int scoreGain) {
 
 }  // namespace
 
-void RecordDayEnd(int day, int scoreGain, const std::array<bool, core::kStudentCount>& came) {
-    core::DayRecord record = classNow(day, scoreGain);
+void RecordDayEnd(int day, int scoreGain, const std::array<bool, state::kStudentCount>& came) {
+    state::DayRecord record = classNow(day, scoreGain);
     for (std::size_t i = 0; i < record.Students.size(); ++i) {
         record.Students[i].Present = came[i];
-        record.Students[i].LateMinutes = came[i] ? core::state().Students[i].LateMinutes : 0;
+        record.Students[i].LateMinutes = came[i] ? state::state().Students[i].LateMinutes : 0;
     }
-    core::state().Records.Days.push_back(record);
+    state::state().Records.Days.push_back(record);
 }
 
-void RecordBeforeExam() { core::state().Records.Days.push_back(classNow(0, 0)); }
+void RecordBeforeExam() { state::state().Records.Days.push_back(classNow(0, 0)); }
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelto::editor {
+namespace pelto::rules {
 
 // One row of a student's grid in the class editor: the key (also the label
 // and the INI key), the label's colour as a grid colour text ("&H"
@@ -62,6 +62,6 @@ enum class EditEffect { None, Ability, Face, Voice };
 // as the text's number rounded to a whole number (a text that is not a
 // number gives 0), 知能/態度/意欲 as the number itself. 名前 and 癖 live only
 // in the grid row until the class is saved.
-EditEffect applyEditedValue(core::Student& student, std::string_view key, std::string_view text);
+EditEffect applyEditedValue(state::Student& student, std::string_view key, std::string_view text);
 
-}  // namespace pelto::editor
+}  // namespace pelto::rules

@@ -12,10 +12,10 @@
 #include <optional>
 #include <vector>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
 // Attitude bands: above the previous row's bound up to and including this
 // one; the first row takes everything below it too.
@@ -38,7 +38,7 @@ const std::vector<FailedWord>& failedWords() {
         {120, {"畜生"}, "くやしい"},
         {130, {"くそったれ！！"}, "くやしい"},
         {140, {"どうして？", "畜生"}, "くやしい"},
-        {Fixed::max(), {"畜生"}, "畜生"},
+        {base::Fixed::max(), {"畜生"}, "畜生"},
     };
     return rows;
 }
@@ -60,7 +60,7 @@ const std::vector<PassedWord>& passedWords() {
         {120, {"ありがとうございました"}, "さようなら", "ありがとうございました"},
         {130, {"いいねぇ"}, "ありがとうございました", "いいねぇ"},
         {140, {"また教えてください", "本当に", "ありがとうございました"}, "さようなら", "また教えてください"},
-        {Fixed::max(), {"別れがつらいです", "本当に"}, "ありがとうございました", "別れがつらいです"},
+        {base::Fixed::max(), {"別れがつらいです", "本当に"}, "ありがとうございました", "別れがつらいです"},
     };
     return rows;
 }
@@ -79,8 +79,8 @@ void say(int f, const std::vector<std::string>& lines) {
 constexpr int kLowerSchools = 3;
 
 void passedAnswer(int f) {
-    core::GameState& g = core::state();
-    core::Student& st = g.Students[static_cast<std::size_t>(f)];
+    state::GameState& g = state::state();
+    state::Student& st = g.Students[static_cast<std::size_t>(f)];
     const int k = SchoolIndexOf(st);
     const Fixed reqIQ = g.Schools[static_cast<std::size_t>(k)].ReqIQ;
     if (k < kLowerSchools && st.IQ > reqIQ + 35) {
@@ -96,7 +96,7 @@ void passedAnswer(int f) {
 }
 
 void failedAnswer(int f) {
-    core::Student& st = core::state().Students[static_cast<std::size_t>(f)];
+    state::Student& st = state::state().Students[static_cast<std::size_t>(f)];
     const FailedWord& w = bandOf(failedWords(), st.Attitude);
     say(f, w.says);
     st.Msg = st.LastWord = w.word;
@@ -123,13 +123,13 @@ constexpr DisplayForm kDisplayForms[] = {
 }  // namespace
 
 void StuMsg(int f, const std::string& wkMsg) {
-    core::state().Students.at(static_cast<std::size_t>(f)).Msg = wkMsg;
-    core::view().WriteStudent(f, "");
-    platform::Pause(std::max(0.2f, static_cast<float>(platform::characterCount(wkMsg)) / 10.0f));
+    state::state().Students.at(static_cast<std::size_t>(f)).Msg = wkMsg;
+    state::view().WriteStudent(f, "");
+    platform::Pause(std::max(0.2f, static_cast<float>(base::characterCount(wkMsg)) / 10.0f));
 }
 
 void EpilogueAnswer(int f) {
-    switch (core::state().Students.at(static_cast<std::size_t>(f)).Goukaku) {
+    switch (state::state().Students.at(static_cast<std::size_t>(f)).Goukaku) {
     case 0: failedAnswer(f); break;
     case 1: passedAnswer(f); break;
     default: break;
@@ -137,16 +137,16 @@ void EpilogueAnswer(int f) {
 }
 
 void Main06Epirogue() {
-    core::GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteMessageScroll("おや、生徒から一言あるようです。", 0, true);
     view.HideScoreBoard();
     view.Push(1);
     view.PlayMusic("Mid-Aoge.mid");
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         platform::WaitMilliseconds(30);
         EpilogueAnswer(i);
         view.WriteStudent(i, "");
-        core::StandardPause();
+        state::StandardPause();
     }
 }
 
@@ -158,9 +158,9 @@ std::string LastWordForDisplay(std::string_view lastWord) {
     // Every row is tried in turn on what the rows before it left.
     for (const DisplayForm& form : kDisplayForms) {
         std::string pattern = std::string("*").append(form.contains).append("*");
-        if (platform::matchesPattern(text, pattern)) text = form.becomes;
+        if (base::matchesPattern(text, pattern)) text = form.becomes;
     }
     return text;
 }
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 
 // After the results each student has a last word, by whether he passed and
 // by his attitude; it becomes his LastWord for the final screen and the
@@ -23,4 +23,4 @@ void StuMsg(int f, const std::string& wkMsg);
 // emphasis: "ふざけんじゃねぇ;へぼ先公" becomes "ふざけんじゃねぇ;へぼ先公!!".
 std::string LastWordForDisplay(std::string_view lastWord);
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

@@ -12,18 +12,18 @@
 #include <array>
 #include <cstdint>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 using platform::Chance;
 
-core::Student& student(int f) { return core::state().Students.at(static_cast<std::size_t>(f)); }
+state::Student& student(int f) { return state::state().Students.at(static_cast<std::size_t>(f)); }
 
 // "A, then B": the student says A, and after a moment B.
 void sayThen(int f, const char* first, const char* then) {
     student(f).Msg = first;
-    core::view().WriteStudent(f, "");
+    state::view().WriteStudent(f, "");
     platform::Pause(1);
     student(f).Msg = then;
 }
@@ -31,7 +31,7 @@ void sayThen(int f, const char* first, const char* then) {
 // A failed student swears, and a cheeky one pretends for a moment that he
 // passed.
 void failedReaction(int f, int s) {
-    core::Student& st = student(f);
+    state::Student& st = student(f);
     st.Msg = "落ちた";
     if (Chance(30)) st.Msg = "くそったれ！";
     if (Chance(30)) st.Msg = "畜生！";
@@ -49,7 +49,7 @@ void failedReaction(int f, int s) {
 
 // A passed student is pleased, the rougher ones in their own way.
 void passedReaction(int f) {
-    core::Student& st = student(f);
+    state::Student& st = student(f);
     st.Msg = "受かりました";
     if (Chance(30) && st.Attitude < 130) st.Msg = "合格だ";
     if (Chance(30) && st.Attitude < 100) st.Msg = "受かった";
@@ -63,16 +63,16 @@ void passedReaction(int f) {
 }
 
 void examOneStudent(int i) {
-    core::GameState& g = core::state();
-    core::GameView& view = core::view();
-    core::Student& st = student(i);
+    state::GameState& g = state::state();
+    state::GameView& view = state::view();
+    state::Student& st = student(i);
     // A student who never chose a school sits the default one, and his desk
     // and the records show that school.
     const int k = SchoolIndexOf(st);
     st.Koukou = std::to_string(k);
-    const core::HighSchool& school = g.Schools[static_cast<std::size_t>(k)];
+    const state::HighSchool& school = g.Schools[static_cast<std::size_t>(k)];
 
-    core::StandardPause();
+    state::StandardPause();
     st.Present = true;
     view.WriteMessageScroll("（" + st.Name + "が帰って来た）");
     platform::WaitMilliseconds(300);
@@ -101,7 +101,7 @@ void examOneStudent(int i) {
 
 // The exam score before luck: intelligence against what the school asks,
 // a little for motivation and attitude.
-int examBase(const core::Student& st, const core::HighSchool& school) {
+int examBase(const state::Student& st, const state::HighSchool& school) {
     // A real division; a table not built yet (no requirement) counts nothing
     // for intelligence rather than dividing by zero.
     double x = school.ReqIQ > 0 ? st.IQ.toDouble() / school.ReqIQ.toDouble() * 100.0 : 0.0;
@@ -109,7 +109,7 @@ int examBase(const core::Student& st, const core::HighSchool& school) {
     // Far outside 0..100 the score is decided anyway; the limit keeps the
     // rounding inside the range of whole numbers.
     x = std::clamp(x, -1000.0, 1000.0);
-    return core::roundHalfEven(x);
+    return base::roundHalfEven(x);
 }
 
 // A pass rule: its chance, and whether the student meets its conditions.
@@ -118,7 +118,7 @@ struct PassRule {
     bool holds;
 };
 
-std::array<PassRule, 9> passRules(int k, const core::Student& st, const core::HighSchool& h, int s) {
+std::array<PassRule, 9> passRules(int k, const state::Student& st, const state::HighSchool& h, int s) {
     const Fixed I = st.IQ, A = st.Attitude, M = st.Motivation;
     const bool fits = A > h.ReqAttitude && M > h.ReqMotivation;
     return {{
@@ -169,7 +169,7 @@ constexpr std::size_t kEvaluationWaits = 5;
 }  // namespace
 
 int KoukouTest(int k, int f) {
-    const int s = examBase(student(f), core::state().Schools.at(static_cast<std::size_t>(k))) + platform::RandomRange(0, 10);
+    const int s = examBase(student(f), state::state().Schools.at(static_cast<std::size_t>(k))) + platform::RandomRange(0, 10);
     return std::clamp(s, 0, 100);
 }
 
@@ -182,16 +182,16 @@ void ExamReaction(int f, int s) {
 }
 
 void ExamPassRules(int k, int f, int s) {
-    core::Student& st = student(f);
+    state::Student& st = student(f);
     bool passed = false;
-    for (const PassRule& rule : passRules(k, st, core::state().Schools.at(static_cast<std::size_t>(k)), s)) {
+    for (const PassRule& rule : passRules(k, st, state::state().Schools.at(static_cast<std::size_t>(k)), s)) {
         // Every rule's chance is drawn, in order, whatever came before.
         if (Chance(rule.percent) && rule.holds) passed = true;
     }
     if (passed) st.Goukaku = 1;
 }
 
-double PassChance(int k, const core::Student& st, const core::HighSchool& school) {
+double PassChance(int k, const state::Student& st, const state::HighSchool& school) {
     const int base = examBase(st, school);
     double chance = 0;
     for (int luck = 0; luck <= 10; ++luck) {
@@ -205,7 +205,7 @@ double PassChance(int k, const core::Student& st, const core::HighSchool& school
 }
 
 void Main04DatLastShiken() {
-    core::GameView& view = core::view();
+    state::GameView& view = state::view();
     view.WriteScore();
     view.WriteStatusLeft(3);
 
@@ -226,20 +226,20 @@ void Main04DatLastShiken() {
     platform::WaitMilliseconds(250);
     view.PlayMusic("Mid-Bgm.mid");
 
-    for (int i = 0; i < core::kStudentCount; ++i) examOneStudent(i);
+    for (int i = 0; i < state::kStudentCount; ++i) examOneStudent(i);
 
     view.StopMusic();
     view.WriteStatusLeft(0);
 }
 
 int PerfectBonus() {
-    const core::GameState& g = core::state();
+    const state::GameState& g = state::state();
     Fixed bonus;
-    for (const core::Student& st : g.Students) {
-        const core::HighSchool& h = g.Schools[static_cast<std::size_t>(SchoolIndexOf(st))];
+    for (const state::Student& st : g.Students) {
+        const state::HighSchool& h = g.Schools[static_cast<std::size_t>(SchoolIndexOf(st))];
         // The rate is a single-precision value; it counts with the decimals
         // it shows (1.2, not 1.2000000477).
-        bonus += Fixed{h.PassBonus} * Fixed::fromFloat(h.PerfectRate) - h.PassBonus;
+        bonus += Fixed{h.PassBonus} * base::Fixed::fromFloat(h.PerfectRate) - h.PassBonus;
     }
     return bonus.roundToInt();
 }
@@ -274,11 +274,11 @@ const std::vector<std::string>& EvaluationLines(int level) {
 }
 
 void Main05Ending() {
-    core::GameState& g = core::state();
-    core::GameView& view = core::view();
+    state::GameState& g = state::state();
+    state::GameView& view = state::view();
 
     const bool perfect = std::all_of(g.Students.begin(), g.Students.end(),
-                                     [](const core::Student& st) { return st.Goukaku == 1; });
+                                     [](const state::Student& st) { return st.Goukaku == 1; });
     if (perfect) {
         view.WriteKochoMessage("パーフェクトじゃ");
         view.Push(1);
@@ -309,4 +309,4 @@ void Main05Ending() {
     view.MessageClearSet();
 }
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 
 // The exam score 0..100 of student f at school k: his intelligence against
 // what the school asks, a little for motivation and attitude, and luck. The
@@ -23,7 +23,7 @@ void ExamPassRules(int k, int f, int s);
 // the school asks today: over the eleven equally likely exam scores and the
 // pass rules' chances. (A Goukaku of 1 that a class file gave is not
 // counted.) Draws nothing.
-double PassChance(int k, const core::Student& st, const core::HighSchool& school);
+double PassChance(int k, const state::Student& st, const state::HighSchool& school);
 
 // How student f takes his result (Goukaku 1 passed, else failed) after
 // scoring s: what he says, sometimes a pretence first, then his real words.
@@ -47,8 +47,8 @@ struct LevelVerdict {
     const char* verdict;
 };
 // The final level 1..17 and the principal's verdict for a score.
-LevelVerdict LevelOf(core::Fixed score);
+LevelVerdict LevelOf(base::Fixed score);
 // The evaluation lines of a level (level 15 and above share theirs).
 const std::vector<std::string>& EvaluationLines(int level);
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

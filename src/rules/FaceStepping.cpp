@@ -10,10 +10,10 @@
 #include <array>
 #include <cstdlib>
 
-namespace pelto::editor {
+namespace pelto::rules {
 namespace {
 
-using platform::equalsIgnoreCase;
+using base::equalsIgnoreCase;
 using platform::OneIn;
 using platform::RandomRange;
 
@@ -35,7 +35,7 @@ std::optional<Range> rangeOf(std::string_view key) {
     for (const Range& r : kAbilityRanges) {
         if (equalsIgnoreCase(key, r.key)) return r;
     }
-    if (const core::FaceKey* face = core::faceKey(key)) return Range{face->key, face->min, face->max};
+    if (const state::FaceKey* face = state::faceKey(key)) return Range{face->key, face->min, face->max};
     return std::nullopt;
 }
 
@@ -52,16 +52,16 @@ T stepWithin(T value, int step, T min, T max) {
 
 // A face like `like` with about a quarter of its parts drawn anew and its
 // offsets nudged now and then.
-core::FaceParts resemblingFace(const core::FaceParts& like) {
-    core::FaceParts face = like;
-    for (int core::FaceParts::*part : {&core::FaceParts::Rinkaku, &core::FaceParts::Kami, &core::FaceParts::Mayu,
-                                       &core::FaceParts::Hana, &core::FaceParts::Kuchi, &core::FaceParts::Me}) {
+state::FaceParts resemblingFace(const state::FaceParts& like) {
+    state::FaceParts face = like;
+    for (int state::FaceParts::*part : {&state::FaceParts::Rinkaku, &state::FaceParts::Kami, &state::FaceParts::Mayu,
+                                       &state::FaceParts::Hana, &state::FaceParts::Kuchi, &state::FaceParts::Me}) {
         if (OneIn(4)) face.*part = RandomRange(0, 63);
     }
     if (RandomRange(0, 190) == 2) face.Megane = RandomRange(0, 30);
     if (RandomRange(0, 199) == 2) face.Etc = RandomRange(0, 30);
-    for (int core::FaceParts::*offset : {&core::FaceParts::HanaY, &core::FaceParts::KuchiY, &core::FaceParts::MeY,
-                                         &core::FaceParts::MayuY}) {
+    for (int state::FaceParts::*offset : {&state::FaceParts::HanaY, &state::FaceParts::KuchiY, &state::FaceParts::MeY,
+                                         &state::FaceParts::MayuY}) {
         if (OneIn(3)) face.*offset = RandomRange(0, 6) - 3;
     }
     if (OneIn(3)) face.MeX = RandomRange(0, 3);
@@ -73,7 +73,7 @@ core::FaceParts resemblingFace(const core::FaceParts& like) {
 
 int stepWrap(int value, int step, int min, int max) { return stepWithin(value, step, min, max); }
 
-core::Fixed stepWrap(core::Fixed value, int step, core::Fixed min, core::Fixed max) {
+base::Fixed stepWrap(base::Fixed value, int step, base::Fixed min, base::Fixed max) {
     return stepWithin(value, step, min, max);
 }
 
@@ -102,7 +102,7 @@ std::string offsetName(std::string_view part, int keyCode) {
     return std::string(part);
 }
 
-std::optional<SteppedRow> FacesChange(core::Student& student, std::string_view part, int KeyCode, bool Flg) {
+std::optional<SteppedRow> FacesChange(state::Student& student, std::string_view part, int KeyCode, bool Flg) {
     const int step = arrowStep(KeyCode);
     student.Face.MayuPose = 0;
     student.Face.MePose = 0;
@@ -111,8 +111,8 @@ std::optional<SteppedRow> FacesChange(core::Student& student, std::string_view p
     const std::optional<Range> range = rangeOf(name);
     // No step changes nothing: a stray key must not overwrite a typed value.
     if (step == 0 || !range) return std::nullopt;
-    if (core::Fixed* ability = abilityValue(student, name)) {
-        *ability = stepWrap(*ability, step, core::Fixed(range->min), core::Fixed(range->max));
+    if (base::Fixed* ability = abilityValue(student, name)) {
+        *ability = stepWrap(*ability, step, base::Fixed(range->min), base::Fixed(range->max));
         return SteppedRow{std::string(range->key), ability->toString()};
     }
     int* value = faceValue(student.Face, name);
@@ -121,14 +121,14 @@ std::optional<SteppedRow> FacesChange(core::Student& student, std::string_view p
     return SteppedRow{std::string(range->key), std::to_string(*value)};
 }
 
-std::vector<core::FaceParts> pickerCandidates(const core::FaceParts& face, std::string_view part) {
-    std::vector<core::FaceParts> candidates;
-    core::FaceParts neutral = face;
+std::vector<state::FaceParts> pickerCandidates(const state::FaceParts& face, std::string_view part) {
+    std::vector<state::FaceParts> candidates;
+    state::FaceParts neutral = face;
     neutral.MayuPose = 0;
     neutral.MePose = 0;
     neutral.KuchiPose = 0;
     // Only the part types: an offset name is no picker category.
-    const core::FaceKey* key = core::faceKey(part);
+    const state::FaceKey* key = state::faceKey(part);
     if (key == nullptr || key->max != 63) return candidates;
     int* type = &(neutral.*key->field);
     for (int k = 0; k < kPickerFaceCount; ++k) {
@@ -138,11 +138,11 @@ std::vector<core::FaceParts> pickerCandidates(const core::FaceParts& face, std::
     return candidates;
 }
 
-std::vector<core::FaceParts> MakeRandomFaces(double seed, const core::FaceParts* like) {
+std::vector<state::FaceParts> MakeRandomFaces(double seed, const state::FaceParts* like) {
     platform::seedRandom(seed);
-    std::vector<core::FaceParts> faces;
+    std::vector<state::FaceParts> faces;
     faces.reserve(kRandomFaceCount);
-    for (int k = 0; k < kRandomFaceCount; ++k) faces.push_back(like ? resemblingFace(*like) : core::randomFace(190));
+    for (int k = 0; k < kRandomFaceCount; ++k) faces.push_back(like ? resemblingFace(*like) : state::randomFace(190));
     return faces;
 }
 
@@ -150,4 +150,4 @@ int nextSeed(int seed) { return seed + 1 > kHighestSeed ? 1 : seed + 1; }
 
 int previousSeed(int seed) { return seed - 1 < 0 ? kHighestSeed : seed - 1; }
 
-}  // namespace pelto::editor
+}  // namespace pelto::rules

@@ -16,9 +16,9 @@
 #include <system_error>
 #include <utility>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 
-using core::zeroPadded;
+using base::zeroPadded;
 
 namespace {
 
@@ -61,7 +61,7 @@ std::string listSafeName(std::string_view name) {
 std::string uniqueStamp(const std::string& time) {
     std::vector<std::string> usedInList;
     for (const std::string& line : ReadLogList(LogListFile())) usedInList.push_back(SplitLogLine(line).stamp);
-    const core::IniFile data(LogDataFile());
+    const base::IniFile data(LogDataFile());
     auto taken = [&](const std::string& stamp) {
         return std::find(usedInList.begin(), usedInList.end(), stamp) != usedInList.end() ||
                !data.get(stamp + "DATA", "保存").empty();
@@ -75,55 +75,55 @@ std::string uniqueStamp(const std::string& time) {
 // whole file is rewritten atomically, so a failure leaves the old list whole;
 // a file that exists but cannot be read is never written over.
 bool appendLine(const std::string& file, const std::string& line) {
-    const fs::path path = platform::resolveFileName(file);
+    const fs::path path = base::resolveFileName(file);
     std::string bytes;
-    platform::TextEncoding encoding = platform::TextEncoding::Cp932;
-    if (platform::FileExists(path)) {
-        std::optional<std::string> existing = platform::readFileBytes(path);
+    base::TextEncoding encoding = base::TextEncoding::Cp932;
+    if (base::FileExists(path)) {
+        std::optional<std::string> existing = base::readFileBytes(path);
         if (!existing) return false;
         bytes = std::move(*existing);
-        encoding = platform::decodeText(bytes).encoding;
+        encoding = base::decodeText(bytes).encoding;
     }
     if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
     const std::string added = line + "\r\n";
-    if (encoding != platform::TextEncoding::Cp932) {
+    if (encoding != base::TextEncoding::Cp932) {
         bytes += added;
-    } else if (std::optional<std::string> cp932 = platform::utf8ToCp932(added);
-               cp932 && platform::decodeText(bytes + *cp932).encoding == platform::TextEncoding::Cp932) {
+    } else if (std::optional<std::string> cp932 = base::utf8ToCp932(added);
+               cp932 && base::decodeText(bytes + *cp932).encoding == base::TextEncoding::Cp932) {
         bytes += *cp932;
     } else {
         // A name CP932 cannot hold, or whose bytes would make the list read
         // as UTF-8: the whole list moves to UTF-8 with a byte order mark.
-        bytes = platform::encodeText(platform::decodeText(bytes).text + added, platform::TextEncoding::Utf8Bom).bytes;
+        bytes = base::encodeText(base::decodeText(bytes).text + added, base::TextEncoding::Utf8Bom).bytes;
     }
-    return platform::writeFileAtomically(path, bytes);
+    return base::writeFileAtomically(path, bytes);
 }
 
 }  // namespace
 
 std::string LoadRecordedGame(std::string_view rankingRow) {
-    std::vector<std::string> fields = core::splitFields(rankingRow);
+    std::vector<std::string> fields = base::splitFields(rankingRow);
     fields.resize(5);
-    core::GameState& st = core::state();
-    st.Class = core::ClassState{};
-    st.Students.fill(core::Student{});
+    state::GameState& st = state::state();
+    st.Class = state::ClassState{};
+    st.Students.fill(state::Student{});
     st.Records = {};
-    core::ClassLoadResult read = core::GetClassData(LogDataFile(), fields[2]);
-    st.Class.Score = core::Fixed::fromDouble(core::readNumber(fields[3]));
-    st.Class.Level = core::readWholeNumber(fields[4]);
+    state::ClassLoadResult read = state::GetClassData(LogDataFile(), fields[2]);
+    st.Class.Score = base::Fixed::fromDouble(base::readNumber(fields[3]));
+    st.Class.Level = base::readWholeNumber(fields[4]);
     if (!read.ok) return read.message();
-    core::DayRecordsRead days = core::GetDayRecords(core::IniFile(LogDataFile()), fields[2] + "DATA");
+    state::DayRecordsRead days = state::GetDayRecords(base::IniFile(LogDataFile()), fields[2] + "DATA");
     st.Records = std::move(days.records);
     if (!days.problem.empty()) return "記録「" + fields[2] + "」の日ごとの記録は使えません：" + days.problem + "。";
     return {};
 }
 
-std::string LogListFile() { return (fs::path(core::state().LogPath) / "LogList.ini").string(); }
+std::string LogListFile() { return (fs::path(state::state().LogPath) / "LogList.ini").string(); }
 
-std::string LogDataFile() { return (fs::path(core::state().LogPath) / "LogData.ini").string(); }
+std::string LogDataFile() { return (fs::path(state::state().LogPath) / "LogData.ini").string(); }
 
 std::string SaveLog() {
-    core::GameState& g = core::state();
+    state::GameState& g = state::state();
     const LocalDateTime now = platform::clock().localTime();
     g.Class.GraduationDay = graduationText(now);
     // No play-history folder (the simulator, unless asked): nothing is written.
@@ -134,8 +134,8 @@ std::string SaveLog() {
     const std::string stamp = uniqueStamp(stampText(now));
     // The data first: a list line is only ever written for a game whose data
     // can be opened again.
-    core::IniFile data(LogDataFile());
-    if (!core::PutClassData(data, stamp) || !core::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
+    base::IniFile data(LogDataFile());
+    if (!state::PutClassData(data, stamp) || !state::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
         return "";
     }
     const LogEntry entry{zeroPadded(g.Class.Score.roundToInt(), 7), zeroPadded(g.Class.Level, 2),
@@ -168,16 +168,16 @@ std::string LogListLine(const LogEntry& entry) {
 
 std::vector<std::string> ReadLogList(const std::string& file) {
     std::vector<std::string> lines;
-    std::optional<std::string> bytes = platform::readFileBytes(platform::resolveFileName(file));
+    std::optional<std::string> bytes = base::readFileBytes(base::resolveFileName(file));
     if (!bytes) return lines;
-    const std::string text = platform::decodeText(*bytes).text;
+    const std::string text = base::decodeText(*bytes).text;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!platform::trimBlanks(line).empty()) lines.push_back(std::move(line));
+        if (!base::trimBlanks(line).empty()) lines.push_back(std::move(line));
         start = end + 1;
     }
     return lines;
@@ -186,7 +186,7 @@ std::vector<std::string> ReadLogList(const std::string& file) {
 std::vector<std::string> RankLogLines(std::vector<std::string> lines) {
     std::vector<std::pair<std::string, std::string>> keyed;  // folded text, line
     keyed.reserve(lines.size());
-    for (std::string& line : lines) keyed.emplace_back(platform::foldCase(line), std::move(line));
+    for (std::string& line : lines) keyed.emplace_back(base::foldCase(line), std::move(line));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> ranked;
@@ -206,4 +206,4 @@ std::vector<std::string> RankingRows(const std::vector<std::string>& lines) {
     return rows;
 }
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

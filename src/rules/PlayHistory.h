@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 
 // The play history in LogPath: "LogList.ini", one line per finished game
 // (score, level, class name and time of recording, separated by ","), which
@@ -65,4 +65,4 @@ std::string LoadRecordedGame(std::string_view rankingRow);
 std::string LogListFile();
 std::string LogDataFile();
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

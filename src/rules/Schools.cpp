@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <vector>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
-constexpr int kPassBonus[core::kSchoolCount] = {500, 800, 1000, 1500, 2000};
-constexpr float kPerfectRate[core::kSchoolCount] = {1.2f, 1.5f, 1.8f, 2.0f, 2.5f};
+constexpr int kPassBonus[state::kSchoolCount] = {500, 800, 1000, 1500, 2000};
+constexpr float kPerfectRate[state::kSchoolCount] = {1.2f, 1.5f, 1.8f, 2.0f, 2.5f};
 
 // An answer band holds the IQ values above the previous band's bound up to
 // and including its own; the first band takes everything below it too.
@@ -35,14 +35,14 @@ struct SchoolAnswers {
 // runs straight into "やってやる".
 const std::vector<SchoolAnswers>& answerTable() {
     static const std::vector<SchoolAnswers> table = {
-        {"極悪高校", {{20, "わかりました"}, {30, "楽勝だ"}, {40, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
+        {"極悪高校", {{20, "わかりました"}, {30, "楽勝だ"}, {40, "やってやる"}, {base::Fixed::max(), "ふざけんな"}}},
         {"今一高校", {{20, "ふざけんな"}, {30, "自信がない"}, {40, "うーむ"}, {50, "わかりました"},
-                      {60, "いいねぇ"}, {70, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
+                      {60, "いいねぇ"}, {70, "やってやる"}, {base::Fixed::max(), "ふざけんな"}}},
         {"月並高校", {{40, "ふざけんな"}, {50, "自信がない"}, {60, "うーむ"}, {70, "わかりました"},
-                      {75, "いいねぇ"}, {80, "楽勝だ"}, {90, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
+                      {75, "いいねぇ"}, {80, "楽勝だ"}, {90, "やってやる"}, {base::Fixed::max(), "ふざけんな"}}},
         {"名門高校", {{60, "ふざけんな"}, {70, "自信がない"}, {80, "うーむ"}, {90, "わかりました"},
-                      {95, "いいねぇ"}, {99, "楽勝だ"}, {110, "やってやる"}, {Fixed::max(), "ふざけんな"}}},
-        {"一流高校", {{Fixed::max(), "やってやる"}}},
+                      {95, "いいねぇ"}, {99, "楽勝だ"}, {110, "やってやる"}, {base::Fixed::max(), "ふざけんな"}}},
+        {"一流高校", {{base::Fixed::max(), "やってやる"}}},
     };
     return table;
 }
@@ -51,14 +51,14 @@ const std::vector<SchoolAnswers>& answerTable() {
 
 void MakeSchoolTable(int Difficulty) {
     const int d = Difficulty;
-    for (int i = 0; i < core::kSchoolCount; ++i) {
+    for (int i = 0; i < state::kSchoolCount; ++i) {
         // The two lower schools ask the same attitude; the top two ask what
         // the formula gives, but never more than 120 attitude and 130
         // motivation.
         int attitude = i <= 1 ? 2 * d + 40 : i == 2 ? 2 * d + 65 : 20 * i + 2 * d + 68;
         int motivation = i == 0 ? 2 * d + 39 : i == 1 ? 2 * d + 70 : i == 2 ? 2 * d + 65 : 20 * i + 2 * d + 68;
-        core::HighSchool& h = core::state().Schools[static_cast<std::size_t>(i)];
-        h.Name = core::SchoolNames[static_cast<std::size_t>(i)];
+        state::HighSchool& h = state::state().Schools[static_cast<std::size_t>(i)];
+        h.Name = state::SchoolNames[static_cast<std::size_t>(i)];
         h.ReqIQ = 20 * i + 2 * d + 70;
         h.ReqAttitude = std::min(attitude, 120);
         h.ReqMotivation = std::min(motivation, 130);
@@ -77,7 +77,7 @@ std::string SinroAnswer(std::string_view schoolName, Fixed IQ) {
     return "";
 }
 
-void ApplySinroAnswer(core::Student& s, std::string_view answer) {
+void ApplySinroAnswer(state::Student& s, std::string_view answer) {
     using platform::RandomRange;
     if (answer == "ふざけんな") {
         s.Attitude -= RandomRange(1, 10);
@@ -107,20 +107,20 @@ std::optional<int> ChosenSchool(std::string_view koukou) {
     // simulated second).
     if (koukou.size() == 1 && koukou[0] >= '0' && koukou[0] <= '9') {
         int k = koukou[0] - '0';
-        return k < core::kSchoolCount ? k : kDefaultSchool;
+        return k < state::kSchoolCount ? k : kDefaultSchool;
     }
-    if (platform::trimBlanks(koukou).empty()) return std::nullopt;
-    int k = core::readWholeNumber(koukou);
-    return k >= 0 && k < core::kSchoolCount ? k : kDefaultSchool;
+    if (base::trimBlanks(koukou).empty()) return std::nullopt;
+    int k = base::readWholeNumber(koukou);
+    return k >= 0 && k < state::kSchoolCount ? k : kDefaultSchool;
 }
 
-std::optional<int> ChosenSchool(const core::Student& student) { return ChosenSchool(student.Koukou); }
+std::optional<int> ChosenSchool(const state::Student& student) { return ChosenSchool(student.Koukou); }
 
-int SchoolIndexOf(const core::Student& student) { return ChosenSchool(student).value_or(kDefaultSchool); }
+int SchoolIndexOf(const state::Student& student) { return ChosenSchool(student).value_or(kDefaultSchool); }
 
 void Main04SelectSinro() {
-    core::GameState& g = core::state();
-    core::GameView& view = core::view();
+    state::GameState& g = state::state();
+    state::GameView& view = state::view();
     view.WriteStatusLeft(1);
     view.WriteKochoMessage("今日はみんなの進路を決めるんじゃ");
     view.Push(0);
@@ -130,12 +130,12 @@ void Main04SelectSinro() {
     // panel shows the schools and the intelligence they ask while the
     // player chooses, and the principal comes back afterwards.
     view.WriteStatusRight(1);
-    const std::vector<std::string> schools(core::SchoolNames.begin(), core::SchoolNames.end());
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        core::Student& s = g.Students[static_cast<std::size_t>(i)];
+    const std::vector<std::string> schools(state::SchoolNames.begin(), state::SchoolNames.end());
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        state::Student& s = g.Students[static_cast<std::size_t>(i)];
         // The menu has no cancel button; anything but a school asks again.
         int k = -1;
-        while (k < 0 || k >= core::kSchoolCount) k = view.MakeSubMenu(s.Name + "の進学校は?", schools, true);
+        while (k < 0 || k >= state::kSchoolCount) k = view.MakeSubMenu(s.Name + "の進学校は?", schools, true);
         s.Msg = SinroAnswer(g.Schools[static_cast<std::size_t>(k)].Name, s.IQ);
         ApplySinroAnswer(s, s.Msg);
         s.Koukou = std::to_string(k);
@@ -144,4 +144,4 @@ void Main04SelectSinro() {
     view.WriteStatusRight(0);
 }
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 
 // Builds the five HighSchool rows for a difficulty 0..2 (start-up): what
 // each school asks of a student, the bonus a pass brings and the rate of the
@@ -22,9 +22,9 @@ void Main04SelectSinro();
 
 // What a student with this IQ answers when sent to the named school; "" for
 // a name that is not one of the five schools.
-std::string SinroAnswer(std::string_view schoolName, core::Fixed IQ);
+std::string SinroAnswer(std::string_view schoolName, base::Fixed IQ);
 // How the answer moves the student's attitude and motivation (random amounts).
-void ApplySinroAnswer(core::Student& student, std::string_view answer);
+void ApplySinroAnswer(state::Student& student, std::string_view answer);
 
 // The school a student is going for, the one reading of Koukou for the
 // exam, his desk and the final page alike: nothing while Koukou is blank (no
@@ -33,10 +33,10 @@ void ApplySinroAnswer(core::Student& student, std::string_view answer);
 // "-1": a class file may say anything) the default school, which is also
 // the one a student without a school sits the exam for.
 inline constexpr int kDefaultSchool = 0;
-std::optional<int> ChosenSchool(const core::Student& student);
+std::optional<int> ChosenSchool(const state::Student& student);
 // The same read from a student's Koukou text.
 std::optional<int> ChosenSchool(std::string_view koukou);
 // The school he sits the exam for.
-int SchoolIndexOf(const core::Student& student);
+int SchoolIndexOf(const state::Student& student);
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

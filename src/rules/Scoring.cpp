@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace pelto::outcome {
+namespace pelto::rules {
 namespace {
 
 // What the board says for each kind of points, and how many digits it counts.
@@ -26,18 +26,18 @@ constexpr BoardLabel kBoardLabels[] = {
 
 const BoardLabel* boardLabelFor(std::string_view wkMsg) {
     for (const BoardLabel& b : kBoardLabels) {
-        if (platform::equalsIgnoreCase(wkMsg, b.wkMsg)) return &b;
+        if (base::equalsIgnoreCase(wkMsg, b.wkMsg)) return &b;
     }
     return nullptr;
 }
 
 // The wait after a point, by the points still to add: a big sum races, the
 // last ten tick by slowly.
-core::Fixed countingWait(int pointsLeft) {
-    if (pointsLeft > 500) return core::Fixed::fromUnits(1);    // 0.0001 s
-    if (pointsLeft > 100) return core::Fixed::fromUnits(2);    // 0.0002 s
-    if (pointsLeft >= 10) return core::Fixed::fromUnits(100);  // 0.01 s
-    return core::Fixed::fromUnits(500);                        // 0.05 s
+base::Fixed countingWait(int pointsLeft) {
+    if (pointsLeft > 500) return base::Fixed::fromUnits(1);    // 0.0001 s
+    if (pointsLeft > 100) return base::Fixed::fromUnits(2);    // 0.0002 s
+    if (pointsLeft >= 10) return base::Fixed::fromUnits(100);  // 0.01 s
+    return base::Fixed::fromUnits(500);                        // 0.05 s
 }
 
 }  // namespace
@@ -58,18 +58,18 @@ std::string WideDigits(std::string_view ascii) {
 }
 
 std::string ScoreBoardText(std::string_view label, int digits, int count) {
-    return std::string(label) + WideDigits(core::zeroPadded(count, digits)) + "点";
+    return std::string(label) + WideDigits(base::zeroPadded(count, digits)) + "点";
 }
 
-std::string ScoreTotalText(core::Fixed total) {
-    return "総得点" + WideDigits(core::zeroPadded(total.roundToInt(), 7)) + "点";
+std::string ScoreTotalText(base::Fixed total) {
+    return "総得点" + WideDigits(base::zeroPadded(total.roundToInt(), 7)) + "点";
 }
 
-void CountUpScore(std::string_view label, int digits, core::Fixed from, int points, const ScoreStep& draw) {
+void CountUpScore(std::string_view label, int digits, base::Fixed from, int points, const ScoreStep& draw) {
     // The board starts from 0 points, so a count of nothing still shows its
     // label ("合格ボーナス0000000点" before the first result).
     draw(label, digits, 0, from);
-    core::Fixed total = from;
+    base::Fixed total = from;
     for (int count = 1; count <= points; ++count) {
         total += 1;
         draw(label, digits, count, total);
@@ -79,8 +79,8 @@ void CountUpScore(std::string_view label, int digits, core::Fixed from, int poin
 }
 
 void ScorePlus(int iPlus, const std::string& wkMsg) {
-    core::GameView& view = core::view();
-    core::Fixed& score = core::state().Class.Score;
+    state::GameView& view = state::view();
+    base::Fixed& score = state::state().Class.Score;
     const BoardLabel* board = boardLabelFor(wkMsg);
     int points = std::max(iPlus, 0);
 
@@ -91,4 +91,4 @@ void ScorePlus(int iPlus, const std::string& wkMsg) {
     score += points;
 }
 
-}  // namespace pelto::outcome
+}  // namespace pelto::rules

@@ -14,12 +14,11 @@
 #include <cmath>
 #include <optional>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
-using core::Fixed;
-using core::Student;
-using platform::equalsIgnoreCase;
+using base::Fixed;
+using base::equalsIgnoreCase;
 
 constexpr std::string_view kRandomClassName = "ランダム";
 constexpr int kMaxDays = 7;
@@ -27,7 +26,7 @@ constexpr int kDayMinutes = 120;
 
 struct AbilityKey {
     std::string_view key;
-    Fixed Student::*field;
+    base::Fixed Student::*field;
 };
 
 // The three values every lesson works on, in the order they are read.
@@ -43,7 +42,7 @@ std::string studentSection(const std::string& prefix, int index) {
 
 // Reads one student; on a value that is not a number the result names it and
 // the rest of the student is left as it was.
-bool readStudent(const core::IniFile& ini, const std::string& section, bool random,
+bool readStudent(const base::IniFile& ini, const std::string& section, bool random,
                  const std::string& randomName, Student& s, ClassLoadResult& result) {
     s.Name = random ? randomName : ini.get(section, "名前");
     for (const AbilityKey& ability : kAbilityKeys) {
@@ -53,7 +52,7 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
             continue;
         }
         std::string text = ini.get(section, ability.key);
-        std::optional<Fixed> value = Fixed::parse(text);
+        std::optional<base::Fixed> value = base::Fixed::parse(text);
         if (!value) {
             result.ok = false;
             result.section = section;
@@ -66,14 +65,14 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
     s.Kuse = ini.get(section, "癖");
     // A loaded face is the file's face: no pose or frame time of an earlier
     // speech survives.
-    s.Face = core::FaceParts{};
+    s.Face = state::FaceParts{};
     // A shared file may hold any number: part types and offsets are kept
     // within a range no picture or face position comes near, so drawing a
     // face never computes a cell or a position that overflows.
     for (const FaceKey& face : kFaceKeys) {
-        s.Face.*face.field = limitedFaceValue(core::readLeadingWholeNumber(ini.get(section, face.key)));
+        s.Face.*face.field = limitedFaceValue(base::readLeadingWholeNumber(ini.get(section, face.key)));
     }
-    s.Voice = core::readLeadingWholeNumber(ini.get(section, "音声"));
+    s.Voice = base::readLeadingWholeNumber(ini.get(section, "音声"));
     if (random) {
         s.Voice = platform::RandomRange(-9000, 0);
         reseedRandomFromClock();
@@ -81,15 +80,15 @@ bool readStudent(const core::IniFile& ini, const std::string& section, bool rand
     }
     s.LastWord = ini.get(section, "最後の一言");
     s.Koukou = ini.get(section, "高校");
-    s.Goukaku = core::readLeadingWholeNumber(ini.get(section, "合否"));
+    s.Goukaku = base::readLeadingWholeNumber(ini.get(section, "合否"));
     return true;
 }
 
 }  // namespace
 
-std::filesystem::path classFolder() { return std::filesystem::path(core::state().AppPath) / "Pelto-Dat"; }
+std::filesystem::path classFolder() { return std::filesystem::path(state::state().AppPath) / "Pelto-Dat"; }
 
-std::vector<std::string> listClassFiles() { return platform::listFiles(classFolder(), "*.ini"); }
+std::vector<std::string> listClassFiles() { return base::listFiles(classFolder(), "*.ini"); }
 
 std::string ClassLoadResult::message() const {
     if (ok) return {};
@@ -102,29 +101,29 @@ std::string ClassLoadResult::message() const {
 ClassLoadResult GetClassData(const std::string& file, const std::string& prefix) {
     ClassLoadResult result;
     result.file = file;
-    if (!platform::FileExists(file)) {
+    if (!base::FileExists(file)) {
         result.ok = false;
         result.fileMissing = true;
         return result;
     }
-    core::IniFile ini(file);
-    core::GameState& st = core::state();
-    core::ClassState& c = st.Class;
+    base::IniFile ini(file);
+    state::GameState& st = state::state();
+    state::ClassState& c = st.Class;
     const std::string data = prefix + "DATA";
     c.ClassName = ini.get(data, "クラス");
     // At least one school day: a class of no days or fewer (a missing or
     // negative 日数) would go straight to the exams with nobody's school chosen.
-    c.Days = std::clamp(core::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
+    c.Days = std::clamp(base::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
     c.SinroDay = static_cast<int>(std::floor(c.Days / 2.0));
     c.DayMinutes = kDayMinutes;
-    c.Difficulty = core::readLeadingWholeNumber(ini.get(data, "レベル"));
-    c.KochoMood = Fixed::fromDouble(core::readNumber(ini.get(data, "塾長")));
+    c.Difficulty = base::readLeadingWholeNumber(ini.get(data, "レベル"));
+    c.KochoMood = base::Fixed::fromDouble(base::readNumber(ini.get(data, "塾長")));
     c.GraduationDay = ini.get(data, "卒業日");
 
     bool random = equalsIgnoreCase(c.ClassName, kRandomClassName);
-    std::array<std::string, core::kStudentCount> names;
+    std::array<std::string, state::kStudentCount> names;
     if (random) names = PickRandomNames();
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         auto index = static_cast<std::size_t>(i);
         if (!readStudent(ini, studentSection(prefix, i), random, names[index], st.Students[index], result)) {
             break;
@@ -134,13 +133,13 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
 }
 
 bool SetClassData(const std::string& file, const std::string& prefix) {
-    core::IniFile ini(file);
+    base::IniFile ini(file);
     return PutClassData(ini, prefix) && ini.save();
 }
 
-bool PutClassData(IniFile& ini, const std::string& prefix) {
-    const core::GameState& st = core::state();
-    const core::ClassState& c = st.Class;
+bool PutClassData(base::IniFile& ini, const std::string& prefix) {
+    const state::GameState& st = state::state();
+    const state::ClassState& c = st.Class;
     // A name the file cannot hold (a prefix with "]") would leave a half
     // written record, so after the first refused entry nothing more is set
     // and nothing is saved.
@@ -159,7 +158,7 @@ bool PutClassData(IniFile& ini, const std::string& prefix) {
     put(data, "スコア", c.Score.toString());
     put(data, "朝の状態", c.MorningTotal.toString());
     put(data, "卒業日", c.GraduationDay);
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         const Student& s = st.Students[static_cast<std::size_t>(i)];
         const std::string section = studentSection(prefix, i);
         put(section, "名前", s.Name);
@@ -175,8 +174,8 @@ bool PutClassData(IniFile& ini, const std::string& prefix) {
 }
 
 StudentValue GetStudentData(int index, std::string_view key) {
-    if (index < 0 || index >= core::kStudentCount) return {};
-    const Student& s = core::state().Students[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= state::kStudentCount) return {};
+    const Student& s = state::state().Students[static_cast<std::size_t>(index)];
     if (equalsIgnoreCase(key, "名前")) return s.Name;
     if (equalsIgnoreCase(key, "癖")) return s.Kuse;
     if (equalsIgnoreCase(key, "音声")) return s.Voice;
@@ -189,7 +188,7 @@ StudentValue GetStudentData(int index, std::string_view key) {
     return {};
 }
 
-core::Fixed* abilityValue(core::Student& student, std::string_view key) {
+base::Fixed* abilityValue(state::Student& student, std::string_view key) {
     for (const AbilityKey& ability : kAbilityKeys) {
         if (equalsIgnoreCase(key, ability.key)) return &(student.*ability.field);
     }
@@ -198,7 +197,7 @@ core::Fixed* abilityValue(core::Student& student, std::string_view key) {
 
 int limitedFaceValue(double number) {
     constexpr int kLimit = 9999;
-    return std::clamp(core::roundHalfEven(number), -kLimit, kLimit);
+    return std::clamp(base::roundHalfEven(number), -kLimit, kLimit);
 }
 
 const FaceKey* faceKey(std::string_view key) {
@@ -208,16 +207,16 @@ const FaceKey* faceKey(std::string_view key) {
     return nullptr;
 }
 
-int* faceValue(core::FaceParts& face, std::string_view key) {
+int* faceValue(state::FaceParts& face, std::string_view key) {
     const FaceKey* entry = faceKey(key);
     return entry != nullptr ? &(face.*entry->field) : nullptr;
 }
 
 std::string studentValueText(const StudentValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* fixed = std::get_if<Fixed>(&value)) return fixed->toString();
+    if (const auto* fixed = std::get_if<base::Fixed>(&value)) return fixed->toString();
     if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);
     return {};
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // A class file: section "DATA" with the class keys and sections "Number1" ..
 // "Number6" with the students. The play history keeps whole games in the
@@ -48,13 +48,13 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
 bool SetClassData(const std::string& file, const std::string& prefix);
 // The same keys set in a file held in memory, for a caller that adds keys of
 // its own before saving; false when a key could not be set.
-bool PutClassData(IniFile& ini, const std::string& prefix);
+bool PutClassData(base::IniFile& ini, const std::string& prefix);
 
 // One student value by its key, for the editor's grids: the text of 名前 and
 // 癖, the fixed-point 知能, 態度 and 意欲, the whole number of 音声 and the
 // face keys. Keys match ignoring letter case; any other key, or a student
 // index outside 0..5, gives std::monostate.
-using StudentValue = std::variant<std::monostate, std::string, core::Fixed, int>;
+using StudentValue = std::variant<std::monostate, std::string, base::Fixed, int>;
 StudentValue GetStudentData(int index, std::string_view key);
 
 // The value as the grids and the files show it: "35.5", "-3", the text
@@ -64,11 +64,11 @@ std::string studentValueText(const StudentValue& value);
 // The field a student key names, for the editor's edits: one of the three
 // abilities ("知能", "態度", "意欲") or one of the 18 face values (part types
 // and offsets). nullptr for any other key; keys match ignoring letter case.
-core::Fixed* abilityValue(core::Student& student, std::string_view key);
-int* faceValue(core::FaceParts& face, std::string_view key);
+base::Fixed* abilityValue(state::Student& student, std::string_view key);
+int* faceValue(state::FaceParts& face, std::string_view key);
 
 // A face value as a class may hold it: whole, and within ±9999, far beyond
 // any part or offset there is, yet small enough for the picture arithmetic.
 int limitedFaceValue(double number);
 
-}  // namespace pelto::core
+}  // namespace pelto::state

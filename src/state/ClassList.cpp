@@ -2,7 +2,7 @@
 
 #include "state/GameState.h"
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 // The game's own classes come first in the list and stay as they ship.
@@ -22,8 +22,8 @@ std::string rowText() {
 
 const std::vector<ClassListEntry>& LoadClass() {
     classes.clear();
-    for (const std::string& file : core::listClassFiles()) {
-        core::ClassLoadResult read = core::GetClassData((core::classFolder() / file).string(), "");
+    for (const std::string& file : state::listClassFiles()) {
+        state::ClassLoadResult read = state::GetClassData((state::classFolder() / file).string(), "");
         classes.push_back({file, rowText(), std::move(read)});
     }
     selectedRow = classes.empty() ? 0 : 1;
@@ -45,4 +45,4 @@ const ClassListEntry* SelectedClass() {
 
 bool SelectedClassEditable() { return selectedRow > kBuiltInClasses; }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

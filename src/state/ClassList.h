@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // One row of the start screen's class list: a class file of the class folder.
 struct ClassListEntry {
     std::string file;              // the file name inside the class folder
     std::string row;               // "さくら組|5日|" and the six names, "|"-separated
-    core::ClassLoadResult read;  // whether the class can be played
+    state::ClassLoadResult read;  // whether the class can be played
 };
 
 // Reads every class file of the class folder, in the list's order, and keeps
@@ -33,4 +33,4 @@ int SelectedRow();
 const ClassListEntry* SelectedClass();
 bool SelectedClassEditable();
 
-}  // namespace pelto::core
+}  // namespace pelto::state

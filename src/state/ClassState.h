@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // The class as a whole: the days and minutes left, the totals and the score,
 // the principal's mood, the difficulty and the class's name.
@@ -16,14 +16,14 @@ struct ClassState {
     int MinutesLeft = 0;    // may become negative
     int ClockHours = 0;     // display copies of MinutesLeft
     int ClockMinutes = 0;
-    Fixed MorningTotal;
-    Fixed EveningTotal;
-    Fixed Score;
+    base::Fixed MorningTotal;
+    base::Fixed EveningTotal;
+    base::Fixed Score;
     int Level = 0;          // 1..17 once the game is over
-    Fixed KochoMood;        // the principal's mood
+    base::Fixed KochoMood;        // the principal's mood
     int Difficulty = 0;     // 0 初級, 1 中級, 2 上級
     std::string ClassName;  // "ランダム" marks a random class
     std::string GraduationDay;
 };
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -5,15 +5,15 @@
 #include <optional>
 #include <string_view>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 constexpr std::string_view kDayKey = "推移日";
 constexpr std::string_view kScoreKey = "推移得点";
 
 std::optional<int> wholeNumber(std::string_view text) {
-    std::optional<Fixed> value = Fixed::parse(text);
-    if (!value || value->units() % Fixed::kScale != 0) return std::nullopt;
+    std::optional<base::Fixed> value = base::Fixed::parse(text);
+    if (!value || value->units() % base::Fixed::kScale != 0) return std::nullopt;
     return static_cast<int>(value->truncToInt());
 }
 
@@ -27,14 +27,14 @@ struct StudentList {
     bool (*read)(std::string_view, StudentDay&);
 };
 
-template <Fixed StudentDay::*field>
+template <base::Fixed StudentDay::*field>
 std::string writeFixed(const StudentDay& d) {
     return (d.*field).toString();
 }
 
-template <Fixed StudentDay::*field>
+template <base::Fixed StudentDay::*field>
 bool readFixed(std::string_view text, StudentDay& d) {
-    std::optional<Fixed> value = Fixed::parse(text);
+    std::optional<base::Fixed> value = base::Fixed::parse(text);
     if (value) d.*field = *value;
     return value.has_value();
 }
@@ -75,9 +75,9 @@ std::string studentKey(const StudentList& list, int student) {
 // Reads one list into the records, one value per day; the problem when it
 // does not hold one number for every day.
 template <class F>
-std::string readList(const IniFile& ini, const std::string& section, const std::string& key, DayRecords& records,
+std::string readList(const base::IniFile& ini, const std::string& section, const std::string& key, DayRecords& records,
                      F&& store) {
-    const std::vector<std::string> values = splitAt(ini.get(section, key), ',');
+    const std::vector<std::string> values = base::splitAt(ini.get(section, key), ',');
     if (values.size() != records.Days.size()) {
         return "「" + key + "」の値が" + std::to_string(records.Days.size()) + "日分ではありません";
     }
@@ -89,7 +89,7 @@ std::string readList(const IniFile& ini, const std::string& section, const std::
 
 }  // namespace
 
-bool PutDayRecords(IniFile& ini, const std::string& section, const DayRecords& records) {
+bool PutDayRecords(base::IniFile& ini, const std::string& section, const DayRecords& records) {
     bool allSet = ini.set(section, kDayKey, joined(records, [](const DayRecord& d) { return std::to_string(d.Day); }));
     allSet = allSet &&
              ini.set(section, kScoreKey, joined(records, [](const DayRecord& d) { return std::to_string(d.ScoreGain); }));
@@ -103,13 +103,13 @@ bool PutDayRecords(IniFile& ini, const std::string& section, const DayRecords& r
     return allSet;
 }
 
-DayRecordsRead GetDayRecords(const IniFile& ini, const std::string& section) {
+DayRecordsRead GetDayRecords(const base::IniFile& ini, const std::string& section) {
     DayRecordsRead read;
     const std::string days = ini.get(section, kDayKey);
     if (days.empty()) return read;
 
     DayRecords records;
-    records.Days.resize(splitAt(days, ',').size());
+    records.Days.resize(base::splitAt(days, ',').size());
     auto storeWhole = [](int DayRecord::*field) {
         return [field](std::string_view text, DayRecord& d) {
             std::optional<int> value = wholeNumber(text);
@@ -133,4 +133,4 @@ DayRecordsRead GetDayRecords(const IniFile& ini, const std::string& section) {
     return read;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // The day records as keys of one INI section (the play history puts them in
 // the game's "DATA" section, after the class keys): one key per list, each
@@ -18,7 +18,7 @@ namespace pelto::core {
 //   推移要求n   the 知能 his chosen school asked, 0 before he chose one
 // No records write every key empty, so a section written again (the
 // suspended game's) keeps nothing of the records it held before.
-bool PutDayRecords(IniFile& ini, const std::string& section, const DayRecords& records);
+bool PutDayRecords(base::IniFile& ini, const std::string& section, const DayRecords& records);
 
 // What reading the keys gave. A section without them (a game recorded
 // before the records were kept) has no records and no problem; lists that
@@ -28,6 +28,6 @@ struct DayRecordsRead {
     DayRecords records;
     std::string problem;
 };
-DayRecordsRead GetDayRecords(const IniFile& ini, const std::string& section);
+DayRecordsRead GetDayRecords(const base::IniFile& ini, const std::string& section);
 
-}  // namespace pelto::core
+}  // namespace pelto::state

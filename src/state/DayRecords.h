@@ -6,16 +6,16 @@
 #include <array>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // How one student stood when a record was taken.
 struct StudentDay {
-    Fixed IQ;
-    Fixed Attitude;
-    Fixed Motivation;
+    base::Fixed IQ;
+    base::Fixed Attitude;
+    base::Fixed Motivation;
     bool Present = true;   // he came that morning
     int LateMinutes = 0;   // minutes after the bell he came; 0 on time
-    Fixed ReqIQ;           // the 知能 his chosen school asked that day; 0 before he had one
+    base::Fixed ReqIQ;           // the 知能 his chosen school asked that day; 0 before he had one
 
     friend bool operator==(const StudentDay&, const StudentDay&) = default;
 };
@@ -40,4 +40,4 @@ struct DayRecords {
     friend bool operator==(const DayRecords&, const DayRecords&) = default;
 };
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pelto::core {
+namespace pelto::state {
 
 // A cartoon face: the type number of each part (a cell of that part's
 // picture), the pose rows of the brows, eyes and mouth, and each part's
@@ -33,4 +33,4 @@ struct FaceParts {
     friend bool operator==(const FaceParts&, const FaceParts&) = default;
 };
 
-}  // namespace pelto::core
+}  // namespace pelto::state

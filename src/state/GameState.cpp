@@ -1,6 +1,6 @@
 #include "state/GameState.h"
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 GameState theState;
@@ -11,8 +11,8 @@ GameState& state() { return theState; }
 
 void resetState() { theState = GameState{}; }
 
-Fixed GetTotal() {
-    Fixed total;
+base::Fixed GetTotal() {
+    base::Fixed total;
     for (const Student& s : theState.Students) total += s.Attitude + s.IQ + s.Motivation;
     return total;
 }
@@ -32,4 +32,4 @@ void clearStudents() {
     for (Student& s : theState.Students) s = Student{};
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

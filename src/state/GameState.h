@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // The game's whole state: one class, six students, five high schools, the
 // settings and a few common values. There is one game at a time; every part
@@ -45,7 +45,7 @@ inline Student& studentAt(int index) { return state().Students.at(static_cast<st
 
 // The class total: Σ Attitude + IQ + Motivation over all six students,
 // absent ones included.
-Fixed GetTotal();
+base::Fixed GetTotal();
 
 // Keeps a student's values inside their bounds. The classroom view calls it
 // before it draws a student, so between a change and the next redraw a value
@@ -55,4 +55,4 @@ void ClampStudent(int index);
 // The start menu's reset point: the six students cleared to empty records.
 void clearStudents();
 
-}  // namespace pelto::core
+}  // namespace pelto::state

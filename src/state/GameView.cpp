@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 GameView* installedView = nullptr;
@@ -49,4 +49,4 @@ ViewOverride::ViewOverride(GameView& replacement) : previous_(installedView) {
 
 ViewOverride::~ViewOverride() { installedView = previous_; }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // What the classroom shows beyond the game state, for a suspended game to
 // look as it was left: the desks, balloons, faces and the day status are
@@ -81,9 +81,9 @@ public:
     // 0 under `label` (zero-padded to `digits`; an empty label leaves the
     // board as it is) while the right panel's total climbs from `from`, one
     // point per step. A view with a screen shows every step at the pace of
-    // outcome::CountUpScore, which does the steps and the waits; a view with
+    // rules::CountUpScore, which does the steps and the waits; a view with
     // no screen has nothing to show and may return at once.
-    virtual void CountScore(std::string_view label, int digits, Fixed from, int points) = 0;
+    virtual void CountScore(std::string_view label, int digits, base::Fixed from, int points) = 0;
 
     // --- Menus and prompts ---
 
@@ -164,4 +164,4 @@ private:
     GameView* previous_;
 };
 
-}  // namespace pelto::core
+}  // namespace pelto::state

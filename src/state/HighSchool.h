@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 inline constexpr int kSchoolCount = 5;
 
@@ -17,11 +17,11 @@ inline const std::array<std::string, kSchoolCount> SchoolNames = {
 // and what a pass is worth.
 struct HighSchool {
     std::string Name;
-    Fixed ReqIQ;
-    Fixed ReqAttitude;
-    Fixed ReqMotivation;
+    base::Fixed ReqIQ;
+    base::Fixed ReqAttitude;
+    base::Fixed ReqMotivation;
     int PassBonus = 0;
     float PerfectRate = 0.0f;
 };
 
-}  // namespace pelto::core
+}  // namespace pelto::state

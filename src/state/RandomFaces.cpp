@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 // One text, split at "," with the spaces dropped. ハルト, サクラ and ソラ are
@@ -41,10 +41,10 @@ const std::vector<std::string>& randomNameList() {
     return names;
 }
 
-std::array<std::string, core::kStudentCount> PickRandomNames() {
+std::array<std::string, state::kStudentCount> PickRandomNames() {
     reseedRandomFromClock();
     const std::vector<std::string>& list = randomNameList();
-    std::array<std::string, core::kStudentCount> picked;
+    std::array<std::string, state::kStudentCount> picked;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         bool repeated = true;
         while (repeated) {
@@ -56,11 +56,11 @@ std::array<std::string, core::kStudentCount> PickRandomNames() {
     return picked;
 }
 
-core::FaceParts MakeRandomFace() { return randomFace(20); }
+state::FaceParts MakeRandomFace() { return randomFace(20); }
 
-core::FaceParts randomFace(int extraItemHigh) {
+state::FaceParts randomFace(int extraItemHigh) {
     using platform::RandomRange;
-    core::FaceParts face;
+    state::FaceParts face;
     face.Rinkaku = RandomRange(0, 63);
     face.Kami = RandomRange(0, 63);
     face.Mayu = RandomRange(0, 63);
@@ -87,4 +87,4 @@ void reseedRandomFromClock() {
     platform::seedRandomFromClock();
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -8,7 +8,7 @@
 #include <optional>
 #include <type_traits>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 // Bounds for numbers the rules leave open: wide enough for any game,
@@ -138,7 +138,7 @@ public:
     RecordFields(std::span<const SavedField<Record>> fields, std::string_view section, std::string_view prefix)
         : fields_(fields), section_(section), prefix_(prefix) {}
 
-    bool write(IniFile& file, const Record& record, std::string& problem) const {
+    bool write(base::IniFile& file, const Record& record, std::string& problem) const {
         for (const SavedField<Record>& field : fields_) {
             std::optional<std::string> text = std::visit(
                 [&](auto member) -> std::optional<std::string> {
@@ -146,7 +146,7 @@ public:
                     if constexpr (std::is_same_v<M, int Record::*>) return std::to_string(record.*member);
                     if constexpr (std::is_same_v<M, bool Record::*>) return record.*member ? "1" : "0";
                     if constexpr (std::is_same_v<M, float Record::*>) return floatText(record.*member);
-                    if constexpr (std::is_same_v<M, Fixed Record::*>) return (record.*member).toString();
+                    if constexpr (std::is_same_v<M, base::Fixed Record::*>) return (record.*member).toString();
                     if constexpr (std::is_same_v<M, std::string Record::*>) return inQuotes(record.*member);
                     return std::nullopt;
                 },
@@ -156,7 +156,7 @@ public:
         return true;
     }
 
-    bool read(const IniFile& file, Record& record, std::string& problem) const {
+    bool read(const base::IniFile& file, Record& record, std::string& problem) const {
         for (const SavedField<Record>& field : fields_) {
             std::string key = prefix_ + std::string(field.key);
             if (std::holds_alternative<NotSaved>(field.member) || std::holds_alternative<OwnList>(field.member)) {
@@ -190,10 +190,10 @@ private:
             float value = 0;
             if (!readExactly(text, value) || !within(value)) return false;
             record.*member = value;
-        } else if constexpr (std::is_same_v<M, Fixed Record::*>) {
-            std::optional<Fixed> value = Fixed::parse(text);
-            if (!value || *value < Fixed::fromUnits(field.low * Fixed::kScale) ||
-                *value > Fixed::fromUnits(field.high * Fixed::kScale)) {
+        } else if constexpr (std::is_same_v<M, base::Fixed Record::*>) {
+            std::optional<base::Fixed> value = base::Fixed::parse(text);
+            if (!value || *value < base::Fixed::fromUnits(field.low * base::Fixed::kScale) ||
+                *value > base::Fixed::fromUnits(field.high * base::Fixed::kScale)) {
                 return false;
             }
             record.*member = *value;
@@ -230,14 +230,14 @@ std::optional<std::string> outOfQuotes(const std::string& value) {
     return value.substr(1, value.size() - 2);
 }
 
-bool putValue(IniFile& file, std::string_view section, std::string_view key, std::string_view value,
+bool putValue(base::IniFile& file, std::string_view section, std::string_view key, std::string_view value,
               std::string& problem) {
     if (file.set(section, key, value) && file.get(section, key) == value) return true;
     problem = std::string(section) + " の " + std::string(key) + " は長すぎて保存できません";
     return false;
 }
 
-bool writeSavedFields(IniFile& file, const GameState& game, std::string& problem) {
+bool writeSavedFields(base::IniFile& file, const GameState& game, std::string& problem) {
     if (!RecordFields<GameState>(kGameFields, "GAME", "").write(file, game, problem)) return false;
     if (!RecordFields<ClassState>(kClassFields, "CLASS", "").write(file, game.Class, problem)) return false;
     for (std::size_t i = 0; i < game.Students.size(); ++i) {
@@ -258,7 +258,7 @@ bool writeSavedFields(IniFile& file, const GameState& game, std::string& problem
     return true;
 }
 
-bool readSavedFields(const IniFile& file, GameState& game, std::string& problem) {
+bool readSavedFields(const base::IniFile& file, GameState& game, std::string& problem) {
     if (!RecordFields<GameState>(kGameFields, "GAME", "").read(file, game, problem)) return false;
     if (!RecordFields<ClassState>(kClassFields, "CLASS", "").read(file, game.Class, problem)) return false;
     for (std::size_t i = 0; i < game.Students.size(); ++i) {
@@ -280,4 +280,4 @@ bool readSavedFields(const IniFile& file, GameState& game, std::string& problem)
     return true;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // The fields of the game state that a suspended game keeps, record by
 // record, one row per member in the order the record declares them. Every
@@ -34,7 +34,7 @@ struct OwnList {
 template <class Record>
 struct SavedField {
     std::string_view key;
-    std::variant<int Record::*, bool Record::*, float Record::*, Fixed Record::*, std::string Record::*, NotSaved,
+    std::variant<int Record::*, bool Record::*, float Record::*, base::Fixed Record::*, std::string Record::*, NotSaved,
                  OwnList>
         member;
     // The bounds a number read back must keep (fixed-point values in whole
@@ -57,19 +57,19 @@ std::optional<std::string> outOfQuotes(const std::string& value);
 // Sets a value and checks that it reads back as it was set (a value too
 // long for the file would come back cut). False, with the section and key
 // in `problem`, when it does not.
-bool putValue(IniFile& file, std::string_view section, std::string_view key, std::string_view value,
+bool putValue(base::IniFile& file, std::string_view section, std::string_view key, std::string_view value,
               std::string& problem);
 
 // Writes every kept field of the state into the sections "GAME", "CLASS",
 // "STUDENT1".."STUDENT6" and "SCHOOL1".."SCHOOL5". Texts are written in
 // double quotes, so blanks around them survive the file. False (problem
 // set) when a value would not read back as it is.
-bool writeSavedFields(IniFile& file, const GameState& game, std::string& problem);
+bool writeSavedFields(base::IniFile& file, const GameState& game, std::string& problem);
 
 // Reads every kept field from such a file into game; the members not kept
 // are left as they are. False with the reason (one line the player reads)
 // when a key is missing or a value does not read or lies out of bounds;
 // game may then be half filled.
-bool readSavedFields(const IniFile& file, GameState& game, std::string& problem);
+bool readSavedFields(const base::IniFile& file, GameState& game, std::string& problem);
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -5,7 +5,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 constexpr const char* kSection = "SYSTEM";
@@ -13,12 +13,12 @@ constexpr const char* kSection = "SYSTEM";
 }  // namespace
 
 void ReadSettings(const std::function<void()>& toggleDisplay) {
-    IniFile file(state().SettingsFile);
+    base::IniFile file(state().SettingsFile);
     struct Settings& settings = state().Settings;
     settings.Wait = file.get(kSection, "WAIT");
     settings.Version = file.get(kSection, "VERSION");
     settings.Volume = file.get(kSection, "VOLUME");
-    settings.FullScreen = platform::equalsIgnoreCase(file.get(kSection, "SCREEN"), "YES");
+    settings.FullScreen = base::equalsIgnoreCase(file.get(kSection, "SCREEN"), "YES");
     if (settings.FullScreen) {
         // The toggle switches from windowed, and only a switch that worked
         // makes the screen count as switched.
@@ -28,7 +28,7 @@ void ReadSettings(const std::function<void()>& toggleDisplay) {
 }
 
 void WriteDefaultSettings() {
-    IniFile file(state().SettingsFile);
+    base::IniFile file(state().SettingsFile);
     file.set(kSection, "WAIT", "1");
     file.set(kSection, "VERSION", "1");
     file.set(kSection, "VOLUME", "5");
@@ -37,7 +37,7 @@ void WriteDefaultSettings() {
 
 bool SaveSettings() {
     const struct Settings& settings = state().Settings;
-    IniFile file(state().SettingsFile);
+    base::IniFile file(state().SettingsFile);
     file.set(kSection, "WAIT", settings.Wait);
     file.set(kSection, "VERSION", settings.Version);
     file.set(kSection, "SCREEN", settings.FullScreen ? "YES" : "NO");
@@ -48,8 +48,8 @@ bool SaveSettings() {
 int WindowScale() {
     const std::string& file = state().SettingsFile;
     if (file.empty()) return 1;
-    int scale = readWholeNumber(ReadIni(file, kSection, "SCALE"));
+    int scale = base::readWholeNumber(base::ReadIni(file, kSection, "SCALE"));
     return scale >= 1 && scale <= 3 ? scale : 1;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

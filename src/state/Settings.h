@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // The settings as the game keeps them while it runs.
 struct Settings {
@@ -38,4 +38,4 @@ bool SaveSettings();
 // it (a player sets it by hand).
 int WindowScale();
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -1,6 +1,6 @@
 #include "state/StatusWords.h"
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 const StatusWordRow* wordRow(int value) {
@@ -51,4 +51,4 @@ StatusColour statusColour(int value, bool iqGradient) {
     return iqGradient ? kStatusAnchors[k].iq : kStatusAnchors[k].attitude;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

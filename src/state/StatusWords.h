@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // How a student panel tells a value without its number: the word it writes
 // and the gradient the word is written in. The classroom draws them in
@@ -69,4 +69,4 @@ StatusBlend statusBlend(int value);
 // student's motivation, with the intelligence gradient.
 StatusColour statusColour(int value, bool iqGradient);
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 inline constexpr int kStudentCount = 6;
 
@@ -13,10 +13,10 @@ inline constexpr int kStudentCount = 6;
 // his school choice and exam, what he says and shows, and whether he came.
 struct Student {
     std::string Name;
-    Fixed IQ;              // 0 and up
-    Fixed Attitude;        // 0..200
+    base::Fixed IQ;              // 0 and up
+    base::Fixed Attitude;        // 0..200
     std::string AttitudeWord;
-    Fixed Motivation;      // 0..150
+    base::Fixed Motivation;      // 0..150
     int TestScore = 0;     // 0..100
     std::string Koukou;    // chosen school index "0".."4", or empty
     int Goukaku = 0;       // 1 passed
@@ -34,4 +34,4 @@ struct Student {
     std::string LastWord;
 };
 
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -9,7 +9,7 @@
 
 #include <charconv>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ std::optional<int> wholeNumber(const std::string& text, int low, int high) {
     return value;
 }
 
-bool writeRandom(IniFile& file, const std::string& state, std::string& problem) {
+bool writeRandom(base::IniFile& file, const std::string& state, std::string& problem) {
     int parts = 0;
     for (std::size_t at = 0; at < state.size(); ++parts) {
         std::size_t end = at + kPartBytes >= state.size() ? state.size() : state.rfind(' ', at + kPartBytes);
@@ -43,7 +43,7 @@ bool writeRandom(IniFile& file, const std::string& state, std::string& problem) 
     return putValue(file, kRandom, "PARTS", std::to_string(parts), problem);
 }
 
-std::optional<std::string> readRandom(const IniFile& file) {
+std::optional<std::string> readRandom(const base::IniFile& file) {
     std::optional<int> parts = wholeNumber(file.get(kRandom, "PARTS"), 1, 200);
     if (!parts) return std::nullopt;
     std::string state;
@@ -57,7 +57,7 @@ std::optional<std::string> readRandom(const IniFile& file) {
     return state;
 }
 
-bool writeLook(IniFile& file, const ScreenLook& look, std::string& problem) {
+bool writeLook(base::IniFile& file, const ScreenLook& look, std::string& problem) {
     auto put = [&](const std::string& key, const std::string& value) {
         return putValue(file, kScreen, key, value, problem);
     };
@@ -70,7 +70,7 @@ bool writeLook(IniFile& file, const ScreenLook& look, std::string& problem) {
     return written;
 }
 
-bool readLook(const IniFile& file, ScreenLook& look, std::string& problem) {
+bool readLook(const base::IniFile& file, ScreenLook& look, std::string& problem) {
     auto number = [&](const char* key, int high, int& into) {
         std::optional<int> value = wholeNumber(file.get(kScreen, key), 0, high);
         if (value) into = *value;
@@ -103,7 +103,7 @@ bool checkClassFile(const GameState& game, const fs::path& classFolder, std::str
         return false;
     }
     fs::path path = classFolder / name;
-    if (!platform::FileExists(path)) {
+    if (!base::FileExists(path)) {
         problem = "クラスファイル " + name + " がありません";
         return false;
     }
@@ -117,19 +117,19 @@ bool checkClassFile(const GameState& game, const fs::path& classFolder, std::str
 }  // namespace
 
 std::string classFileDigest(const fs::path& classFile) {
-    std::optional<std::string> bytes = platform::readFileBytes(platform::resolveFileName(classFile));
-    return bytes ? digestOf(*bytes) : std::string();
+    std::optional<std::string> bytes = base::readFileBytes(base::resolveFileName(classFile));
+    return bytes ? base::digestOf(*bytes) : std::string();
 }
 
 bool writeSuspendedGame(const fs::path& file, SavePoint point, const GameState& game, const std::string& randomState,
                         const ScreenLook& look) {
-    IniFile ini(file.string());
+    base::IniFile ini(file.string());
     std::string problem;
     bool written = putValue(ini, kSave, "VERSION", std::to_string(kSuspendVersion), problem) &&
                    putValue(ini, kSave, "POINT", pointWord(point), problem) && writeSavedFields(ini, game, problem) &&
                    writeRandom(ini, randomState, problem) && writeLook(ini, look, problem);
     if (!written) {
-        platform::report(file.string() + ": " + problem + "; the last save stays");
+        base::report(file.string() + ": " + problem + "; the last save stays");
         return false;
     }
     return ini.save();
@@ -137,11 +137,11 @@ bool writeSuspendedGame(const fs::path& file, SavePoint point, const GameState& 
 
 std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::path& classFolder,
                                                const GameState& program, std::string& problem) {
-    if (!platform::readFileBytes(file)) {
+    if (!base::readFileBytes(file)) {
         problem = "ファイルが読めません";
         return std::nullopt;
     }
-    IniFile ini(file.string());
+    base::IniFile ini(file.string());
     std::string version = ini.get(kSave, "VERSION");
     if (version != std::to_string(kSuspendVersion)) {
         problem = "知らない形式です (VERSION=" + version.substr(0, 20) + ")";
@@ -174,4 +174,4 @@ std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::p
     return saved;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::state

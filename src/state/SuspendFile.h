@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace pelto::core {
+namespace pelto::state {
 
 // The file of a suspended game, "Pelto-Save.ini" beside "Pelto.ini": the
 // game's place at its last save point, so that it goes on after the window
@@ -47,4 +47,4 @@ std::optional<SuspendedGame> readSuspendedGame(const std::filesystem::path& file
 // The digest of a class file's bytes, or "" when it cannot be read.
 std::string classFileDigest(const std::filesystem::path& classFile);
 
-}  // namespace pelto::core
+}  // namespace pelto::state

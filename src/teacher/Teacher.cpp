@@ -205,8 +205,8 @@ int Teacher::school(const VisibleClassroom& seen, int i) {
     std::size_t s = static_cast<std::size_t>(i);
     int k = schools_[s];
     Belief& b = beliefs_[s];
-    b.v = clamped(afterAnswer(b.v, outcome::SinroAnswer(reference_[static_cast<std::size_t>(k)].name,
-                                                        core::Fixed::fromDouble(b.v.I))));
+    b.v = clamped(afterAnswer(b.v, rules::SinroAnswer(reference_[static_cast<std::size_t>(k)].name,
+                                                        base::Fixed::fromDouble(b.v.I))));
     return k;
 }
 

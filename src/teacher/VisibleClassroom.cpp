@@ -8,9 +8,9 @@ namespace pelto::teacher {
 
 namespace {
 
-using core::attitudeWord;
-using core::iqWord;
-using core::statusColour;
+using state::attitudeWord;
+using state::iqWord;
+using state::statusColour;
 
 // Readings never need values beyond this: attitude stops at 200, and an
 // intelligence this high reads "最良" in white like any other above 120.
@@ -20,7 +20,7 @@ constexpr int kHighestRead = 400;
 
 std::string VisibleStudent::balloon() const { return said.empty() ? "" : lessons::PhraseVariant(said, saidAttitude); }
 
-void DrawnDesk::take(const core::Student& s, const core::ClassState& c, const std::string& wkType) {
+void DrawnDesk::take(const state::Student& s, const state::ClassState& c, const std::string& wkType) {
     IQ = s.IQ;
     Attitude = s.Attitude;
     Motivation = s.Motivation;
@@ -76,16 +76,16 @@ void showStudent(const DrawnDesk& d, VisibleStudent& v) {
     switch (d.row) {
     case DrawnDesk::Row::None: break;
     case DrawnDesk::Row::School:
-        if (std::optional<int> school = outcome::ChosenSchool(d.koukou)) v.fourthRow = core::SchoolNames[static_cast<std::size_t>(*school)];
+        if (std::optional<int> school = rules::ChosenSchool(d.koukou)) v.fourthRow = state::SchoolNames[static_cast<std::size_t>(*school)];
         break;
     case DrawnDesk::Row::Late:
-        if (d.lateMinutes > 0) v.fourthRow = "遅刻:" + core::zeroPadded(d.lateMinutes, 2) + "分";
+        if (d.lateMinutes > 0) v.fourthRow = "遅刻:" + base::zeroPadded(d.lateMinutes, 2) + "分";
         break;
-    case DrawnDesk::Row::Test: v.fourthRow = "得点:" + core::zeroPadded(d.testScore, 3); break;
+    case DrawnDesk::Row::Test: v.fourthRow = "得点:" + base::zeroPadded(d.testScore, 3); break;
     }
 }
 
-VisibleStudent showStudent(const core::Student& s, const core::ClassState& c, const std::string& wkType) {
+VisibleStudent showStudent(const state::Student& s, const state::ClassState& c, const std::string& wkType) {
     DrawnDesk d;
     d.take(s, c, wkType);
     VisibleStudent v;
@@ -93,7 +93,7 @@ VisibleStudent showStudent(const core::Student& s, const core::ClassState& c, co
     return v;
 }
 
-VisibleSchool showSchool(const core::HighSchool& school) {
+VisibleSchool showSchool(const state::HighSchool& school) {
     return {school.Name, school.ReqIQ.roundToInt(), school.ReqAttitude.roundToInt(), school.ReqMotivation.roundToInt()};
 }
 

@@ -9,7 +9,7 @@
 
 namespace pelto::teacher {
 
-using core::StatusColour;
+using state::StatusColour;
 
 // One student as the classroom shows him: his panel and his balloon.
 struct VisibleStudent {
@@ -25,7 +25,7 @@ struct VisibleStudent {
     // asked: the phrase's variant for his attitude.
     std::string balloon() const;
     std::string said;
-    core::Fixed saidAttitude;
+    base::Fixed saidAttitude;
 };
 
 // One row of the info panel's reference page, a click away at any time.
@@ -46,8 +46,8 @@ struct VisibleClassroom {
     int score = 0;
     bool kochoPresent = false;
     std::string kochoLine;  // the principal's last words
-    std::array<VisibleSchool, core::kSchoolCount> schools;
-    std::array<VisibleStudent, core::kStudentCount> students;
+    std::array<VisibleSchool, state::kSchoolCount> schools;
+    std::array<VisibleStudent, state::kStudentCount> students;
 };
 
 // What the classroom draws a desk from, taken at the moment it draws it in
@@ -55,7 +55,7 @@ struct VisibleClassroom {
 // and the day. Taking one costs little, so the simulator takes one at every
 // drawing and makes the picture only when a player looks.
 struct DrawnDesk {
-    core::Fixed IQ, Attitude, Motivation;
+    base::Fixed IQ, Attitude, Motivation;
     bool present = false;
     std::string name, msg;
     int difficulty = 0;
@@ -65,14 +65,14 @@ struct DrawnDesk {
     std::string koukou;
     int lateMinutes = 0;
     int testScore = 0;
-    void take(const core::Student& s, const core::ClassState& c, const std::string& wkType);
+    void take(const state::Student& s, const state::ClassState& c, const std::string& wkType);
 };
 
 // The one place where the hidden values become what the screen shows: a
 // student's desk as drawn at the class's difficulty, and the reference page.
 void showStudent(const DrawnDesk& d, VisibleStudent& shown);
-VisibleStudent showStudent(const core::Student& s, const core::ClassState& c, const std::string& wkType);
-VisibleSchool showSchool(const core::HighSchool& school);
+VisibleStudent showStudent(const state::Student& s, const state::ClassState& c, const std::string& wkType);
+VisibleSchool showSchool(const state::HighSchool& school);
 
 // The whole values a reading of a panel can stand for: the lowest and
 // highest value whose word (or, with an empty word, colour alone) and colour

@@ -107,13 +107,13 @@ void WriteBoard(const PictureStore& pictures, platform::Surface& TgtHdc, int x, 
 void WriteCounter(const PictureStore& pictures, platform::Surface& TgtHdc, int x, int y, std::string_view text,
                   int keta) {
     const platform::Surface& digits = pictures["PicDigits"];
-    long long v = core::readWholeNumber(text);
+    long long v = base::readWholeNumber(text);
     std::vector<int> cells;
     if (v < 0) {
         cells.push_back(kMinusCell);
         x -= kDigitWidth;
     }
-    for (char d : core::zeroPadded(std::llabs(v), keta)) cells.push_back(d - '0');
+    for (char d : base::zeroPadded(std::llabs(v), keta)) cells.push_back(d - '0');
     for (std::size_t i = 0; i < cells.size(); ++i) {
         platform::copy(TgtHdc, x + kDigitWidth * static_cast<int>(i), y, digits,
                        platform::rectAt(0, kDigitHeight * cells[i], kDigitWidth, kDigitHeight));

@@ -16,7 +16,7 @@ constexpr int kBodyCellLeft = 240;
 }  // namespace
 
 platform::Surface CardFacePicture(const PictureStore& pictures, int student, const std::string& words) {
-    core::Student& s = core::state().Students[static_cast<std::size_t>(student)];
+    state::Student& s = state::state().Students[static_cast<std::size_t>(student)];
     BuildExpression(student, lessons::ExpressionOf(words), words);
 
     platform::Surface work(240, 152, platform::kWhite);

@@ -31,25 +31,25 @@ void ClassListPanel::place(const platform::Rect& bounds) {
     grid_.place(platform::rectAt(8, 8, width() - 16, height() - 16));
 }
 
-void ClassListPanel::LoadClass() { showClasses(core::LoadClass()); }
+void ClassListPanel::LoadClass() { showClasses(state::LoadClass()); }
 
-void ClassListPanel::showClasses(const std::vector<core::ClassListEntry>& classes) {
+void ClassListPanel::showClasses(const std::vector<state::ClassListEntry>& classes) {
     grid_.Clear(kWidths);
     grid_.setFont("ＭＳ ゴシック", 20);
     grid_.setBlockHeight(24);
-    for (const core::ClassListEntry& entry : classes) {
+    for (const state::ClassListEntry& entry : classes) {
         grid_.MakeUCProp(entry.row, "LOCK", kBackColors, kForeColors, "");
         if (!entry.read.ok) grid_.SetForeColorCol(grid_.ListCount(), 0, kBrokenNameColor);
     }
-    if (EditEnabled) EditEnabled(core::SelectedClassEditable());
+    if (EditEnabled) EditEnabled(state::SelectedClassEditable());
     grid_.bringToFront();
     // The frame shows the row the start menu works on; selecting repaints.
-    grid_.SetSelectLine(core::SelectedRow());
+    grid_.SetSelectLine(state::SelectedRow());
     setVisible(true);
 }
 
 void ClassListPanel::rowSelected(int button, int row) {
-    bool editable = core::SelectClassRow(row);
+    bool editable = state::SelectClassRow(row);
     if (EditEnabled) EditEnabled(editable);
     if (button == kKeyboardButton) return;
     menu_.setItemEnabled(kMenuEdit, editable);
@@ -61,7 +61,7 @@ void ClassListPanel::rowSelected(int button, int row) {
 }
 
 bool ClassListPanel::selectedPlayable() {
-    const core::ClassListEntry* entry = core::SelectedClass();
+    const state::ClassListEntry* entry = state::SelectedClass();
     if (entry == nullptr) return false;
     if (!entry->read.ok) {
         if (ShowMessage) ShowMessage(entry->read.message());
@@ -75,7 +75,7 @@ void ClassListPanel::requestStart() {
 }
 
 void ClassListPanel::requestEdit() {
-    if (!core::SelectedClassEditable()) return;
+    if (!state::SelectedClassEditable()) return;
     if (selectedPlayable() && EditClass) EditClass();
 }
 

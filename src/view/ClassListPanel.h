@@ -32,7 +32,7 @@ public:
     std::function<void(const std::string&)> ShowMessage;
     // Whether the start menu's "編　　集" may be used (only from row 8 on).
     std::function<void(bool)> EditEnabled;
-    // A playable class was chosen to start or to edit; core::SelectedClass()
+    // A playable class was chosen to start or to edit; state::SelectedClass()
     // names it.
     std::function<void()> StartClass;
     std::function<void()> EditClass;
@@ -42,7 +42,7 @@ public:
     // Reads every class file into the list (the game state keeps the last).
     void LoadClass();
     // Shows the classes as they were read, one row each, and the panel.
-    void showClasses(const std::vector<core::ClassListEntry>& classes);
+    void showClasses(const std::vector<state::ClassListEntry>& classes);
     // The start menu's "開　　始" and "編　　集" and the context menu's entries.
     void requestStart();
     void requestEdit();

@@ -57,7 +57,7 @@ int PartIndex(const std::string& part) {
     return -1;
 }
 
-int GetPartType(const core::FaceParts& face, const std::string& part) {
+int GetPartType(const state::FaceParts& face, const std::string& part) {
     switch (PartIndex(part)) {
     case kRinkaku: return face.Rinkaku;
     case kKami: return face.Kami;
@@ -99,11 +99,11 @@ void FacePictures::reportOnce(int index, const std::string& what) const {
     bool& reported = reported_.at(static_cast<std::size_t>(index));
     if (reported) return;
     reported = true;
-    platform::report("face part " + std::string(kFacePartNames[static_cast<std::size_t>(index)]) + ": " + what +
+    base::report("face part " + std::string(kFacePartNames[static_cast<std::size_t>(index)]) + ": " + what +
                      "; the part is left out of every face");
 }
 
-void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, core::FaceParts& face,
+void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, state::FaceParts& face,
               double /*scale*/, const std::string& wkParts) {
     bool whole = wkParts.empty();
     int only = PartIndex(wkParts);

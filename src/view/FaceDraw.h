@@ -16,7 +16,7 @@ inline constexpr std::array<const char*, kFacePartCount> kFacePartNames = {
 // Picture number 0..7 of a part name, -1 for any other name.
 int PartIndex(const std::string& part);
 // The face's type number for a part name, -1 for any other name.
-int GetPartType(const core::FaceParts& face, const std::string& part);
+int GetPartType(const state::FaceParts& face, const std::string& part);
 
 // The eight part pictures every face is composed from. A part whose picture
 // is missing or too small for a cell is left out of the faces, and said once
@@ -45,7 +45,7 @@ private:
 // lies outside its picture is skipped, with one line on standard error per
 // part kind. `scale` is accepted for the callers' sake; parts are always
 // drawn at full size.
-void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, core::FaceParts& face,
+void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, state::FaceParts& face,
               double scale = 1.0, const std::string& wkParts = "");
 
 }  // namespace pelto::view

@@ -48,8 +48,8 @@ int lipRow(std::size_t i) {
 }  // namespace
 
 FaceFrameList& FaceFrames(int student) {
-    static std::array<FaceFrameList, core::kStudentCount> frames;
-    if (student < 0 || student >= core::kStudentCount) throw std::out_of_range("FaceFrames: no such student");
+    static std::array<FaceFrameList, state::kStudentCount> frames;
+    if (student < 0 || student >= state::kStudentCount) throw std::out_of_range("FaceFrames: no such student");
     return frames[static_cast<std::size_t>(student)];
 }
 
@@ -65,7 +65,7 @@ bool poseForExpression(const std::string& expression, ExpressionPose& pose) {
 
 int BuildExpression(int student, const std::string& expression, const std::string& spokenText) {
     FaceFrameList& frames = FaceFrames(student);
-    core::FaceParts posed = core::state().Students[static_cast<std::size_t>(student)].Face;
+    state::FaceParts posed = state::state().Students[static_cast<std::size_t>(student)].Face;
     ExpressionPose pose;
     if (poseForExpression(expression, pose)) {
         posed.MePose = pose.MePose;
@@ -74,7 +74,7 @@ int BuildExpression(int student, const std::string& expression, const std::strin
         if (isSmile(expression) && platform::Chance(50)) posed.KuchiPose = 1;
     }
 
-    std::size_t n = platform::characterCount(spokenText);
+    std::size_t n = base::characterCount(spokenText);
     frames.assign(n + 1, posed);
     for (std::size_t i = 1; i <= n; ++i) {
         frames[i] = frames[i - 1];

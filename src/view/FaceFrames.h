@@ -11,7 +11,7 @@ namespace pelto::view {
 // The face a student shows while speaking, one entry per frame: frame 0 is
 // the expression, frames 1..n move the lips, frame n ends on the expression's
 // mouth again and becomes the student's face once the speech has played.
-using FaceFrameList = std::vector<core::FaceParts>;
+using FaceFrameList = std::vector<state::FaceParts>;
 
 FaceFrameList& FaceFrames(int student);
 

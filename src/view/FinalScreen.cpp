@@ -30,15 +30,15 @@ constexpr const char* kCertificateCaption = "卒業証書";
 constexpr platform::Rect kPageButtonPlace{350, 552, 500, 584};
 
 // The name of the school a student went for; "" when he had none.
-std::string schoolName(const core::Student& s) {
-    std::optional<int> k = outcome::ChosenSchool(s);
-    return k ? core::SchoolNames[static_cast<std::size_t>(*k)] : "";
+std::string schoolName(const state::Student& s) {
+    std::optional<int> k = rules::ChosenSchool(s);
+    return k ? state::SchoolNames[static_cast<std::size_t>(*k)] : "";
 }
 
 }  // namespace
 
 std::vector<std::string> LastWordLines(std::string_view lastWord) {
-    std::string text = outcome::LastWordForDisplay(lastWord);
+    std::string text = rules::LastWordForDisplay(lastWord);
     std::size_t cut = text.find(';');
     if (cut == std::string::npos) return {text};
     return {text.substr(0, cut), text.substr(cut + 1)};
@@ -85,7 +85,7 @@ void FinalScreen::turnPage() {
 }
 
 void FinalScreen::drawPage() {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     platform::Surface& page = screen_.surface();
     page = context_.pictures["Evaluation"];
     page.resize(800, 600);
@@ -95,7 +95,7 @@ void FinalScreen::drawPage() {
     } else {
         writeHeader(page, "卒業" + c.GraduationDay);
         writeLevelAndScore(page);
-        for (int i = 0; i < core::kStudentCount; ++i) drawCard(page, i);
+        for (int i = 0; i < state::kStudentCount; ++i) drawCard(page, i);
     }
     pageButton_.setCaption(showsProgress_ ? kCertificateCaption : kProgressCaption);
 
@@ -104,7 +104,7 @@ void FinalScreen::drawPage() {
 }
 
 void FinalScreen::writeHeader(platform::Surface& page, const std::string& left) {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     UCFont& font = context_.font;
     // Plain text: the classroom's panels leave outlines and shadows set.
     font.SetFontBold(false);
@@ -120,15 +120,15 @@ void FinalScreen::writeHeader(platform::Surface& page, const std::string& left) 
 }
 
 void FinalScreen::writeLevelAndScore(platform::Surface& page) {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     UCFont& font = context_.font;
     font.SetFontName(kNumberFont);
-    font.FontWrite(page, "Level:" + core::zeroPadded(c.Level, 2), 60, 555);
-    font.FontWrite(page, "Score:" + core::zeroPadded(c.Score.roundToInt(), 6), 200, 555);
+    font.FontWrite(page, "Level:" + base::zeroPadded(c.Level, 2), 60, 555);
+    font.FontWrite(page, "Score:" + base::zeroPadded(c.Score.roundToInt(), 6), 200, 555);
 }
 
 void FinalScreen::drawCard(platform::Surface& page, int i) {
-    core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
     const int x0 = (i % 2) * 408 + 40;
     const int y0 = (i / 2) * 176 + 39;
     UCFont& font = context_.font;
@@ -137,14 +137,14 @@ void FinalScreen::drawCard(platform::Surface& page, int i) {
     font.SetFontName(kCardFont);
     font.SetFontSize(6);
     font.FontWrite(page, s.Name, x0 + 176, y0, 130, 16, "R");
-    const core::Fixed values[3] = {s.IQ, s.Attitude, s.Motivation};
+    const base::Fixed values[3] = {s.IQ, s.Attitude, s.Motivation};
     for (int k = 0; k < 3; ++k) {
-        font.FontWrite(page, core::zeroPadded(values[k].roundToInt(), 3), x0 + 176, y0 + 20 + 20 * k, 130, 16, "RM");
+        font.FontWrite(page, base::zeroPadded(values[k].roundToInt(), 3), x0 + 176, y0 + 20 + 20 * k, 130, 16, "RM");
     }
     font.FontWrite(page, schoolName(s), x0, y0 + 120, x0 + 120, 32, "CM");
 
     // The card shows the last word as the student now says it.
-    s.Msg = outcome::LastWordForDisplay(s.LastWord);
+    s.Msg = rules::LastWordForDisplay(s.LastWord);
     const std::vector<std::string> lines = LastWordLines(s.LastWord);
     if (lines.size() == 1) {
         fitLastWord(lines, 312 - 118);
@@ -170,7 +170,7 @@ void FinalScreen::fitLastWord(const std::vector<std::string>& lines, int width) 
 }
 
 void FinalScreen::drawFace(platform::Surface& page, int i, int x0, int y0) {
-    const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
     platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), CardFacePicture(context_.pictures, i, s.Msg),
                           kCardFaceCut);
 }

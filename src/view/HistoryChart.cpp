@@ -145,14 +145,14 @@ void writeLabels(ChartText& text, const platform::Rect& area, const std::vector<
 std::vector<PlayedGame> PlayedGames(const std::vector<std::string>& lines) {
     std::vector<PlayedGame> games;
     for (const std::string& line : lines) {
-        const outcome::LogEntry entry = outcome::SplitLogLine(line);
-        games.push_back({core::readNumber(entry.score), core::readWholeNumber(entry.level), entry.stamp.substr(0, 10)});
+        const rules::LogEntry entry = rules::SplitLogLine(line);
+        games.push_back({base::readNumber(entry.score), base::readWholeNumber(entry.level), entry.stamp.substr(0, 10)});
     }
     return games;
 }
 
 int BestGameIndex(const std::vector<std::string>& lines) {
-    const std::vector<std::string> ranked = outcome::RankLogLines(lines);
+    const std::vector<std::string> ranked = rules::RankLogLines(lines);
     if (ranked.empty()) return -1;
     return static_cast<int>(std::find(lines.begin(), lines.end(), ranked.front()) - lines.begin());
 }

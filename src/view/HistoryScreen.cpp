@@ -48,14 +48,14 @@ HistoryScreen::HistoryScreen(const platform::Surface& picBtnLR) : Control(platfo
 }
 
 bool HistoryScreen::LoadLogList() {
-    if (!platform::FileExists(outcome::LogListFile())) return false;
+    if (!base::FileExists(rules::LogListFile())) return false;
     showsChart_ = false;
     drawPage();
     grid_.setFont("ＭＳ ゴシック", 24);
     grid_.setBlockHeight(30);
     grid_.place(kRankingPlace);
     grid_.Clear(kWidths);
-    for (const std::string& row : outcome::RankingRows(outcome::ReadLogList(outcome::LogListFile()))) {
+    for (const std::string& row : rules::RankingRows(rules::ReadLogList(rules::LogListFile()))) {
         grid_.MakeUCProp(row, "LOCK", kBackColors, kForeColors, "");
     }
     // The best game is selected, ready for Enter.
@@ -79,7 +79,7 @@ void HistoryScreen::drawPage() {
     grid_.setVisible(!showsChart_);
     page_.setCaption(showsChart_ ? kRankingCaption : kChartCaption);
     if (showsChart_) {
-        DrawHistoryChart(chartFont_, surface(), kRankingPlace, outcome::ReadLogList(outcome::LogListFile()));
+        DrawHistoryChart(chartFont_, surface(), kRankingPlace, rules::ReadLogList(rules::LogListFile()));
     }
 }
 
@@ -100,8 +100,8 @@ bool HistoryScreen::pickByKey(int key) {
 
 void HistoryScreen::openRecordedGame(int row) {
     if (row <= kHeaderRow || row > grid_.ListCount()) return;
-    if (std::string problem = outcome::LoadRecordedGame(grid_.GetList(row)); !problem.empty()) {
-        platform::report(problem);
+    if (std::string problem = rules::LoadRecordedGame(grid_.GetList(row)); !problem.empty()) {
+        base::report(problem);
     }
     if (ShowFinalScreen) ShowFinalScreen();
 }

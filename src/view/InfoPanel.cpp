@@ -26,7 +26,7 @@ void drawPage(platform::Surface& s, const PictureStore& pictures, int page) {
     }
     if (page != 1) return;
     for (int i = 0; i < 5; ++i) {
-        const core::HighSchool& school = core::state().Schools[i];
+        const state::HighSchool& school = state::state().Schools[i];
         const int y = 52 + 24 * i;
         WriteCounter(pictures, s, 100, y, std::to_string(school.ReqIQ.roundToInt()), 3);
         WriteCounter(pictures, s, 150, y, std::to_string(school.ReqAttitude.roundToInt()), 3);

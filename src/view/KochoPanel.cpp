@@ -24,10 +24,10 @@ constexpr int kTabW = 40;
 constexpr int kTabH = 24;
 constexpr int kTabY = 152;
 // How long the principal holds each mouth position while his voice plays.
-constexpr core::Fixed kMouthFrameSeconds = core::Fixed::fromUnits(800);
+constexpr base::Fixed kMouthFrameSeconds = base::Fixed::fromUnits(800);
 
 bool contains(const std::string& folded, std::string_view pattern) {
-    return folded.find(platform::foldCase(pattern)) != std::string::npos;
+    return folded.find(base::foldCase(pattern)) != std::string::npos;
 }
 
 // One face cell and the phrases that call for it; the first row whose
@@ -86,7 +86,7 @@ int firstMatch(const FaceRule (&rules)[N], const std::string& folded) {
 
 }  // namespace
 
-int kochoHeadCell(core::Fixed KochoMood) {
+int kochoHeadCell(base::Fixed KochoMood) {
     if (KochoMood <= 10) return 1;
     if (KochoMood <= 40) return 2;
     if (KochoMood <= 80) return 0;
@@ -98,7 +98,7 @@ int kochoHeadCell(core::Fixed KochoMood) {
 }
 
 KochoFace kochoFaceFor(const std::string& wkTalk) {
-    const std::string folded = platform::foldCase(wkTalk);
+    const std::string folded = base::foldCase(wkTalk);
     return {firstMatch(kEyes, folded), firstMatch(kEyebrows, folded)};
 }
 
@@ -118,8 +118,8 @@ KochoPanel::KochoPanel(ViewContext& context, MessageScroller& scroller)
         panel_.addChild(*tab);
         tabs_[k] = std::move(tab);
     }
-    if (core::state().KochoPresent) {
-        drawPrincipal(kochoHeadCell(core::state().Class.KochoMood), 0, 0, 0);
+    if (state::state().KochoPresent) {
+        drawPrincipal(kochoHeadCell(state::state().Class.KochoMood), 0, 0, 0);
     } else {
         drawEmptyDesk();
     }
@@ -155,7 +155,7 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
         scroller_.WriteMessageScroll(line, 0, false, false);
     }
 
-    if (!core::state().KochoPresent) {
+    if (!state::state().KochoPresent) {
         drawEmptyDesk();
         context_.showNow(panel_);
         return;
@@ -165,9 +165,9 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
     const std::string said = Skip ? std::string(1, ' ') : std::move(wkTalk);
     said_ = said;
     const KochoFace face = kochoFaceFor(said);
-    const int head = kochoHeadCell(core::state().Class.KochoMood);
+    const int head = kochoHeadCell(state::state().Class.KochoMood);
     const bool paced = voiced && !Skip;
-    const int frames = static_cast<int>(platform::characterCount(said));
+    const int frames = static_cast<int>(base::characterCount(said));
     for (int i = 0; i <= frames; ++i) {
         // Frames that are not held for the voice are never seen: only the
         // last of them is drawn.
@@ -186,10 +186,10 @@ void KochoPanel::showAgain(const std::string& said, int page) {
     for (int k = 0; k < 3; ++k) tabs_[k]->setChecked(k == 0);
     page_ = 0;
     said_ = said;
-    if (core::state().KochoPresent) {
+    if (state::state().KochoPresent) {
         const KochoFace face = kochoFaceFor(said);
-        const int mouth = static_cast<int>(platform::characterCount(said)) % 3;
-        drawPrincipal(kochoHeadCell(core::state().Class.KochoMood), face.eyes, face.eyebrows, mouth);
+        const int mouth = static_cast<int>(base::characterCount(said)) % 3;
+        drawPrincipal(kochoHeadCell(state::state().Class.KochoMood), face.eyes, face.eyebrows, mouth);
     } else {
         drawEmptyDesk();
     }
@@ -214,7 +214,7 @@ void KochoPanel::WriteStatusRight(int wkOpt) {
     if (wkOpt == 2) drawLegend(s);
     if (wkOpt == 1) {
         for (int i = 0; i < 5; ++i) {
-            const int reqIQ = core::state().Schools[i].ReqIQ.roundToInt();
+            const int reqIQ = state::state().Schools[i].ReqIQ.roundToInt();
             WriteCounter(context_.pictures, s, 72, 28 + 24 * i, std::to_string(reqIQ), 3);
         }
     }

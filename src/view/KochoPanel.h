@@ -52,7 +52,7 @@ private:
 
 // The head cell for the principal's mood, and the eye and eyebrow cells for
 // what he says (the rules of his face, testable without drawing).
-int kochoHeadCell(core::Fixed KochoMood);
+int kochoHeadCell(base::Fixed KochoMood);
 struct KochoFace {
     int eyes = 0;      // b
     int eyebrows = 0;  // c

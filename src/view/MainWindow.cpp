@@ -58,8 +58,8 @@ void MainWindow::wireStartScreen() {
     classList_.setVisible(false);
     classList_.ShowMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
     classList_.EditEnabled = [this](bool on) { subMenu_.setChoiceEnabled(kStartMenuEdit, on); };
-    classList_.StartClass = [this] { pendingStartCommand_ = core::kStartGame; };
-    classList_.EditClass = [this] { pendingStartCommand_ = core::kEditClass; };
+    classList_.StartClass = [this] { pendingStartCommand_ = days::kStartGame; };
+    classList_.EditClass = [this] { pendingStartCommand_ = days::kEditClass; };
     subMenu_.ClassListVisible = [this] { return classList_.visible(); };
     subMenu_.StartMenuChoice = [this](int index) { pendingStartCommand_ = index; };
 
@@ -118,13 +118,13 @@ void MainWindow::runStartScreen() {
 bool MainWindow::runPendingCommand() {
     if (restartPending_) {
         restartPending_ = false;
-        core::EndAndRestart();
+        days::EndAndRestart();
         return true;
     }
     if (!pendingStartCommand_) return false;
     int command = *pendingStartCommand_;
     pendingStartCommand_.reset();
-    core::MainMenu(command);
+    days::MainMenu(command);
     return true;
 }
 
@@ -144,7 +144,7 @@ void MainWindow::WriteStatusRight(int wkOpt) { kocho_.WriteStatusRight(wkOpt); }
 
 void MainWindow::ShowScoreBoard() { score_.ShowScoreBoard(); }
 
-void MainWindow::CountScore(std::string_view label, int digits, core::Fixed from, int points) {
+void MainWindow::CountScore(std::string_view label, int digits, base::Fixed from, int points) {
     score_.CountScore(label, digits, from, points);
 }
 
@@ -160,7 +160,7 @@ int MainWindow::ChooseStudent(const std::string& wkTitle) { return choice_.Choos
 // put away and the bar shown. A word clicked while the last activity was
 // still asking is taken at once.
 std::string MainWindow::WaitCommand() {
-    std::string& command = core::state().SelectedCommand;
+    std::string& command = state::state().SelectedCommand;
     dayMenu_.show(true);
     subMenu_.hide();
     context_.waitUntil([&command] { return !command.empty(); });
@@ -180,9 +180,9 @@ void MainWindow::ShowStartScreen(const std::vector<std::string>& /*classRows*/) 
     final_.hide();
     history_.setVisible(false);
     dayMenu_.show(false);
-    classList_.showClasses(core::LoadedClasses());
+    classList_.showClasses(state::LoadedClasses());
     subMenu_.MakeSubMenu("どうしますか?", kStartMenu, true, true);
-    subMenu_.setChoiceEnabled(kStartMenuEdit, core::SelectedClassEditable());
+    subMenu_.setChoiceEnabled(kStartMenuEdit, state::SelectedClassEditable());
     screen_.requestPresent();
 }
 
@@ -221,7 +221,7 @@ void MainWindow::ShowHistory() {
 }
 
 bool MainWindow::ToggleDisplay() {
-    return platform::ToggleDisplay(screen_.window(), core::state().Settings.FullScreen, core::WindowScale());
+    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::WindowScale());
 }
 
 bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {
@@ -239,8 +239,8 @@ void MainWindow::StopMusic() {
     if (sound_) sound_->StopMusic();
 }
 
-core::ScreenLook MainWindow::Look() const {
-    core::ScreenLook look;
+state::ScreenLook MainWindow::Look() const {
+    state::ScreenLook look;
     look.infoPage = info_.page();
     look.kochoPage = kocho_.page();
     look.kochoSaid = kocho_.said();
@@ -252,7 +252,7 @@ core::ScreenLook MainWindow::Look() const {
 
 // The classroom of a resumed game, drawn from the state and the look; the
 // piece of music that was playing starts again from its beginning.
-void MainWindow::ShowLook(const core::ScreenLook& look) {
+void MainWindow::ShowLook(const state::ScreenLook& look) {
     final_.hide();
     history_.setVisible(false);
     HideClassList();

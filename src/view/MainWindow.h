@@ -30,7 +30,7 @@ namespace pelto::view {
 // Clicks only set selection values; game code runs from the waits of a game
 // in progress or, between games, from runStartScreen: a start-menu choice
 // made on the start screen is carried out there, never inside the click.
-class MainWindow final : public core::GameView {
+class MainWindow final : public state::GameView {
 public:
     // The screen's root shows the classroom picture; sound may be nullptr.
     MainWindow(platform::Screen& screen, const PictureStore& pictures, platform::Sound* sound);
@@ -40,20 +40,20 @@ public:
 
     // The start screen's loop: handles events and carries out the start
     // menu's commands (a whole game, the history, the display switch) and the
-    // final screen's way back, until the player quits (core::ExitRequested).
+    // final screen's way back, until the player quits (state::ExitRequested).
     [[noreturn]] void runStartScreen();
     // One round of that loop without waiting: what the player asked for
     // since the last round is carried out. False when nothing was pending.
     bool runPendingCommand();
 
-    // --- core::GameView ---
+    // --- state::GameView ---
     void WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
     void WriteMessageScrollKoma(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
     void WriteKochoMessage(const std::string& wkTalk, bool Skip) override;
     void WriteStatusLeft(int wkOpt) override;
     void WriteStatusRight(int wkOpt) override;
     void ShowScoreBoard() override;
-    void CountScore(std::string_view label, int digits, core::Fixed from, int points) override;
+    void CountScore(std::string_view label, int digits, base::Fixed from, int points) override;
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override;
     void Push(int Up0Down1, const std::string& wkStr) override;
     int ChooseStudent(const std::string& wkTitle) override;
@@ -71,8 +71,8 @@ public:
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;
     void StopMusic() override;
-    core::ScreenLook Look() const override;
-    void ShowLook(const core::ScreenLook& look) override;
+    state::ScreenLook Look() const override;
+    void ShowLook(const state::ScreenLook& look) override;
 
     // --- The parts, for the program's tools and tests ---
     Selection& selection() { return selection_; }

@@ -57,7 +57,7 @@ DayMenuBar::DayMenuBar(ViewContext& context) : context_(context), bar_(kWideBar)
             // A sub-menu or a student choice that is open ends as cancelled.
             context_.selection.SelectedSubMenu = "-1";
             context_.selection.SelectedStudent = "-1";
-            core::state().SelectedCommand = tag;
+            state::state().SelectedCommand = tag;
         };
         bar_.addChild(b);
     }
@@ -142,7 +142,7 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
     } waitFlag{waiting_};
     waiting_ = true;
     context_.waitUntil([this] { return !context_.selection.SelectedSubMenu.empty(); });
-    int chosen = static_cast<int>(core::readWholeNumber(context_.selection.SelectedSubMenu));
+    int chosen = static_cast<int>(base::readWholeNumber(context_.selection.SelectedSubMenu));
     // The picked line stays on the panel, disabled, to show what was chosen.
     for (std::size_t k = 0; k < choices_.size(); ++k) {
         bool picked = static_cast<int>(k) == chosen;

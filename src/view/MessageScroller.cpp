@@ -71,7 +71,7 @@ void MessageScroller::remember(const std::string& wkMsg, bool continued) {
     lines_.front() += wkMsg;
 }
 
-void MessageScroller::showLines(const std::array<std::string, core::ScreenLook::kLines>& lines) {
+void MessageScroller::showLines(const std::array<std::string, state::ScreenLook::kLines>& lines) {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         if (!line->empty()) WriteMessageScroll(*line);
     }
@@ -79,7 +79,7 @@ void MessageScroller::showLines(const std::array<std::string, core::ScreenLook::
 
 void MessageScroller::WriteMessageScrollKoma(const std::string& wkMsg, int /*wkType*/, bool /*HitKey*/,
                                              bool /*iTsuzuku*/) {
-    for (const std::string& character : platform::splitCharacters(wkMsg)) {
+    for (const std::string& character : base::splitCharacters(wkMsg)) {
         context_.playWave(2, "SE-LUPIN.wav");
         WriteMessageScroll(character, 0, false, true);
         platform::WaitMilliseconds(20);

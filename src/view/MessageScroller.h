@@ -23,15 +23,15 @@ public:
 
     // The lines shown, the newest first, as they were written (markup and
     // all); a resumed game writes them again, oldest first, without typing.
-    const std::array<std::string, core::ScreenLook::kLines>& lines() const { return lines_; }
-    void showLines(const std::array<std::string, core::ScreenLook::kLines>& lines);
+    const std::array<std::string, state::ScreenLook::kLines>& lines() const { return lines_; }
+    void showLines(const std::array<std::string, state::ScreenLook::kLines>& lines);
 
     widgets::UcScroll& control() { return scroll_; }
 
 private:
     void remember(const std::string& wkMsg, bool continued);
 
-    std::array<std::string, core::ScreenLook::kLines> lines_;
+    std::array<std::string, state::ScreenLook::kLines> lines_;
     ViewContext& context_;
     widgets::UcScroll scroll_;
     bool ScrollContinue = false;

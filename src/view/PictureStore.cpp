@@ -27,7 +27,7 @@ int PictureStore::load(const std::string& folder) {
             pictures_[std::string(name)] = std::move(*picture);
             ++read;
         } else {
-            platform::report("picture " + path + " cannot be read; it is left empty");
+            base::report("picture " + path + " cannot be read; it is left empty");
         }
     }
     return read;

@@ -18,7 +18,7 @@ namespace pelto::view {
 namespace {
 
 using namespace chart;
-using core::DayRecord;
+using state::DayRecord;
 
 // Three charts on each of two rows between the header plates and the bars,
 // which end above the legend's plate; all inside the paper's frame.
@@ -46,11 +46,11 @@ struct Plot {
 
 // One scale for all six charts: up to the highest value recorded, in steps
 // of 50, never below 200 nor above 1000.
-double valueTop(const core::DayRecords& records) {
+double valueTop(const state::DayRecords& records) {
     double most = 0;
     for (const DayRecord& day : records.Days) {
-        for (const core::StudentDay& s : day.Students) {
-            for (core::Fixed v : {s.IQ, s.Attitude, s.Motivation, s.ReqIQ}) most = std::max(most, v.toDouble());
+        for (const state::StudentDay& s : day.Students) {
+            for (base::Fixed v : {s.IQ, s.Attitude, s.Motivation, s.ReqIQ}) most = std::max(most, v.toDouble());
         }
     }
     return std::clamp(std::ceil(most / 50) * 50, kLeastTop, kMostTop);
@@ -72,18 +72,18 @@ std::string dayLabel(const DayRecord& day) { return day.Day == 0 ? "試験" : st
 
 // The requirement the exam asked of him: the last record's, taken on the
 // exam day.
-double examRequirement(const core::DayRecords& records, int i) {
+double examRequirement(const state::DayRecords& records, int i) {
     return records.Days.back().Students[static_cast<std::size_t>(i)].ReqIQ.toDouble();
 }
 
-void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const core::DayRecords& records, int i,
+void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const state::DayRecords& records, int i,
                        double top) {
     const double x = cardX(i);
     const double y = cardY(i);
     canvas.panel(x, y, kCardWidth, kCardHeight, 6, kBoard, kBoardEdge, 1.5);
-    const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
     canvas.panel(x + 7.5, y + 7.5, kFaceWidth + 1, kFaceHeight + 1, 2, kBoard, kChalk, 1);
-    canvas.picture(CardFacePicture(pictures, i, outcome::LastWordForDisplay(s.LastWord)), kCardFaceCut, x + 8,
+    canvas.picture(CardFacePicture(pictures, i, rules::LastWordForDisplay(s.LastWord)), kCardFaceCut, x + 8,
                    y + 8, kFaceWidth, kFaceHeight);
 
     const Plot plot = studentPlot(i, top, static_cast<int>(records.Days.size()));
@@ -95,10 +95,10 @@ void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const 
         canvas.line({plot.days.left - 6, plot.values.y(req)}, {plot.days.right + 6, plot.values.y(req)},
                     kRequirement, 1.2, 4);
     }
-    using Field = core::Fixed core::StudentDay::*;
-    const std::pair<Field, Color> lines[] = {{&core::StudentDay::Motivation, kMotivation},
-                                             {&core::StudentDay::Attitude, kAttitude},
-                                             {&core::StudentDay::IQ, kIQ}};
+    using Field = base::Fixed state::StudentDay::*;
+    const std::pair<Field, Color> lines[] = {{&state::StudentDay::Motivation, kMotivation},
+                                             {&state::StudentDay::Attitude, kAttitude},
+                                             {&state::StudentDay::IQ, kIQ}};
     for (const auto& [field, color] : lines) {
         std::vector<ChartPoint> points;
         for (std::size_t d = 0; d < records.Days.size(); ++d) {
@@ -111,22 +111,22 @@ void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const 
     // Mornings he came late or not at all, under the axis.
     const double markY = plot.values.bottom + 8;
     for (std::size_t d = 0; d < records.Days.size(); ++d) {
-        const core::StudentDay& day = records.Days[d].Students[static_cast<std::size_t>(i)];
+        const state::StudentDay& day = records.Days[d].Students[static_cast<std::size_t>(i)];
         const double dx = plot.days.x(static_cast<int>(d));
         if (!day.Present) canvas.cross({dx, markY - 3}, 6, kAbsent, 1.6);
         if (day.Present && day.LateMinutes > 0) canvas.triangle({dx, markY}, 8, kLate);
     }
 }
 
-void writeStudentLabels(ChartText& text, const core::DayRecords& records, int i, double top) {
+void writeStudentLabels(ChartText& text, const state::DayRecords& records, int i, double top) {
     const double x = cardX(i);
     const double y = cardY(i);
-    const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
     text.setSize(kNameSize);
     text.write(s.Name, x + 62, y + 8, kChalk);
     text.setSize(kSmallSize);
-    if (std::optional<int> k = outcome::ChosenSchool(s)) {
-        text.write(core::SchoolNames[static_cast<std::size_t>(*k)], x + 62, y + 30, GetKoukouColor(*k));
+    if (std::optional<int> k = rules::ChosenSchool(s)) {
+        text.write(state::SchoolNames[static_cast<std::size_t>(*k)], x + 62, y + 30, GetKoukouColor(*k));
     }
     if (s.Goukaku == 1) text.write("合格", x + kCardWidth - 10, y + 30, kHeading, Align::Right);
     if (s.Goukaku == 0) text.write("不合格", x + kCardWidth - 10, y + 30, kMuted, Align::Right);
@@ -153,7 +153,7 @@ struct Bars {
     PointAxis slots;
 };
 
-Bars dayScoreBars(const core::DayRecords& records) {
+Bars dayScoreBars(const state::DayRecords& records) {
     Bars bars;
     for (const DayRecord& day : records.Days) {
         if (day.Day == 0) continue;
@@ -283,7 +283,7 @@ void clearCards(platform::Surface& page) {
 }  // namespace
 
 void DrawProgressPage(ViewContext& context, platform::Surface& page) {
-    const core::DayRecords& records = core::state().Records;
+    const state::DayRecords& records = state::state().Records;
     clearCards(page);
     ChartText text(context.font, page);
     if (records.Days.empty()) {
@@ -300,11 +300,11 @@ void DrawProgressPage(ViewContext& context, platform::Surface& page) {
     // Shapes first, then every word over them.
     {
         ChartCanvas canvas(page);
-        for (int i = 0; i < core::kStudentCount; ++i) drawStudentShapes(canvas, context.pictures, records, i, top);
+        for (int i = 0; i < state::kStudentCount; ++i) drawStudentShapes(canvas, context.pictures, records, i, top);
         drawBarShapes(canvas, bars);
         drawLegendShapes(canvas, legend);
     }
-    for (int i = 0; i < core::kStudentCount; ++i) writeStudentLabels(text, records, i, top);
+    for (int i = 0; i < state::kStudentCount; ++i) writeStudentLabels(text, records, i, top);
     writeBarLabels(text, bars);
     writeLegend(text, legend);
 }

@@ -58,7 +58,7 @@ ScoreDisplay::ScoreDisplay(ViewContext& context)
 }
 
 void ScoreDisplay::drawDayStatus() {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     rightScore_.setVisible(false);
     dayStatus_.copyBackgroundBeneath();
     for (platform::Control& icon : dayIcons_) icon.setVisible(false);
@@ -84,7 +84,7 @@ void ScoreDisplay::ShowScoreBoard() {
     context_.screen.presentArea(kScoreStrip);
 }
 
-void ScoreDisplay::CountScore(std::string_view label, int digits, core::Fixed from, int points) {
+void ScoreDisplay::CountScore(std::string_view label, int digits, base::Fixed from, int points) {
     // A step shown faster than a screen refreshes is never seen, and drawing
     // and showing one costs more than the 0.0001 s a big sum waits per
     // point: while points race, the strips are drawn and shown at most every
@@ -95,8 +95,8 @@ void ScoreDisplay::CountScore(std::string_view label, int digits, core::Fixed fr
     std::int64_t shownAt = clock.ticks() - minGap;
     int boardCount = -1;
     bool boardDrawn = true;
-    outcome::CountUpScore(label, digits, from, points,
-                          [&](std::string_view text, int, int count, core::Fixed total) {
+    rules::CountUpScore(label, digits, from, points,
+                          [&](std::string_view text, int, int count, base::Fixed total) {
                               if (!text.empty()) {
                                   boardCount = count;
                                   boardDrawn = false;
@@ -106,11 +106,11 @@ void ScoreDisplay::CountScore(std::string_view label, int digits, core::Fixed fr
                               shownAt = clock.ticks();
                               if (!boardDrawn) {
                                   WriteBoard(context_.pictures, board_.surface(), 2, 0,
-                                             outcome::ScoreBoardText(label, digits, boardCount));
+                                             rules::ScoreBoardText(label, digits, boardCount));
                                   boardDrawn = true;
                               }
                               WriteBoard(context_.pictures, rightScore_.surface(), 10, 0,
-                                         outcome::ScoreTotalText(total));
+                                         rules::ScoreTotalText(total));
                               context_.screen.presentArea(kScoreStrip);
                           });
 }

@@ -22,7 +22,7 @@ public:
     void drawDayStatus();
     void ShowScoreBoard();
     // The count-up of ScorePlus, step by step with its waits.
-    void CountScore(std::string_view label, int digits, core::Fixed from, int points);
+    void CountScore(std::string_view label, int digits, base::Fixed from, int points);
     void HideScoreBoard(bool withPanel);
 
     platform::Control& dayStatus() { return dayStatus_; }

@@ -18,7 +18,7 @@ struct Anchor {
     Color bottom;
 };
 
-// The pixels of each anchor of core::kStatusAnchors, in its order.
+// The pixels of each anchor of state::kStatusAnchors, in its order.
 constexpr std::array<Anchor, 9> kIqAnchors = {{
     {0x780000, 0x783232},
     {0xFF0000, 0xFF3232},
@@ -41,8 +41,8 @@ constexpr std::array<Anchor, 9> kAttitudeAnchors = {{
 
 // The legend names the words' bands with its own words; white runs on to
 // 170, where the attitude's colour turns dark red.
-constexpr const auto& kWords = core::kStatusWords;
-constexpr const auto& kAnchors = core::kStatusAnchors;
+constexpr const auto& kWords = state::kStatusWords;
+constexpr const auto& kAnchors = state::kStatusAnchors;
 constexpr std::array<LegendRow, 6> kLegend = {{
     {"危険", 0, kWords[0].upTo, true},
     {"悪い", kWords[0].upTo + 1, kWords[1].upTo, true},
@@ -76,16 +76,16 @@ Color blendColor(Color a, Color b, int step) {
 
 }  // namespace
 
-std::string GetStatusAt(int wkData) { return core::attitudeWord(wkData); }
+std::string GetStatusAt(int wkData) { return state::attitudeWord(wkData); }
 
-std::string GetStatusIQ(int wkData) { return core::iqWord(wkData); }
+std::string GetStatusIQ(int wkData) { return state::iqWord(wkData); }
 
 const std::array<LegendRow, 6>& LegendRows() { return kLegend; }
 
 StatusColors GetStatusColor(int wkData, bool IQ) {
     const auto& anchors = IQ ? kIqAnchors : kAttitudeAnchors;
     // Above 210 the blend starts over at the darkest red.
-    core::StatusBlend b = core::statusBlend(wkData);
+    state::StatusBlend b = state::statusBlend(wkData);
     int step = static_cast<int>(roundRatio(std::int64_t{255} * b.into, b.range));  // 0..255
     return {blendColor(anchors[b.anchor].top, anchors[b.anchor + 1].top, step),
             blendColor(anchors[b.anchor].bottom, anchors[b.anchor + 1].bottom, step)};

@@ -55,14 +55,14 @@ std::vector<std::string> splitLines(std::string_view text) {
 // The balloon's font size (a font 12 pixels higher) by the length of the
 // first line: short words large, long phrases small.
 double balloonFontSize(std::string_view firstLine) {
-    std::size_t length = platform::characterCount(firstLine);
+    std::size_t length = base::characterCount(firstLine);
     return length <= 5 ? 12 : length <= 7 ? 8 : 6;
 }
 
 }  // namespace
 
 void StudentDesks::WriteFukidashi(int f, const std::string& wkStr) {
-    core::Student& s = core::state().Students.at(static_cast<std::size_t>(f));
+    state::Student& s = state::state().Students.at(static_cast<std::size_t>(f));
     platform::Control& balloon = balloons_[f];
     if (wkStr.empty() || !s.Present) {
         if (balloon.visible()) {
@@ -98,7 +98,7 @@ void StudentDesks::WriteFukidashi(int f, const std::string& wkStr) {
 }
 
 void StudentDesks::drawQuietly(int f) {
-    core::Student& s = core::state().Students.at(static_cast<std::size_t>(f));
+    state::Student& s = state::state().Students.at(static_cast<std::size_t>(f));
     const std::string attitudeWord = s.AttitudeWord;
     drawPanel(f, "");
     s.AttitudeWord = attitudeWord;
@@ -125,7 +125,7 @@ void StudentDesks::drawBalloon(int f, const std::string& text, const std::string
 
     std::string drawn = text;
     for (const TwoLineForm& form : kTwoLineForms) {
-        if (platform::matchesPattern(text, form.pattern)) {
+        if (base::matchesPattern(text, form.pattern)) {
             drawn = form.drawn;
             break;
         }

@@ -28,7 +28,7 @@ int chosenIndex(const std::string& selected) {
 StudentChoice::StudentChoice(ViewContext& context, StudentDesks& desks) : context_(context), desks_(desks) {
     platform::Control& root = context_.screen.root();
     const platform::Surface& picture = context_.pictures["PicSelectStudent"];
-    int left = 400 - core::roundHalfEven(picture.width() / 2.0);
+    int left = 400 - base::roundHalfEven(picture.width() / 2.0);
     banner_.setBounds(platform::rectAt(left, kBannerTop, picture.width(), picture.height()));
     banner_.setVisible(false);
     root.addChild(banner_);

@@ -25,9 +25,9 @@ constexpr Color kLabelTop = 0xFFFFFF;
 constexpr Color kLabelBottom = 0xC8C8C8;
 
 // The high school a student is going for, if any.
-const core::HighSchool* chosenSchool(const core::Student& s) {
-    std::optional<int> k = outcome::ChosenSchool(s);
-    return k ? &core::state().Schools[static_cast<std::size_t>(*k)] : nullptr;
+const state::HighSchool* chosenSchool(const state::Student& s) {
+    std::optional<int> k = rules::ChosenSchool(s);
+    return k ? &state::state().Schools[static_cast<std::size_t>(*k)] : nullptr;
 }
 
 void writeIn(UCFont& font, platform::Surface& target, std::string_view text, int x, int y, Color top,
@@ -83,13 +83,13 @@ void StudentDesks::draw(int f, const std::string& wkType) {
     presentNow(panels_[f]);
     // A speech plays on the desk picture, so it must be there first.
     if (!desks_[f].visible()) WriteStudentFace(f);
-    WriteFukidashi(f, core::studentAt(f).Msg);
+    WriteFukidashi(f, state::studentAt(f).Msg);
     WriteStudentFace(f);
 }
 
 void StudentDesks::drawPanel(int f, const std::string& wkType) {
-    core::Student& s = core::studentAt(f);
-    const core::ClassState& c = core::state().Class;
+    state::Student& s = state::studentAt(f);
+    const state::ClassState& c = state::state().Class;
     platform::Control& panel = panels_[f];
     platform::Surface& out = panel.surface();
     panel.copyBackgroundBeneath();
@@ -125,23 +125,23 @@ void StudentDesks::drawPanel(int f, const std::string& wkType) {
     }
 
     if (!s.Present) return;
-    const core::HighSchool* school = chosenSchool(s);
+    const state::HighSchool* school = chosenSchool(s);
     if (wkType.empty()) {
         if (c.SinroDay >= c.DaysLeft && school) {
             writeIn(font, out, school->Name, 0, 80, kLabelTop, kLabelBottom, kPanelWidth, "C");
         }
-    } else if (platform::equalsIgnoreCase(wkType, "登校")) {
+    } else if (base::equalsIgnoreCase(wkType, "登校")) {
         if (s.LateMinutes > 0) {
-            writeIn(font, out, "遅刻:" + core::zeroPadded(s.LateMinutes, 2) + "分", 9, 81, kLabelTop, kLabelBottom);
+            writeIn(font, out, "遅刻:" + base::zeroPadded(s.LateMinutes, 2) + "分", 9, 81, kLabelTop, kLabelBottom);
         }
-    } else if (platform::equalsIgnoreCase(wkType, "進路")) {
+    } else if (base::equalsIgnoreCase(wkType, "進路")) {
         // A student not yet given a school has no line to show.
         if (school) {
             Color bottom = !s.Examined ? kLabelBottom : s.Goukaku == 1 ? 0x96FF96 : 0xFF9696;
             writeIn(font, out, school->Name, 0, 80, kLabelTop, bottom, kPanelWidth, "C");
         }
-    } else if (platform::equalsIgnoreCase(wkType, "テスト")) {
-        writeIn(font, out, "得点:" + core::zeroPadded(s.TestScore, 3), 9, 80, kLabelTop, kLabelBottom);
+    } else if (base::equalsIgnoreCase(wkType, "テスト")) {
+        writeIn(font, out, "得点:" + base::zeroPadded(s.TestScore, 3), 9, 80, kLabelTop, kLabelBottom);
     }
 }
 
@@ -165,7 +165,7 @@ void StudentDesks::studentPressed(int i, int button) {
         sel.SelectedStudent = "-1";
         return;
     }
-    core::studentAt(i).Hover = false;
+    state::studentAt(i).Hover = false;
     draw(i, "");
     sel.SelectedStudent = std::to_string(i);
 }
@@ -173,7 +173,7 @@ void StudentDesks::studentPressed(int i, int button) {
 void StudentDesks::studentHovered(int i) {
     if (!context_.selection.SelectingStudent) return;
     for (int k = 0; k < kCount; ++k) {
-        core::Student& s = core::studentAt(k);
+        state::Student& s = state::studentAt(k);
         if (s.Hover == (k == i)) continue;
         s.Hover = k == i;
         draw(k, "");
@@ -189,7 +189,7 @@ void StudentDesks::setChoosing(bool on) {
     }
     if (on) return;
     for (int k = 0; k < kCount; ++k) {
-        core::Student& s = core::studentAt(k);
+        state::Student& s = state::studentAt(k);
         if (!s.Hover) continue;
         s.Hover = false;
         draw(k, "");

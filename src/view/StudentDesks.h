@@ -67,7 +67,7 @@ private:
     void drawPanel(int f, const std::string& wkType);
     void drawBalloon(int f, const std::string& text, const std::string& firstLine);
     // The face composed at 64x64 and laid stretched over the desk picture.
-    void drawFace(int f, core::FaceParts& face);
+    void drawFace(int f, state::FaceParts& face);
     void studentPressed(int i, int button);
     void studentHovered(int i);
     // The shared text renderer set to a font with no effects.

@@ -31,7 +31,7 @@ constexpr int kLegY = 186;
 constexpr int kLegWidth = 29;
 constexpr int kLegHeight = 46;
 
-void setPoses(core::FaceParts& face, int mayu, int me, int kuchi) {
+void setPoses(state::FaceParts& face, int mayu, int me, int kuchi) {
     face.MayuPose = mayu;
     face.MePose = me;
     face.KuchiPose = kuchi;
@@ -39,7 +39,7 @@ void setPoses(core::FaceParts& face, int mayu, int me, int kuchi) {
 
 }  // namespace
 
-void StudentDesks::drawFace(int f, core::FaceParts& face) {
+void StudentDesks::drawFace(int f, state::FaceParts& face) {
     platform::fillRect(faceWork_, faceWork_.bounds(), platform::kBlack);
     DrawFace(context_.pictures.faces(), faceWork_, 0, 0, face);
     platform::DrawTransparent(desks_[f].surface(), faceWork_, faceWork_.bounds(), kFaceX, kFaceY,
@@ -47,7 +47,7 @@ void StudentDesks::drawFace(int f, core::FaceParts& face) {
 }
 
 void StudentDesks::WriteStudentFace(int f) {
-    core::Student& s = core::studentAt(f);
+    state::Student& s = state::studentAt(f);
     platform::Control& desk = desks_[f];
     platform::Surface& out = desk.surface();
     desk.copyBackgroundBeneath();
@@ -76,16 +76,16 @@ void StudentDesks::PlayFace(int f, int n) {
     n = std::clamp(n, 0, static_cast<int>(frames.size()) - 1);
     for (int k = 0; k < n; ++k) {
         drawFace(f, frames[static_cast<std::size_t>(k)]);
-        platform::WaitSeconds(core::Fixed::fromFloat(frames[static_cast<std::size_t>(k)].FrameTime));
+        platform::WaitSeconds(base::Fixed::fromFloat(frames[static_cast<std::size_t>(k)].FrameTime));
         context_.showNow(desks_[f]);
     }
-    core::studentAt(f).Face = frames[static_cast<std::size_t>(n)];
+    state::studentAt(f).Face = frames[static_cast<std::size_t>(n)];
 }
 
 void StudentDesks::animate() {
     platform::SideDraws aside;
     int s = platform::RandomRange(0, 5);
-    core::Student& st = core::studentAt(s);
+    state::Student& st = state::studentAt(s);
     if (!st.Present) return;
     bool c1 = platform::Chance(90);
     bool c2 = platform::Chance(90);
@@ -98,19 +98,19 @@ void StudentDesks::animate() {
         for (int raised : {1, 0, 1, 0}) {
             st.Yusuri = raised;
             WriteStudentFace(s);
-            platform::WaitSeconds(core::Fixed::fromDouble(0.03));
+            platform::WaitSeconds(base::Fixed::fromDouble(0.03));
         }
     }
 
     bool c4 = platform::Chance(30);
-    core::FaceParts& face = st.Face;
+    state::FaceParts& face = st.Face;
     if (st.Kuse == "睡眠不足" && c4) {
         setPoses(face, 1, 1, 4);
     } else if (blink) {
         for (int eyes : {0, 1, 2, 1, 0}) {
             face.MePose = eyes;
             WriteStudentFace(s);
-            platform::WaitSeconds(core::Fixed::fromDouble(0.01));
+            platform::WaitSeconds(base::Fixed::fromDouble(0.01));
         }
     } else if ((st.Motivation < 40 && c2) || (st.Attitude > 80 && c3)) {
         setPoses(face, 1, 1, 4);

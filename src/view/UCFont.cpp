@@ -20,7 +20,7 @@ constexpr int kMaxEffect = 32;
 void reportMissingFont(const std::string& name) {
     static std::set<std::string> reported;
     if (reported.insert(name).second) {
-        platform::report("no installed font for \"" + name + "\"; using a fallback");
+        base::report("no installed font for \"" + name + "\"; using a fallback");
     }
 }
 

@@ -12,7 +12,7 @@ namespace pelto::view {
 
 // The main window's selection values. Clicks and keys only set them; the
 // game code waiting for the player reads and clears them (the activity word
-// itself is core::state().SelectedCommand).
+// itself is state::state().SelectedCommand).
 struct Selection {
     std::string SelectedSubMenu;   // "0", "1", ... the chosen line, "-1" cancelled
     std::string SelectedStudent;   // "0".."5", "-1" cancelled, "" nothing yet

@@ -24,10 +24,10 @@ std::vector<Point> figurePoints(std::string word) {
     std::replace(word.begin(), word.end(), '-', ',');
     std::replace(word.begin(), word.end(), '_', '/');
     std::vector<Point> points;
-    for (const std::string& piece : core::splitAt(word, '/')) {
-        std::vector<std::string> xy = core::splitAt(piece, ',');
+    for (const std::string& piece : base::splitAt(word, '/')) {
+        std::vector<std::string> xy = base::splitAt(piece, ',');
         if (xy.size() < 2 || xy[0].empty() || xy[1].empty()) continue;
-        points.push_back({core::readWholeNumber(xy[0]), core::readWholeNumber(xy[1])});
+        points.push_back({base::readWholeNumber(xy[0]), base::readWholeNumber(xy[1])});
     }
     return points;
 }
@@ -48,7 +48,7 @@ platform::Rect spanning(int x1, int y1, int x2, int y2) {
 
 void DrawLine(Surface& SrcPic, std::string_view PSet_Line_To_Maru, int X1, int Y1, int X2, int Y2, long BorderColor,
               long FillColor, int DrawWidth, int Round) {
-    const std::string word = core::toUpperAscii(core::toHalfWidth(PSet_Line_To_Maru));
+    const std::string word = base::toUpperAscii(base::toHalfWidth(PSet_Line_To_Maru));
     Surface::Pen& pen = SrcPic.pen();
     if (BorderColor >= 0) pen.color = static_cast<platform::Color>(BorderColor) & 0xFFFFFF;
     const bool filled = FillColor >= 0;

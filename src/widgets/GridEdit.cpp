@@ -30,7 +30,7 @@ void GridModel::SetPropertyType(int dmNum, int dmCol, std::string_view dmType, s
 void GridModel::setColorCol(int dmNum, int dmCol, std::string_view text,
                             std::array<std::uint32_t, kCellColumns> RowSetting::*field) {
     RowSetting* s = settingOf(dmNum, dmCol);
-    if (s != nullptr && !text.empty()) (s->*field)[static_cast<std::size_t>(dmCol)] = core::colorFromText(text);
+    if (s != nullptr && !text.empty()) (s->*field)[static_cast<std::size_t>(dmCol)] = base::colorFromText(text);
 }
 
 void GridModel::SetBackColorCol(int dmNum, int dmCol, std::string_view iBackColor) {
@@ -60,13 +60,13 @@ void GridModel::SetLimitLength(int dmNum, int iLength) {
 }
 
 int GridModel::GetMojiLong(std::string_view SerchStr, std::string_view StrKey, int GetKz) {
-    const std::string text = core::toUpperAscii(core::toHalfWidth(SerchStr));
-    const std::size_t at = text.find(core::toUpperAscii(StrKey));
+    const std::string text = base::toUpperAscii(base::toHalfWidth(SerchStr));
+    const std::size_t at = text.find(base::toUpperAscii(StrKey));
     if (at == std::string::npos) return -1;
     const std::string_view after = std::string_view(text).substr(at + StrKey.size());
     std::size_t end = 0;
-    for (int n = 0; n < GetKz && end < after.size(); ++n) end = platform::nextCharacter(after, end);
-    return core::readWholeNumber(after.substr(0, end));
+    for (int n = 0; n < GetKz && end < after.size(); ++n) end = base::nextCharacter(after, end);
+    return base::readWholeNumber(after.substr(0, end));
 }
 
 namespace {
@@ -74,7 +74,7 @@ namespace {
 // Field 0 followed by field 1 of a row, without its tags and spaces: what the
 // key search compares.
 std::string rowKey(std::string_view row) {
-    std::string text = core::withoutSpaces(core::stripTags(row));
+    std::string text = base::withoutSpaces(base::stripTags(row));
     const std::size_t first = text.find('|');
     if (first == std::string::npos) return text;
     const std::size_t second = text.find('|', first + 1);
@@ -86,10 +86,10 @@ std::string rowKey(std::string_view row) {
 }  // namespace
 
 int GridModel::GetKeyListIndex(std::string_view wkKey) const {
-    std::string key = core::withoutSpaces(wkKey);
+    std::string key = base::withoutSpaces(wkKey);
     std::erase(key, '|');
     for (int r = 1; r <= rows_; ++r) {
-        if (platform::equalsIgnoreCase(rowKey(items_[static_cast<std::size_t>(r)]), key)) return r;
+        if (base::equalsIgnoreCase(rowKey(items_[static_cast<std::size_t>(r)]), key)) return r;
     }
     return 0;
 }
@@ -97,40 +97,40 @@ int GridModel::GetKeyListIndex(std::string_view wkKey) const {
 std::string GridModel::GetKeyData(std::string_view wkKey, int wkGetCol) const {
     int row = GetKeyListIndex(wkKey);
     if (row == 0 || wkGetCol < 0) return {};
-    std::vector<std::string> fields = core::splitFields(core::withoutSpaces(GetList(row)));
+    std::vector<std::string> fields = base::splitFields(base::withoutSpaces(GetList(row)));
     return wkGetCol < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(wkGetCol)] : std::string{};
 }
 
 void GridModel::SetKeyData(std::string_view wkKey, int wkSetCol, std::string_view wkSetData) {
     int row = GetKeyListIndex(wkKey);
     if (row == 0 || wkSetCol < 0) return;
-    std::vector<std::string> fields = core::splitFields(core::withoutSpaces(GetList(row)));
+    std::vector<std::string> fields = base::splitFields(base::withoutSpaces(GetList(row)));
     if (wkSetCol >= static_cast<int>(fields.size())) fields.resize(static_cast<std::size_t>(wkSetCol) + 1);
     fields[static_cast<std::size_t>(wkSetCol)] = wkSetData;
-    items_[static_cast<std::size_t>(row)] = core::joinFields(fields);
+    items_[static_cast<std::size_t>(row)] = base::joinFields(fields);
     repaint();
 }
 
 std::string GridModel::commitCell(int row, int column, std::string text, bool textEditor) {
     // The row may have gone (removed by a key) while the editor was open.
     if (!rowExists(row) || column < 0) return text;
-    std::vector<std::string> fields = core::splitFields(GetList(row));
+    std::vector<std::string> fields = base::splitFields(GetList(row));
     if (static_cast<int>(fields.size()) <= column) fields.resize(static_cast<std::size_t>(column) + 1);
     const RowSetting& s = rowSettings_[static_cast<std::size_t>(row)];
     if (textEditor && !s.LimitOn.empty()) {
         // A number cell keeps a number: the one read from the front of the
         // text ("12abc" is 12, "abc" is 0).
-        double value = core::readNumber(text);
-        if (value < core::readNumber(s.LimitMin)) {
+        double value = base::readNumber(text);
+        if (value < base::readNumber(s.LimitMin)) {
             text = s.LimitMin;
-        } else if (value > core::readNumber(s.LimitMax)) {
+        } else if (value > base::readNumber(s.LimitMax)) {
             text = s.LimitMax;
-        } else if (!core::isNumber(text)) {
-            text = core::Fixed::fromDouble(value).toString();
+        } else if (!base::isNumber(text)) {
+            text = base::Fixed::fromDouble(value).toString();
         }
     }
     fields[static_cast<std::size_t>(column)] = text;
-    items_[static_cast<std::size_t>(row)] = core::joinFields(fields);
+    items_[static_cast<std::size_t>(row)] = base::joinFields(fields);
     return text;
 }
 

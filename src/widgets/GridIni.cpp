@@ -13,21 +13,21 @@ namespace pelto::widgets {
 
 namespace {
 
-std::string trimmed(std::string_view text) { return std::string(platform::trimBlanks(text)); }
+std::string trimmed(std::string_view text) { return std::string(base::trimBlanks(text)); }
 
 }  // namespace
 
 bool GridModel::SaveIni(std::string_view wkFileName) {
     if (!wkFileName.empty()) iniFileName_ = wkFileName;
     if (iniFileName_.empty()) return true;
-    core::IniFile file(iniFileName_);
+    base::IniFile file(iniFileName_);
     return !writeRows(file) || file.save();
 }
 
-bool GridModel::writeRows(core::IniFile& file) const {
+bool GridModel::writeRows(base::IniFile& file) const {
     bool changed = false;
     for (int r = 1; r <= rows_; ++r) {
-        std::vector<std::string> fields = core::splitFields(GetList(r));
+        std::vector<std::string> fields = base::splitFields(GetList(r));
         for (std::string& field : fields) field = trimmed(field);
         std::string& last = fields.back();
         if (std::size_t eq = last.find('='); eq != std::string::npos) last = trimmed(last.substr(0, eq));
@@ -41,10 +41,10 @@ bool GridModel::writeRows(core::IniFile& file) const {
 
 void GridModel::LoadIni(std::string_view wkFileName) {
     if (!wkFileName.empty()) iniFileName_ = wkFileName;
-    if (iniFileName_.empty() || !platform::FileExists(iniFileName_)) return;
-    core::IniFile file(iniFileName_);
+    if (iniFileName_.empty() || !base::FileExists(iniFileName_)) return;
+    base::IniFile file(iniFileName_);
     for (int r = 1; r <= rows_; ++r) {
-        std::vector<std::string> fields = core::splitFields(GetList(r));
+        std::vector<std::string> fields = base::splitFields(GetList(r));
         if (fields.size() < 3) continue;  // no section and key: left as it is
         std::string value = file.get(trimmed(fields[0]), trimmed(fields[1]));
         items_[static_cast<std::size_t>(r)] = fields[0] + "|" + fields[1] + "|" + fields[2] + "|" + value;

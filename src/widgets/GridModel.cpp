@@ -14,7 +14,7 @@ namespace {
 // Colour texts of MakeUCProp: one token per column; the padding makes a short
 // text leave the remaining columns at their default.
 std::vector<std::string> colorTokens(std::string_view text) {
-    return core::splitAt(std::string(text) + "//////////////////", '/');
+    return base::splitAt(std::string(text) + "//////////////////", '/');
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void GridModel::setCols(int cols) {
 
 void GridModel::Clear(std::string_view wkCol) {
     // An empty width text holds no tokens at all, which gives Cols 1.
-    widthVr_ = wkCol.empty() ? std::vector<std::string>{} : core::splitFields(wkCol);
+    widthVr_ = wkCol.empty() ? std::vector<std::string>{} : base::splitFields(wkCol);
     setCols(std::abs(static_cast<int>(widthVr_.size()) - 1));
     items_.assign(1, "");
     rowSettings_.assign(1, RowSetting{});
@@ -43,10 +43,10 @@ void GridModel::GridWidthRate() {
     for (std::size_t i = 0; i < widthVr_.size() && i < colWidths_.size(); ++i) {
         const std::string& token = widthVr_[i];
         if (!token.empty() && (token.back() == 'K' || token.back() == 'k')) {
-            colWidths_[i] = core::readWholeNumber(token);
+            colWidths_[i] = base::readWholeNumber(token);
             free -= colWidths_[i];
-        } else if (core::isNumber(token)) {
-            total += core::readNumber(token);
+        } else if (base::isNumber(token)) {
+            total += base::readNumber(token);
         }
     }
     // Weights adding up to nothing leave the weight columns as they were.
@@ -54,8 +54,8 @@ void GridModel::GridWidthRate() {
     for (std::size_t i = 0; i < widthVr_.size() && i < colWidths_.size(); ++i) {
         const std::string& token = widthVr_[i];
         bool fixed = !token.empty() && (token.back() == 'K' || token.back() == 'k');
-        if (!fixed && core::isNumber(token)) {
-            colWidths_[i] = static_cast<int>(std::nearbyint(free * core::readNumber(token) / total));
+        if (!fixed && base::isNumber(token)) {
+            colWidths_[i] = static_cast<int>(std::nearbyint(free * base::readNumber(token) / total));
         }
     }
 }
@@ -83,12 +83,12 @@ void GridModel::MakeUCProp(std::string_view wkStr, std::string_view wkArray, std
     if (choices.empty()) {
         s.ColType[3] = "TEXT";
         s.Choices[3] = {""};
-    } else if (platform::equalsIgnoreCase(choices, "LOCK")) {
+    } else if (base::equalsIgnoreCase(choices, "LOCK")) {
         s.ColType[3] = "LOCK";
         s.Choices[3] = {""};
     } else {
         s.ColType[3] = "LIST";
-        s.Choices[3] = core::splitAt(choices, '/');
+        s.Choices[3] = base::splitAt(choices, '/');
     }
     struct Layer {
         std::string_view text;
@@ -102,9 +102,9 @@ void GridModel::MakeUCProp(std::string_view wkStr, std::string_view wkArray, std
         for (int c = 0; c <= std::min(cols_, kCellColumns - 1); ++c) {
             const std::string& token = tokens[static_cast<std::size_t>(c)];
             if (!token.empty()) {
-                (s.*layer.field)[static_cast<std::size_t>(c)] = core::colorFromText(token);
+                (s.*layer.field)[static_cast<std::size_t>(c)] = base::colorFromText(token);
             } else if (layer.fallback != nullptr) {
-                (s.*layer.field)[static_cast<std::size_t>(c)] = core::colorFromText(layer.fallback);
+                (s.*layer.field)[static_cast<std::size_t>(c)] = base::colorFromText(layer.fallback);
             }
         }
     }
@@ -158,20 +158,20 @@ void GridModel::Setitem(std::string_view ItemString, int Inum) {
 }
 
 void GridModel::SetitemCol(std::string_view ListIndex, int ColCnt, std::string_view iData) {
-    int row = core::readWholeNumber(ListIndex);
+    int row = base::readWholeNumber(ListIndex);
     if (!rowExists(row)) return;
-    std::vector<std::string> fields = core::splitFields(items_[static_cast<std::size_t>(row)]);
+    std::vector<std::string> fields = base::splitFields(items_[static_cast<std::size_t>(row)]);
     if (ColCnt < 0 || ColCnt >= static_cast<int>(fields.size())) return;
     fields[static_cast<std::size_t>(ColCnt)] = iData;
-    items_[static_cast<std::size_t>(row)] = core::joinFields(fields);
+    items_[static_cast<std::size_t>(row)] = base::joinFields(fields);
     repaint();
 }
 
 std::string GridModel::GetList(int Inum, int dmParse) const {
     if (Inum < 0 || Inum > rows_) return {};
-    std::string text = core::stripTags(items_[static_cast<std::size_t>(Inum)]);
+    std::string text = base::stripTags(items_[static_cast<std::size_t>(Inum)]);
     if (dmParse != 1) return text;
-    std::vector<std::string> fields = core::splitFields(text);
+    std::vector<std::string> fields = base::splitFields(text);
     return fields.size() > 1 ? fields[1] : std::string{};
 }
 
@@ -198,7 +198,7 @@ void GridModel::setListSize(int width, int height) {
 void GridModel::prepareRepaint() {
     for (int r = 1; r <= rows_; ++r) {
         std::string& item = items_[static_cast<std::size_t>(r)];
-        if (platform::equalsIgnoreCase(item, "$Del")) item.clear();
+        if (base::equalsIgnoreCase(item, "$Del")) item.clear();
     }
     if (startLine_ < 1) startLine_ = 1;
     if (blockHeight_ < 1) blockHeight_ = 20;

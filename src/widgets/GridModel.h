@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::base {
 class IniFile;
 }
 
@@ -105,7 +105,7 @@ public:
     // Puts every row's value into an open document without saving it, so a
     // screen with several grids saves them all at once; true when a value
     // changed.
-    bool writeRows(core::IniFile& file) const;
+    bool writeRows(base::IniFile& file) const;
     void LoadIni(std::string_view wkFileName = {});
 
     // --- Switches ---

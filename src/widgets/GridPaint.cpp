@@ -48,10 +48,10 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, p
     // column; the later cells still come.
     bool cellEnded = false;
     for (std::size_t i = 0; i < text.size();) {
-        core::TagKind tag = core::tagAt(text, i);
-        if (tag == core::TagKind::End) break;
-        if (tag == core::TagKind::Skip) {
-            i = core::afterTag(text, i);
+        base::TagKind tag = base::tagAt(text, i);
+        if (tag == base::TagKind::End) break;
+        if (tag == base::TagKind::Skip) {
+            i = base::afterTag(text, i);
             continue;
         }
         if (text[i] == '|') {
@@ -70,7 +70,7 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, p
             i = std::min(text.find_first_of("|{", i + 1), text.size());
             continue;
         }
-        const std::size_t next = platform::nextCharacter(text, i);
+        const std::size_t next = base::nextCharacter(text, i);
         const std::string_view c(text.data() + i, next - i);
         i = next;
         int advance = font->textWidth(c);

@@ -24,7 +24,7 @@ constexpr int kMargin = 2;
 // The x of every character boundary of a text, from 0 at its start.
 std::vector<int> edgesOf(platform::Font& font, std::string_view text) {
     std::vector<int> edges{0};
-    for (const std::string& c : platform::splitCharacters(text)) edges.push_back(edges.back() + font.textWidth(c));
+    for (const std::string& c : base::splitCharacters(text)) edges.push_back(edges.back() + font.textWidth(c));
     return edges;
 }
 

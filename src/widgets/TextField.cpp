@@ -16,7 +16,7 @@ bool dropped(std::string_view c) { return c == "\n" || c == "\r" || c == "|"; }
 
 std::size_t byteOffset(std::string_view text, int characters) {
     std::size_t offset = 0;
-    for (const std::string& c : platform::splitCharacters(text)) {
+    for (const std::string& c : base::splitCharacters(text)) {
         if (characters-- <= 0) break;
         offset += c.size();
     }
@@ -25,7 +25,7 @@ std::size_t byteOffset(std::string_view text, int characters) {
 
 void TextField::setText(std::string_view text) {
     text_ = text;
-    length_ = static_cast<int>(platform::characterCount(text_));
+    length_ = static_cast<int>(base::characterCount(text_));
     composition_.clear();
     selectAll();
 }
@@ -63,7 +63,7 @@ void TextField::insert(std::string_view typed) {
     int room = maxLength_ - (length_ - (selectionEnd() - selectionStart()));
     std::string kept;
     int count = 0;
-    for (const std::string& c : platform::splitCharacters(typed)) {
+    for (const std::string& c : base::splitCharacters(typed)) {
         if (count >= room) break;
         if (dropped(c)) continue;
         kept += c;
@@ -119,7 +119,7 @@ bool TextField::key(int key, int modifiers, platform::Clipboard& clipboard) {
 
 void TextField::setComposition(std::string_view text, int caret) {
     composition_ = readOnly_ ? std::string_view{} : text;
-    compositionCaret_ = std::clamp(caret, 0, static_cast<int>(platform::characterCount(composition_)));
+    compositionCaret_ = std::clamp(caret, 0, static_cast<int>(base::characterCount(composition_)));
 }
 
 TextField::Shown TextField::shown() const {
@@ -133,7 +133,7 @@ TextField::Shown TextField::shown() const {
     int start = selectionStart();
     s.text = text_.substr(0, from) + composition_ + text_.substr(to);
     s.compositionStart = start;
-    s.compositionEnd = start + static_cast<int>(platform::characterCount(composition_));
+    s.compositionEnd = start + static_cast<int>(base::characterCount(composition_));
     s.caret = start + compositionCaret_;
     s.selectionStart = s.selectionEnd = s.caret;
     return s;

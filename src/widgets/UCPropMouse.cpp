@@ -123,7 +123,7 @@ bool UCProp::TgtClick() {
     if (hit.column < 0 || hit.column >= widgets::kCellColumns || row < 1 || row > ListCount()) return false;
     const std::string& type = rowSetting(row).ColType[static_cast<std::size_t>(hit.column)];
     if (type != "TEXT" && type != "LIST") return false;
-    std::vector<std::string> fields = core::splitFields(GetListALL(row));
+    std::vector<std::string> fields = base::splitFields(GetListALL(row));
     std::size_t column = static_cast<std::size_t>(hit.column);
     std::string cell = column < fields.size() ? fields[column] : std::string{};
     int cellWidth = ColWidths()[column];

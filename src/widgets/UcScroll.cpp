@@ -51,7 +51,7 @@ void UcScroll::setDirection(int Index) {
     if (Index == 0 || Index == 1) direction_ = Index;
 }
 
-void UcScroll::SetScrollSpeed(core::Fixed wkSpeed) { speed_ = wkSpeed; }
+void UcScroll::SetScrollSpeed(base::Fixed wkSpeed) { speed_ = wkSpeed; }
 
 void UcScroll::SetWaku(int iAmariW, int iAmariH) {
     amariW_ = iAmariW;
@@ -218,7 +218,7 @@ void UcScroll::WriteWaku(int x, int y) {
 
 // The wait mark of the program's waits is exactly this: a wait of 0 sets it,
 // the next wait counts from it.
-void UcScroll::SleepSuper(core::Fixed SleepTimer) { platform::WaitSeconds(SleepTimer); }
+void UcScroll::SleepSuper(base::Fixed SleepTimer) { platform::WaitSeconds(SleepTimer); }
 
 void UcScroll::Refresh() {
     if (Present) {

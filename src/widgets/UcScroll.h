@@ -25,7 +25,7 @@ public:
     // only marked for the next present.
     std::function<void()> Present;
 
-    void SetScrollSpeed(core::Fixed wkSpeed);
+    void SetScrollSpeed(base::Fixed wkSpeed);
     void SetWaku(int iAmariW, int iAmariH);
     void SetBackSize(int W, int H, int iBlockW = -1);
     void SetBlock(int iBlockW);
@@ -45,7 +45,7 @@ public:
     void BackCopy(int Index = -1, int iBlockW = -1);
     void ScrollBlock(int Muki, int iBlockW = -1);
     void WriteWaku(int x, int y);
-    void SleepSuper(core::Fixed SleepTimer);
+    void SleepSuper(base::Fixed SleepTimer);
     void Refresh();
 
     int direction() const { return direction_; }
@@ -77,7 +77,7 @@ private:
     int block_ = 32;
     int direction_ = 0;
     bool reverse_ = false;
-    core::Fixed speed_ = core::Fixed::fromUnits(40);
+    base::Fixed speed_ = base::Fixed::fromUnits(40);
     int amariW_ = 0;
     int amariH_ = 0;
     int viewX_ = 0;

@@ -171,14 +171,14 @@ TEST(InstalledProgramTest, StartsWithThePlayersFilesInTheirOwnFolder) {
     Program program{window, window, &sound, f};
 
     const fs::path mine = xdg.path() / "pelto";
-    EXPECT_EQ(core::state().AppPath, slashed(mine));
+    EXPECT_EQ(state::state().AppPath, slashed(mine));
     EXPECT_TRUE(fs::is_regular_file(mine / "Pelto.ini"));
     EXPECT_TRUE(fs::is_directory(mine / "Pelto-Log"));
     EXPECT_EQ(program.pictures()["Classroom"].width(), 800);
     EXPECT_TRUE(sound.PlayWave(1, "SE-Pipo.wav", 0));
     EXPECT_EQ(program.mainWindow().classList().grid().ListCount(),
               static_cast<int>(std::distance(fs::directory_iterator(data.path() / "Pelto-Dat"), {})));
-    EXPECT_TRUE(fs::is_regular_file(mine / "Pelto-Dat" / core::LoadedClasses().at(0).file));
+    EXPECT_TRUE(fs::is_regular_file(mine / "Pelto-Dat" / state::LoadedClasses().at(0).file));
     EXPECT_EQ(contents(data.path()), shipped);
 }
 

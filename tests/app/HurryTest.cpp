@@ -52,13 +52,13 @@ Played playWholeGame(bool hurried) {
     EXPECT_TRUE(player.quit());
 
     Played played;
-    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    std::vector<std::string> lines = rules::ReadLogList(folder.logList().string());
     if (lines.size() != 1) return played;
-    const std::string stamp = outcome::SplitLogLine(lines[0]).stamp;
+    const std::string stamp = rules::SplitLogLine(lines[0]).stamp;
     played.listLine = withoutText(lines[0], stamp);
     std::ostringstream data;
     data << std::ifstream(folder.path() / "Pelto-Log" / "LogData.ini").rdbuf();
-    std::istringstream rows(platform::cp932ToUtf8(withoutText(data.str(), stamp)));
+    std::istringstream rows(base::cp932ToUtf8(withoutText(data.str(), stamp)));
     for (std::string row; std::getline(rows, row);) {
         if (!row.starts_with("卒業日=")) played.data += row + "\n";
     }

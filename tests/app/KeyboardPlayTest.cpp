@@ -47,10 +47,10 @@ TEST_F(KeyboardPlayTest, WholeGameWithKeysOnlyIsRecordedAndEndsOnTheStartScreen)
     EXPECT_EQ(startMenuFirst, "開　　始");
 
     // The second row's class was played and recorded.
-    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    std::vector<std::string> lines = rules::ReadLogList(folder.logList().string());
     ASSERT_EQ(lines.size(), 1u);
-    const std::string& row = core::LoadedClasses().at(1).row;
-    EXPECT_EQ(outcome::SplitLogLine(lines[0]).className, row.substr(0, row.find('|')));
+    const std::string& row = state::LoadedClasses().at(1).row;
+    EXPECT_EQ(rules::SplitLogLine(lines[0]).className, row.substr(0, row.find('|')));
 }
 
 // The class editor has text boxes of its own: digits, F-keys, Enter and
@@ -73,7 +73,7 @@ TEST_F(KeyboardPlayTest, KeysDoNotReachTheClassroomBehindTheEditor) {
         EXPECT_TRUE(program.classEditor().isOpen()) << key;
         // Neither a start-menu line nor an activity was taken.
         EXPECT_EQ(main.selection().SelectedSubMenu, "") << key;
-        EXPECT_EQ(core::state().SelectedCommand, "") << key;
+        EXPECT_EQ(state::state().SelectedCommand, "") << key;
     }
 }
 

@@ -44,7 +44,7 @@ struct Seen {
     bool desksEmpty = false;
     bool principalPresent = false;
     std::string startMenuFirst;
-    std::array<int, core::kStudentCount> voices{};
+    std::array<int, state::kStudentCount> voices{};
 };
 
 // The scripted player answers with clicks on the buttons where they are
@@ -59,12 +59,12 @@ protected:
 TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBack) {
     Seen seen;
     player.BeforeAnswer = [&](Waiting waiting) {
-        const core::GameState& g = core::state();
+        const state::GameState& g = state::state();
         if (waiting == Waiting::FinalScreen) {
             seen.className = g.Class.ClassName;
             seen.score = g.Class.Score.roundToInt();
             seen.level = g.Class.Level;
-            for (int i = 0; i < core::kStudentCount; ++i) {
+            for (int i = 0; i < state::kStudentCount; ++i) {
                 seen.voices[static_cast<std::size_t>(i)] = g.Students[static_cast<std::size_t>(i)].Voice;
             }
         }
@@ -88,15 +88,15 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
     EXPECT_TRUE(player.finalScreenSeen());
 
     // The one recorded line: this game's score, level, class and date.
-    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    std::vector<std::string> lines = rules::ReadLogList(folder.logList().string());
     ASSERT_EQ(lines.size(), 1u);
-    outcome::LogEntry entry = outcome::SplitLogLine(lines[0]);
+    rules::LogEntry entry = rules::SplitLogLine(lines[0]);
     EXPECT_EQ(entry.className, "ひだまり組");
     EXPECT_EQ(entry.className, seen.className);
     EXPECT_GE(seen.level, 1);
     EXPECT_LE(seen.level, 17);
-    EXPECT_EQ(entry.level, core::zeroPadded(seen.level, 2));
-    EXPECT_EQ(entry.score, core::zeroPadded(seen.score, 7));
+    EXPECT_EQ(entry.level, base::zeroPadded(seen.level, 2));
+    EXPECT_EQ(entry.score, base::zeroPadded(seen.score, 7));
     EXPECT_TRUE(entry.stamp.starts_with("2005/02/03 ")) << entry.stamp;
 
     // The history opened from the start menu ranks it.
@@ -121,7 +121,7 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
                              "Mid-Aoge.mid", "stop music"}) {
         EXPECT_TRUE(heard(part)) << part;
     }
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         bool spoke = std::any_of(sound.log().begin(), sound.log().end(), [&](const std::string& line) {
             return line.starts_with("wave " + std::to_string(i + 5) + " ") &&
                    line.ends_with(std::string(" ").append(std::to_string(seen.voices[static_cast<std::size_t>(i)])));

@@ -32,11 +32,11 @@ struct Place {
 // What the history keeps of a game, with the time of recording taken out:
 // its line in the list and its whole state in the data file.
 std::string recordedGame(const ProgramFolder& folder) {
-    std::vector<std::string> lines = outcome::ReadLogList(folder.logList().string());
+    std::vector<std::string> lines = rules::ReadLogList(folder.logList().string());
     if (lines.size() != 1) return "recorded games: " + std::to_string(lines.size());
-    outcome::LogEntry entry = outcome::SplitLogLine(lines[0]);
+    rules::LogEntry entry = rules::SplitLogLine(lines[0]);
     std::string data =
-        platform::decodeText(platform::readFileBytes(folder.path() / "Pelto-Log" / "LogData.ini").value_or("")).text;
+        base::decodeText(base::readFileBytes(folder.path() / "Pelto-Log" / "LogData.ini").value_or("")).text;
     std::string record = entry.score + "," + entry.level + "," + entry.className + "\n";
     std::istringstream in(data);
     for (std::string line; std::getline(in, line);) {
@@ -76,7 +76,7 @@ public:
                 player.activitiesToday() != quitAt->activitiesDone) {
                 return false;
             }
-            score = core::state().Class.Score.roundToInt();
+            score = state::state().Class.Score.roundToInt();
             window.keyDown(platform::Key::Escape);
             return true;
         };

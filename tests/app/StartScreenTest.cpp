@@ -45,7 +45,7 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
 
     clickClassRow(8);
     ASSERT_TRUE(main.classList().menu().itemEnabled(1));
-    const std::string file = core::SelectedClass()->file;
+    const std::string file = state::SelectedClass()->file;
     pickMenuEntry(1);
     ASSERT_TRUE(program.classEditor().isOpen());
 
@@ -55,12 +55,12 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
     main.runPendingCommand();
     EXPECT_FALSE(program.classEditor().isOpen());
     EXPECT_TRUE(main.classList().visible());
-    EXPECT_EQ(main.classList().grid().ListCount(), static_cast<int>(core::LoadedClasses().size()));
-    EXPECT_EQ(core::LoadedClasses()[7].file, file);
+    EXPECT_EQ(main.classList().grid().ListCount(), static_cast<int>(state::LoadedClasses().size()));
+    EXPECT_EQ(state::LoadedClasses()[7].file, file);
     // The refilled list selects its first row, a built-in class, for the
     // start menu too: "編　　集" follows it.
     EXPECT_EQ(main.classList().grid().ListIndex(), 1);
-    EXPECT_EQ(core::SelectedRow(), 1);
+    EXPECT_EQ(state::SelectedRow(), 1);
     ASSERT_NE(main.subMenu().choice(1), nullptr);
     EXPECT_FALSE(main.subMenu().choice(1)->enabled());
 }

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
@@ -146,4 +146,4 @@ TEST(Encoding, CutsToEncodedBytesOnlyBetweenCharacters) {
 }
 
 }  // namespace
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -7,7 +7,7 @@
 #include <optional>
 #include <unistd.h>
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,4 +139,4 @@ TEST(AppFolder, IsAnAbsoluteFolderWithOneTrailingSlash) {
 }
 
 }  // namespace
-}  // namespace pelto::platform
+}  // namespace pelto::base

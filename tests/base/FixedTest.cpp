@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-namespace pelto::core {
+namespace pelto::base {
 namespace {
 
 Fixed F(const char* text) { return Fixed::parse(text).value(); }
@@ -94,4 +94,4 @@ TEST(Fixed, ParsesStrictDecimalText) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::base

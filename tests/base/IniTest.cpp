@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-namespace pelto::core {
+namespace pelto::base {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
-using platform::TextEncoding;
 
 std::string repeat(std::string_view piece, int times) {
     std::string text;
@@ -184,7 +183,7 @@ TEST_F(IniTest, AFileThatCannotBeWrittenStaysAsItWas) {
     folder.write("plain", "");
     fs::create_directory(folder.path() / "dir.ini");
     for (const std::string& path : {folder.file("plain") + "/test.ini", folder.file("dir.ini")}) {
-        platform::CapturedReports reports;
+        base::CapturedReports reports;
         EXPECT_FALSE(WriteIni(path, "A", "k", "v")) << path;
         EXPECT_NE(reports.text().find("cannot write " + path), std::string::npos) << reports.text();
         EXPECT_EQ(ReadIni(path, "A", "k"), "");
@@ -217,4 +216,4 @@ TEST_F(IniTest, AFailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::base

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdint>
 
-namespace pelto::core {
+namespace pelto::base {
 namespace {
 
 TEST(Numbers, ReadNumberTakesTheLeadingNumberLeniently) {
@@ -48,4 +48,4 @@ TEST(ZeroPadded, PadsTheMagnitudeAfterTheSign) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::base

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelto::platform {
+namespace pelto::base {
 namespace {
 
 TEST(Text, ComparesIgnoringAsciiAndFullWidthCase) {
@@ -61,4 +61,4 @@ TEST(Text, TrimsBlanks) {
 }
 
 }  // namespace
-}  // namespace pelto::platform
+}  // namespace pelto::base

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 using pelto::testing::ScriptEnded;
@@ -14,9 +14,9 @@ class DayCycleTest : public DayFixture {
 protected:
     // A loaded class of five days, ready for Main00StartUp.
     void loadClass(int days = 5, int sinroDay = 2) {
-        state().Class.ClassName = "テスト組";
-        state().Class.Days = days;
-        state().Class.SinroDay = sinroDay;
+        state::state().Class.ClassName = "テスト組";
+        state::state().Class.Days = days;
+        state::state().Class.SinroDay = sinroDay;
         setStudents(40, 60, 60);
     }
     bool logged(const std::string& line) const {
@@ -27,8 +27,8 @@ protected:
 TEST_F(DayCycleTest, ActivityLoopRunsUntilTheMinutesAreSpent) {
     setStudents(40, 100, 20);
     setDay(5, 2);
-    for (int i = 0; i < kStudentCount; ++i) student(i).Present = true;
-    state().Class.MinutesLeft = 10;
+    for (int i = 0; i < state::kStudentCount; ++i) student(i).Present = true;
+    state::state().Class.MinutesLeft = 10;
     // An unknown command and a cancelled break cost nothing and ask again;
     // the 25-minute lesson then runs although only 10 minutes are left.
     view_.command("ダンス")
@@ -37,11 +37,11 @@ TEST_F(DayCycleTest, ActivityLoopRunsUntilTheMinutesAreSpent) {
 
     EXPECT_EQ(Main03Loop(), "");
     EXPECT_TRUE(view_.scriptDone());
-    EXPECT_EQ(state().Class.MinutesLeft, -15);
+    EXPECT_EQ(state::state().Class.MinutesLeft, -15);
     EXPECT_EQ(view_.lines("koma: 何をしようか"), std::vector<std::string>(3, "(残り10分)"));
     // The day end ran: a day that overran angers the unwilling students.
     EXPECT_EQ(view_.lines("scroll: 一日が終わりました").size(), 1u);
-    for (int i = 0; i < kStudentCount; ++i) EXPECT_FALSE(student(i).Present);
+    for (int i = 0; i < state::kStudentCount; ++i) EXPECT_FALSE(student(i).Present);
     EXPECT_EQ(view_.lines("student 0 : 長いよ").size(), 2u);
 }
 
@@ -60,7 +60,7 @@ TEST_F(DayCycleTest, CommandsAreTheActivityBarsWords) {
 
 TEST_F(DayCycleTest, CancellingTheDifficultyReturnsToTheStartScreen) {
     loadClass();
-    state().Class.Difficulty = 1;
+    state::state().Class.Difficulty = 1;
     view_.cancel("テスト組");
 
     Main00StartUp();
@@ -69,7 +69,7 @@ TEST_F(DayCycleTest, CancellingTheDifficultyReturnsToTheStartScreen) {
         "テスト組か。", "難易度を選択するのじゃ", "君は、どのクラスを教えたいかね?"}));
     EXPECT_TRUE(logged("start screen: "));
     EXPECT_FALSE(logged("animation")) << "no morning began";
-    EXPECT_EQ(state().Class.Difficulty, 1);
+    EXPECT_EQ(state::state().Class.Difficulty, 1);
 }
 
 TEST_F(DayCycleTest, StartUpSettlesTheDaysAndTheCareerChoiceMorning) {
@@ -79,27 +79,27 @@ TEST_F(DayCycleTest, StartUpSettlesTheDaysAndTheCareerChoiceMorning) {
     for (Case c : {Case{0, 0, 4, 4}, {1, 0, 4, 4}, {2, 1, 4, 1}, {5, 2, 5, 2}, {7, 3, 7, 3}}) {
         SetUp();
         loadClass(c.days, c.sinroDay);
-        state().Class.Score = 300;
-        state().Class.KochoMood = 90;
+        state::state().Class.Score = 300;
+        state::state().Class.KochoMood = 90;
         view_.answer("テスト組", "上級");
         if (c.sinroAfter == c.daysAfter) {
-            for (int i = 0; i < kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", "月並高校");
+            for (int i = 0; i < state::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", "月並高校");
         }
         view_.escape();  // at the first activity command
 
-        EXPECT_THROW(Main00StartUp(), ExitRequested) << c.days << " days";
+        EXPECT_THROW(Main00StartUp(), state::ExitRequested) << c.days << " days";
         EXPECT_TRUE(view_.scriptDone()) << c.days << " days";
-        const ClassState& k = state().Class;
+        const state::ClassState& k = state::state().Class;
         EXPECT_EQ(k.Days, c.daysAfter);
         EXPECT_EQ(k.DaysLeft, c.daysAfter);
         EXPECT_EQ(k.SinroDay, c.sinroAfter) << c.days << " days";
         EXPECT_EQ(k.Difficulty, 2);
         EXPECT_EQ(k.DayMinutes, 120);
         EXPECT_EQ(k.MinutesLeft, 120);
-        EXPECT_EQ(k.Score, Fixed{0});
-        EXPECT_EQ(k.KochoMood, Fixed{50});
-        EXPECT_EQ(state().Schools[4].ReqIQ, Fixed{154}) << "the schools of the chosen difficulty";
-        EXPECT_EQ(state().Students[5].Koukou, c.sinroAfter == c.daysAfter ? "2" : "");
+        EXPECT_EQ(k.Score, base::Fixed{0});
+        EXPECT_EQ(k.KochoMood, base::Fixed{50});
+        EXPECT_EQ(state::state().Schools[4].ReqIQ, base::Fixed{154}) << "the schools of the chosen difficulty";
+        EXPECT_EQ(state::state().Students[5].Koukou, c.sinroAfter == c.daysAfter ? "2" : "");
     }
 }
 
@@ -115,11 +115,11 @@ TEST_F(DayCycleTest, QuittingUnwindsARunningDay) {
         } else {
             view_.command("授業").answer("黒板・授業", "応用").escape();
         }
-        EXPECT_THROW(Main00StartUp(), ExitRequested);
+        EXPECT_THROW(Main00StartUp(), state::ExitRequested);
         EXPECT_TRUE(view_.scriptDone());
         EXPECT_FALSE(logged("start screen: ")) << "no game over, no restart";
-        EXPECT_EQ(state().Class.DaysLeft, 5);
-        EXPECT_FALSE(std::filesystem::exists(state().LogPath)) << "nothing recorded";
+        EXPECT_EQ(state::state().Class.DaysLeft, 5);
+        EXPECT_FALSE(std::filesystem::exists(state::state().LogPath)) << "nothing recorded";
     }
 }
 
@@ -136,13 +136,13 @@ TEST_F(DayCycleTest, GivingUpThroughTheMenuCostsNothing) {
     EXPECT_TRUE(view_.lines("wave 3 ").empty());
     EXPECT_TRUE(logged("start screen: "));
     EXPECT_FALSE(logged("final"));
-    EXPECT_FALSE(std::filesystem::exists(state().LogPath)) << "nothing recorded";
+    EXPECT_FALSE(std::filesystem::exists(state::state().LogPath)) << "nothing recorded";
 }
 
 TEST_F(DayCycleTest, FailedMorningEndsTheGame) {
     loadClass();
     setDay(5, 4);
-    state().Class.KochoMood = 20;
+    state::state().Class.KochoMood = 20;
     // Everyone but the principal arrives at once; he never comes.
     std::vector<float> draws = morningStep(false, std::vector<bool>(6, true));
     for (int step = 2; step <= 14; ++step) draws.push_back(kNo);
@@ -152,7 +152,7 @@ TEST_F(DayCycleTest, FailedMorningEndsTheGame) {
     EXPECT_TRUE(logged("koma: 塾長が倒れた!"));
     EXPECT_TRUE(logged("start screen: "));
     EXPECT_FALSE(logged("command その他"));
-    EXPECT_EQ(state().Class.Score, Fixed{0}) << "shown as 0 on the start screen";
+    EXPECT_EQ(state::state().Class.Score, base::Fixed{0}) << "shown as 0 on the start screen";
 }
 
 class GameOverTest : public DayCycleTest {};
@@ -181,12 +181,12 @@ TEST_F(GameOverTest, AbsentStudentsAndPrincipalArePaidFor) {
         student(0).Attitude = 111;
         student(2).Motivation = 121;
         student(2).Attitude = 110;
-        for (int i = 0; i < kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             student(i).Present = std::ranges::find(c.absent, i) == c.absent.end();
         }
-        state().KochoPresent = c.principalPresent;
-        state().Class.KochoMood = c.mood;
-        state().Class.Score = 1000;
+        state::state().KochoPresent = c.principalPresent;
+        state::state().Class.KochoMood = c.mood;
+        state::state().Class.Score = 1000;
         // 30 % for each present student to say "本当" rather than "ショック!".
         platform::ScriptedDraws script({kYes, kNo, kYes, kNo, kYes, kNo});
 
@@ -194,18 +194,18 @@ TEST_F(GameOverTest, AbsentStudentsAndPrincipalArePaidFor) {
         EXPECT_EQ(view_.lines("koma: "), c.lines);
         EXPECT_EQ(view_.lines("push 0 押して下さい").size(), c.lines.size());
         EXPECT_EQ(view_.lines("wave 3 Se-Unmei.wav").size(), c.lines.size());
-        EXPECT_EQ(state().Class.Score, Fixed{c.score});
+        EXPECT_EQ(state::state().Class.Score, base::Fixed{c.score});
         EXPECT_EQ(logged("kocho: 責任は取ってもらうよ"), c.principalPresent);
         EXPECT_TRUE(logged("start screen: "));
 
         std::vector<std::string> said;
-        for (int i = 0; i < kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             for (const std::string& msg : view_.lines("student " + std::to_string(i) + " : ")) {
                 if (!msg.empty()) said.push_back(msg);
             }
         }
         std::vector<std::string> expected;
-        for (std::size_t k = 0; k < kStudentCount - c.absent.size(); ++k) {
+        for (std::size_t k = 0; k < state::kStudentCount - c.absent.size(); ++k) {
             expected.push_back(k % 2 == 0 ? "本当" : "ショック!");
         }
         EXPECT_EQ(said, expected);
@@ -216,10 +216,10 @@ TEST_F(GameOverTest, LeavingThroughTheMenuIsNoFailure) {
     for (const char* reason : {"終了メニュー", "終了/メニュー/", "終了"}) {
         SetUp();
         setStudents(40, 60, 60);
-        state().KochoPresent = false;
-        state().Class.Score = 1000;
+        state::state().KochoPresent = false;
+        state::state().Class.Score = 1000;
         GameOver(reason);
-        EXPECT_EQ(state().Class.Score, Fixed{1000}) << reason;
+        EXPECT_EQ(state::state().Class.Score, base::Fixed{1000}) << reason;
         EXPECT_TRUE(view_.lines("push").empty()) << reason;
         EXPECT_TRUE(view_.lines("koma: ").empty()) << reason;
         EXPECT_TRUE(logged("start screen: "));
@@ -227,4 +227,4 @@ TEST_F(GameOverTest, LeavingThroughTheMenuIsNoFailure) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -2,7 +2,7 @@
 
 #include "DayFixture.h"
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 class DayEndTest : public DayFixture {
@@ -11,15 +11,15 @@ protected:
         DayFixture::SetUp();
         setStudents(40, 100, 60);
         setDay(5, 2);
-        for (int i = 0; i < kStudentCount; ++i) student(i).Present = true;
-        for (HighSchool& school : state().Schools) school.ReqIQ = 100;
+        for (int i = 0; i < state::kStudentCount; ++i) student(i).Present = true;
+        for (state::HighSchool& school : state::state().Schools) school.ReqIQ = 100;
     }
 
     // The draws of a day end: per student the "もう終わり？" chance and the
     // three short pauses, then per school the chance of asking more.
     static std::vector<float> draws(float sorry, std::vector<float> schools = std::vector<float>(5, kNo)) {
         std::vector<float> all;
-        for (int i = 0; i < kStudentCount; ++i) append(all, {sorry, 0.0f, 0.0f, 0.0f});
+        for (int i = 0; i < state::kStudentCount; ++i) append(all, {sorry, 0.0f, 0.0f, 0.0f});
         all.insert(all.end(), schools.begin(), schools.end());
         return all;
     }
@@ -41,14 +41,14 @@ TEST_F(DayEndTest, StudentsReactToHowTheDayEnded) {
                    {100, 90, 0, kYes, 100, "さようなら"}, {100, 91, 5, kYes, 100, "さようなら"}}) {
         SetUp();
         setStudents(40, c.attitude, c.motivation);
-        state().Class.MinutesLeft = c.minutesLeft;
+        state::state().Class.MinutesLeft = c.minutesLeft;
         platform::ScriptedDraws script(draws(c.sorry));
 
         Main02DayEnd();
         std::string label = std::to_string(c.attitude) + "/" + std::to_string(c.motivation) + " at " +
                             std::to_string(c.minutesLeft);
         EXPECT_EQ(script.remaining(), 0u) << label;
-        EXPECT_EQ(student(3).Attitude, Fixed{c.attitudeAfter}) << label;
+        EXPECT_EQ(student(3).Attitude, base::Fixed{c.attitudeAfter}) << label;
         EXPECT_FALSE(student(3).Present);
         EXPECT_EQ(view_.lines("student 3 : ").at(1), c.msg) << label;
     }
@@ -65,14 +65,14 @@ TEST_F(DayEndTest, PrincipalJudgesTheDayScore) {
                    {"201", "君のお陰じゃ", 55, 201}, {"250.5", "君のお陰じゃ", 55, 250},
                    {"251", "信じられん", 60, 251}}) {
         SetUp();
-        state().Class.Score = 1000;
-        state().Class.MorningTotal = GetTotal() - *Fixed::parse(c.gain);
+        state::state().Class.Score = 1000;
+        state::state().Class.MorningTotal = state::GetTotal() - *base::Fixed::parse(c.gain);
         platform::ScriptedDraws script(draws(kNo));
 
         Main02DayEnd();
-        EXPECT_EQ(state().Class.KochoMood, Fixed{c.mood}) << c.gain;
-        EXPECT_EQ(state().Class.Score, Fixed{1000 + c.points}) << c.gain;
-        EXPECT_EQ(state().Class.EveningTotal, GetTotal());
+        EXPECT_EQ(state::state().Class.KochoMood, base::Fixed{c.mood}) << c.gain;
+        EXPECT_EQ(state::state().Class.Score, base::Fixed{1000 + c.points}) << c.gain;
+        EXPECT_EQ(state::state().Class.EveningTotal, state::GetTotal());
         EXPECT_EQ(view_.lines("kocho: "), std::vector<std::string>{c.line}) << c.gain;
     }
 }
@@ -83,16 +83,16 @@ TEST_F(DayEndTest, SchoolsAskForMoreEveryDay) {
     struct Case { int difficulty; int raise; };
     for (Case c : {Case{0, 1}, {1, 3}, {2, 5}}) {
         SetUp();
-        state().Class.Difficulty = c.difficulty;
+        state::state().Class.Difficulty = c.difficulty;
         platform::ScriptedDraws script(draws(kNo, {kYes, kNo, kNo, kYes, kNo, kYes, 0.0f, kNo}));
 
         Main02DayEnd();
         EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(state().Schools[0].ReqIQ, Fixed{100 + c.raise}) << "difficulty " << c.difficulty;
-        EXPECT_EQ(state().Schools[1].ReqIQ, Fixed{100});
-        EXPECT_EQ(state().Schools[2].ReqIQ, Fixed{100 + c.raise});
-        EXPECT_EQ(state().Schools[3].ReqIQ, Fixed{100});
-        EXPECT_EQ(state().Schools[4].ReqIQ, Fixed{100});
+        EXPECT_EQ(state::state().Schools[0].ReqIQ, base::Fixed{100 + c.raise}) << "difficulty " << c.difficulty;
+        EXPECT_EQ(state::state().Schools[1].ReqIQ, base::Fixed{100});
+        EXPECT_EQ(state::state().Schools[2].ReqIQ, base::Fixed{100 + c.raise});
+        EXPECT_EQ(state::state().Schools[3].ReqIQ, base::Fixed{100});
+        EXPECT_EQ(state::state().Schools[4].ReqIQ, base::Fixed{100});
     }
 }
 
@@ -101,8 +101,8 @@ TEST_F(DayEndTest, SchoolsAskForMoreEveryDay) {
 // come that morning, how late, and the day score even when it is negative.
 TEST_F(DayEndTest, RecordsHowTheClassEndedTheDay) {
     setStudents(40, 100, 29);
-    state().Class.MinutesLeft = -10;
-    state().Class.MorningTotal = GetTotal() + 30;
+    state::state().Class.MinutesLeft = -10;
+    state::state().Class.MorningTotal = state::GetTotal() + 30;
     student(1).LateMinutes = 15;
     student(2).Present = false;
     student(2).LateMinutes = 50;
@@ -110,26 +110,26 @@ TEST_F(DayEndTest, RecordsHowTheClassEndedTheDay) {
     platform::ScriptedDraws script(draws(kNo, {kNo, kNo, kNo, kYes, kNo, kNo}));
 
     Main02DayEnd();
-    ASSERT_EQ(state().Records.Days.size(), 1u);
-    const DayRecord& day = state().Records.Days[0];
+    ASSERT_EQ(state::state().Records.Days.size(), 1u);
+    const state::DayRecord& day = state::state().Records.Days[0];
     EXPECT_EQ(day.Day, 2);
     EXPECT_EQ(day.ScoreGain, -30 - 6 * 6) << "the morning's 30 and six times 3 + 2 + 1 attitude lost at the end";
-    EXPECT_EQ(day.Students[0].Attitude, Fixed{94});
-    EXPECT_EQ(day.Students[0].IQ, Fixed{40});
-    EXPECT_EQ(day.Students[0].Motivation, Fixed{29});
+    EXPECT_EQ(day.Students[0].Attitude, base::Fixed{94});
+    EXPECT_EQ(day.Students[0].IQ, base::Fixed{40});
+    EXPECT_EQ(day.Students[0].Motivation, base::Fixed{29});
     EXPECT_TRUE(day.Students[1].Present);
     EXPECT_EQ(day.Students[1].LateMinutes, 15);
     EXPECT_FALSE(day.Students[2].Present);
     EXPECT_EQ(day.Students[2].LateMinutes, 0) << "no lateness for a morning he did not come";
-    EXPECT_EQ(day.Students[4].ReqIQ, Fixed{101}) << "school 3 after its raise";
-    EXPECT_EQ(day.Students[0].ReqIQ, Fixed{0}) << "no school chosen yet";
+    EXPECT_EQ(day.Students[4].ReqIQ, base::Fixed{101}) << "school 3 after its raise";
+    EXPECT_EQ(day.Students[0].ReqIQ, base::Fixed{0}) << "no school chosen yet";
 
-    state().Class.DaysLeft = 3;
+    state::state().Class.DaysLeft = 3;
     platform::ScriptedDraws next(draws(kNo));
     Main02DayEnd();
-    ASSERT_EQ(state().Records.Days.size(), 2u);
-    EXPECT_EQ(state().Records.Days[1].Day, 3);
+    ASSERT_EQ(state::state().Records.Days.size(), 2u);
+    EXPECT_EQ(state::state().Records.Days[1].Day, 3);
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace pelto::core {
+namespace pelto::days {
 
 // A fresh program on a virtual clock with a scripted view: nothing sleeps,
 // nothing is drawn, and every wait and every line shown is recorded. The
@@ -24,13 +24,13 @@ namespace pelto::core {
 class DayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetState();
+        state::resetState();
         view_ = pelto::testing::ScriptedView{};
         clock_ = platform::VirtualClock{};
         platform::clearWaitMark();
         platform::seedRandom(1);
         folder_.emplace();
-        GameState& g = state();
+        state::GameState& g = state::state();
         g.AppPath = programFolder().string() + "/";
         g.SettingsFile = g.AppPath + "Pelto.ini";
         g.LogPath = g.AppPath + "Pelto-Log/";
@@ -38,11 +38,11 @@ protected:
 
     const std::filesystem::path& programFolder() const { return folder_->path(); }
 
-    Student& student(int i) { return state().Students[static_cast<std::size_t>(i)]; }
+    state::Student& student(int i) { return state::state().Students[static_cast<std::size_t>(i)]; }
 
     // Six students with the same values and names 生徒0..生徒5.
-    void setStudents(Fixed iq, Fixed attitude, Fixed motivation) {
-        for (int i = 0; i < kStudentCount; ++i) {
+    void setStudents(base::Fixed iq, base::Fixed attitude, base::Fixed motivation) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             student(i).Name = "生徒" + std::to_string(i);
             student(i).IQ = iq;
             student(i).Attitude = attitude;
@@ -52,7 +52,7 @@ protected:
 
     // A class of `days` days on the morning of school day `day` (1 = first).
     void setDay(int days, int day) {
-        ClassState& c = state().Class;
+        state::ClassState& c = state::state().Class;
         c.Days = days;
         c.DaysLeft = days - day + 1;
         c.DayMinutes = 120;
@@ -64,7 +64,7 @@ protected:
     platform::VirtualClock clock_;
     platform::ClockOverride useClock_{clock_};
     pelto::testing::ScriptedView view_;
-    ViewOverride useView_{view_};
+    state::ViewOverride useView_{view_};
 };
 
 // Draws that decide a chance: kYes passes any chance above 0 %, kNo fails
@@ -92,4 +92,4 @@ inline std::vector<float> morningStep(std::optional<bool> principal, const std::
     return draws;
 }
 
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -20,7 +20,7 @@
 #include <functional>
 #include <sstream>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 using pelto::testing::ScriptedView;
@@ -57,7 +57,7 @@ Activity handout(std::string subject, std::string sheets, std::string density) {
 }
 Activity interview(int k, std::string topic) {
     return {"面接", [=](ScriptedView& v) {
-                v.choose(k, "誰と面接しますか?").answer(state().Students[std::size_t(k)].Name + "と面接", topic);
+                v.choose(k, "誰と面接しますか?").answer(state::state().Students[std::size_t(k)].Name + "と面接", topic);
             }};
 }
 Activity testOne(int k, std::string school) {
@@ -78,11 +78,11 @@ Activity rest(std::string minutes) {
 // answered as the scripted view does, strictly.
 class ReplayView : public ScriptedView {
 public:
-    ReplayView(std::vector<std::vector<Activity>> days, std::array<std::string, kStudentCount> schools)
+    ReplayView(std::vector<std::vector<Activity>> days, std::array<std::string, state::kStudentCount> schools)
         : days_(std::move(days)), schools_(std::move(schools)) {}
 
     std::string WaitCommand() override {
-        const ClassState& c = state().Class;
+        const state::ClassState& c = state::state().Class;
         int day = c.Days - c.DaysLeft;
         if (day != day_) {
             day_ = day;
@@ -96,13 +96,13 @@ public:
     }
 
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override {
-        if (wkTitle.ends_with("の進学校は?") && sent_ < kStudentCount) answer(wkTitle, schools_[sent_++]);
+        if (wkTitle.ends_with("の進学校は?") && sent_ < state::kStudentCount) answer(wkTitle, schools_[sent_++]);
         return ScriptedView::MakeSubMenu(wkTitle, Vr, NoCancel);
     }
 
 private:
     std::vector<std::vector<Activity>> days_;
-    std::array<std::string, kStudentCount> schools_;
+    std::array<std::string, state::kStudentCount> schools_;
     int day_ = -1;
     std::size_t next_ = 0;
     std::size_t sent_ = 0;
@@ -112,17 +112,17 @@ struct Replay {
     const char* classFile;
     const char* difficulty;
     double seed;
-    std::array<std::string, kStudentCount> schools;
+    std::array<std::string, state::kStudentCount> schools;
 };
 
 std::string summary(const Replay& r) {
-    const GameState& g = state();
+    const state::GameState& g = state::state();
     std::ostringstream out;
     out << "class " << r.classFile << " " << g.Class.ClassName << "\n"
         << "difficulty " << r.difficulty << ", seed " << r.seed << "\n"
         << "score " << g.Class.Score.toString() << "\n"
         << "level " << g.Class.Level << "\n";
-    for (const Student& s : g.Students) {
+    for (const state::Student& s : g.Students) {
         out << s.Name << ": IQ " << s.IQ.toString() << ", attitude " << s.Attitude.toString()
             << ", motivation " << s.Motivation.toString() << ", school " << s.Koukou << ", "
             << (s.Goukaku == 1 ? "passed" : "failed") << ", last word " << s.LastWord << "\n";
@@ -142,10 +142,10 @@ protected:
              rest("15分"), interview(0, "成績について説教する"), reading("感動する本")},
         };
         ReplayView replay(days, r.schools);
-        ViewOverride useReplay(replay);
-        ASSERT_TRUE(core::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
+        state::ViewOverride useReplay(replay);
+        ASSERT_TRUE(state::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
         platform::seedRandom(r.seed);
-        replay.answer(state().Class.ClassName, r.difficulty);
+        replay.answer(state::state().Class.ClassName, r.difficulty);
 
         Main00StartUp();
         ASSERT_EQ(std::ranges::count(replay.log(), "final"), 1) << r.classFile << " did not reach the end";
@@ -175,31 +175,31 @@ TEST_F(FullGame, SakuraAtMediumReplaysExactly) {
 // counts nothing), and the exam saw the values of the last evening.
 TEST_F(FullGame, RecordsEveryDayAndTheExam) {
     play({"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}});
-    const std::vector<DayRecord>& days = state().Records.Days;
-    const int schoolDays = state().Class.Days;
+    const std::vector<state::DayRecord>& days = state::state().Records.Days;
+    const int schoolDays = state::state().Class.Days;
     ASSERT_EQ(days.size(), static_cast<std::size_t>(schoolDays + 1));
     int daysPoints = 0;
     for (int d = 0; d < schoolDays; ++d) {
         EXPECT_EQ(days[std::size_t(d)].Day, d + 1);
         daysPoints += std::max(days[std::size_t(d)].ScoreGain, 0);
     }
-    const DayRecord& exam = days.back();
+    const state::DayRecord& exam = days.back();
     EXPECT_EQ(exam.Day, 0);
     int bonuses = 0;
-    for (const Student& s : state().Students) {
-        if (s.Goukaku == 1) bonuses += state().Schools[std::size_t(std::stoi(s.Koukou))].PassBonus;
+    for (const state::Student& s : state::state().Students) {
+        if (s.Goukaku == 1) bonuses += state::state().Schools[std::size_t(std::stoi(s.Koukou))].PassBonus;
     }
-    const bool perfect = std::ranges::all_of(state().Students, [](const Student& s) { return s.Goukaku == 1; });
+    const bool perfect = std::ranges::all_of(state::state().Students, [](const state::Student& s) { return s.Goukaku == 1; });
     ASSERT_FALSE(perfect) << "the perfect bonus would add to the sum";
-    EXPECT_EQ(state().Class.Score, Fixed{daysPoints + bonuses});
-    for (std::size_t i = 0; i < kStudentCount; ++i) {
-        const Student& s = state().Students[i];
-        const StudentDay& lastEvening = days[std::size_t(schoolDays - 1)].Students[i];
+    EXPECT_EQ(state::state().Class.Score, base::Fixed{daysPoints + bonuses});
+    for (std::size_t i = 0; i < state::kStudentCount; ++i) {
+        const state::Student& s = state::state().Students[i];
+        const state::StudentDay& lastEvening = days[std::size_t(schoolDays - 1)].Students[i];
         EXPECT_EQ(exam.Students[i].IQ, lastEvening.IQ);
         EXPECT_EQ(exam.Students[i].Attitude, lastEvening.Attitude);
         EXPECT_EQ(exam.Students[i].Motivation, lastEvening.Motivation);
         EXPECT_EQ(exam.Students[i].IQ, s.IQ);
-        EXPECT_EQ(exam.Students[i].ReqIQ, state().Schools[std::size_t(std::stoi(s.Koukou))].ReqIQ);
+        EXPECT_EQ(exam.Students[i].ReqIQ, state::state().Schools[std::size_t(std::stoi(s.Koukou))].ReqIQ);
     }
 }
 
@@ -208,4 +208,4 @@ TEST_F(FullGame, WanpakuAtHardReplaysExactly) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -2,7 +2,7 @@
 
 #include "DayFixture.h"
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 class MorningTest : public DayFixture {};
@@ -23,12 +23,12 @@ TEST_F(MorningTest, NobodyMissesTheFirstThreeDays) {
 
         EXPECT_EQ(Main02Morning(), "") << "day " << c.day;
         EXPECT_EQ(script.remaining(), 0u) << "day " << c.day;
-        for (int i = 0; i < kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             EXPECT_TRUE(student(i).Present);
             EXPECT_EQ(student(i).LateMinutes, c.late) << "day " << c.day;
             EXPECT_EQ(student(i).Msg, "おはようございます");
         }
-        EXPECT_EQ(state().Class.MinutesLeft, c.minutesLeft) << "day " << c.day;
+        EXPECT_EQ(state::state().Class.MinutesLeft, c.minutesLeft) << "day " << c.day;
         EXPECT_EQ(view_.lines("wave 1 ").size(), 1u) << "the bell rings once, day " << c.day;
         EXPECT_EQ(view_.lines("wave 2 SE-SWITCH.wav").size(), c.ticks) << "day " << c.day;
     }
@@ -47,7 +47,7 @@ TEST_F(MorningTest, LateStudentCountsTheMinutesAfterTheBell) {
     EXPECT_EQ(student(5).LateMinutes, 15);
     EXPECT_EQ(student(0).LateMinutes, 0);
     EXPECT_EQ(student(5).Msg, "おっす");
-    EXPECT_EQ(state().Class.MinutesLeft, 105);
+    EXPECT_EQ(state::state().Class.MinutesLeft, 105);
     EXPECT_EQ(view_.lines("kocho: おはよう").size(), 1u);
     EXPECT_EQ(view_.lines("wave "), (std::vector<std::string>{
         "1 SE-Kane.wav 0", "2 SE-SWITCH.wav 0", "2 SE-SWITCH.wav 0", "2 SE-SWITCH.wav 0"}));
@@ -73,7 +73,7 @@ TEST_F(MorningTest, SulkyStudentNeverComesBeforeTheBell) {
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_EQ(student(0).Msg, "ふんっ");
     EXPECT_EQ(student(0).LateMinutes, 0);
-    EXPECT_EQ(state().Class.MinutesLeft, 120);
+    EXPECT_EQ(state::state().Class.MinutesLeft, 120);
     EXPECT_EQ(view_.lines("student 0 登校: ふんっ").size(), 1u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(MorningTest, PrincipalsChanceFollowsHisMood) {
         SetUp();
         setStudents(40, 50, 50);
         setDay(5, 4);
-        state().Class.KochoMood = *Fixed::parse(c.mood);
+        state::state().Class.KochoMood = *base::Fixed::parse(c.mood);
         std::vector<float> draws = {c.draw};
         append(draws, morningStep(std::nullopt, std::vector<bool>(6, true)));
         draws.push_back(kYes);  // the next step, if there is one
@@ -108,7 +108,7 @@ TEST_F(MorningTest, MorningFailsOnlyWhenTheRoomIsNotFullAfterAnHour) {
         SetUp();
         setStudents(40, 50, 50);
         setDay(5, 4);
-        state().Class.KochoMood = 20;
+        state::state().Class.KochoMood = 20;
         std::vector<bool> arrivals = {true, true, true, true, true, c.studentComes};
         std::vector<float> draws = morningStep(c.principalStep == 1, arrivals);
         for (int s = 2; s <= 14; ++s) {
@@ -119,8 +119,8 @@ TEST_F(MorningTest, MorningFailsOnlyWhenTheRoomIsNotFullAfterAnHour) {
 
         EXPECT_EQ(Main02Morning(), c.result) << "principal on step " << c.principalStep;
         EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(state().KochoPresent, c.principalStep != 0);
-        EXPECT_EQ(state().Class.MinutesLeft, 120 - 55);
+        EXPECT_EQ(state::state().KochoPresent, c.principalStep != 0);
+        EXPECT_EQ(state::state().Class.MinutesLeft, 120 - 55);
         // The last step began 55 minutes after the bell.
         EXPECT_EQ(student(5).LateMinutes, c.studentComes ? 0 : 55);
     }
@@ -136,7 +136,7 @@ TEST_F(MorningTest, WaitingStudentsStudyByTheirMotivation) {
         setStudents(40, 50, c.motivation);
         setDay(5, 4);
         std::vector<float> draws = {kYes};
-        for (int i = 0; i < kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             for (int above : {50, 80, 90, 100, 150}) {
                 draws.push_back(kYes);
                 if (c.motivation > above) draws.push_back(kNo);
@@ -147,7 +147,7 @@ TEST_F(MorningTest, WaitingStudentsStudyByTheirMotivation) {
 
         EXPECT_EQ(Main02Morning(), "");
         EXPECT_EQ(script.remaining(), 0u) << "motivation " << c.motivation;
-        for (int i = 0; i < kStudentCount; ++i) EXPECT_EQ(student(i).IQ, Fixed{40 + c.gain});
+        for (int i = 0; i < state::kStudentCount; ++i) EXPECT_EQ(student(i).IQ, base::Fixed{40 + c.gain});
     }
 }
 
@@ -158,7 +158,7 @@ TEST(MorningTables, StudentArrivalBands) {
                    {"100.0001", 80, false, "おっす"}, {"150", 80, false, "おっす"},
                    {"150.0001", 98, false, "おはようございます"}, {"280", 98, false, "おはようございます"},
                    {"280.0001", 40, false, "おはようございます"}, {"320.0001", 30, false, "おはようございます"}}) {
-        Arrival a = StudentArrival(*Fixed::parse(c.v));
+        Arrival a = StudentArrival(*base::Fixed::parse(c.v));
         EXPECT_EQ(a.percent, c.percent) << c.v;
         EXPECT_EQ(a.onlyAfterBell, c.afterBell) << c.v;
         EXPECT_EQ(a.greeting, c.greeting) << c.v;
@@ -166,4 +166,4 @@ TEST(MorningTables, StudentArrivalBands) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::days

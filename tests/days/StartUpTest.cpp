@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 class StartUpTest : public DayFixture {
@@ -33,17 +33,17 @@ protected:
 
 TEST(StartUpPaths, EveryFolderHangsOffTheProgramFolder) {
     for (const char* folder : {"/opt/pelto", "/opt/pelto/"}) {
-        resetState();
+        state::resetState();
         BuildPaths(folder);
-        EXPECT_EQ(state().AppPath, "/opt/pelto/") << folder;
-        EXPECT_EQ(state().SettingsFile, "/opt/pelto/Pelto.ini");
-        EXPECT_EQ(state().LogPath, "/opt/pelto/Pelto-Log/");
+        EXPECT_EQ(state::state().AppPath, "/opt/pelto/") << folder;
+        EXPECT_EQ(state::state().SettingsFile, "/opt/pelto/Pelto.ini");
+        EXPECT_EQ(state::state().LogPath, "/opt/pelto/Pelto-Log/");
     }
 }
 
 TEST_F(StartUpTest, StartScreenListsEveryClassAndAsksForOne) {
     writeClasses();
-    state().KochoPresent = false;
+    state::state().KochoPresent = false;
     student(0).Name = "前のゲーム";
     MainStart();
 
@@ -53,12 +53,12 @@ TEST_F(StartUpTest, StartScreenListsEveryClassAndAsksForOne) {
         << screens[0];
     EXPECT_EQ(std::ranges::count(screens[0], '/'), 8) << "nine rows";
     // The six desks were drawn empty before the list was read.
-    for (int i = 0; i < kStudentCount; ++i) EXPECT_TRUE(logged("student " + std::to_string(i) + " : "));
+    for (int i = 0; i < state::kStudentCount; ++i) EXPECT_TRUE(logged("student " + std::to_string(i) + " : "));
     EXPECT_FALSE(logged("student 0 : 前のゲーム"));
     EXPECT_EQ(view_.lines("kocho: "), std::vector<std::string>{"君は、どのクラスを教えたいかね?"});
-    EXPECT_TRUE(state().KochoPresent);
-    EXPECT_EQ(state().Class.KochoMood, Fixed{50}) << "not the mood of the last class read";
-    EXPECT_EQ(state().Class.ClassName, "クラス9");
+    EXPECT_TRUE(state::state().KochoPresent);
+    EXPECT_EQ(state::state().Class.KochoMood, base::Fixed{50}) << "not the mood of the last class read";
+    EXPECT_EQ(state::state().Class.ClassName, "クラス9");
 }
 
 TEST_F(StartUpTest, OnlyClassesAfterTheSeventhCanBeEdited) {
@@ -66,7 +66,7 @@ TEST_F(StartUpTest, OnlyClassesAfterTheSeventhCanBeEdited) {
     MainStart();
     struct Case { int row; bool editable; };
     for (Case c : {Case{0, false}, {3, false}, {7, false}, {8, true}, {9, true}, {10, false}}) {
-        EXPECT_EQ(SelectClassRow(c.row), c.editable) << "row " << c.row;
+        EXPECT_EQ(state::SelectClassRow(c.row), c.editable) << "row " << c.row;
         MainMenu(kEditClass);
         std::filesystem::path file = programFolder() / "Pelto-Dat" / ("c" + std::to_string(c.row) + ".ini");
         std::string editor = "editor " + file.string();
@@ -78,17 +78,17 @@ TEST_F(StartUpTest, StartingAGameNeedsAPlayableClass) {
     // An empty class folder: the principal asks for a class instead of
     // nothing happening.
     MainStart();
-    EXPECT_EQ(SelectedRow(), 0);
+    EXPECT_EQ(state::SelectedRow(), 0);
     MainMenu(kStartGame);
     EXPECT_FALSE(logged("hide class list"));
     EXPECT_EQ(view_.lines("scroll: "), std::vector<std::string>{"塾長「クラスを選んでくれんかね」"});
 
     writeClasses();
     MainStart();
-    EXPECT_EQ(SelectedRow(), 1) << "the list shows its first row selected";
+    EXPECT_EQ(state::SelectedRow(), 1) << "the list shows its first row selected";
 
     // A class that cannot be read is refused with the reason.
-    SelectClassRow(5);
+    state::SelectClassRow(5);
     MainMenu(kStartGame);
     EXPECT_FALSE(logged("hide class list"));
     std::vector<std::string> refused = view_.lines("scroll: ");
@@ -97,25 +97,25 @@ TEST_F(StartUpTest, StartingAGameNeedsAPlayableClass) {
     EXPECT_NE(refused[1].find("abc"), std::string::npos) << refused[1];
 
     // A class removed since the list was read: nothing happens.
-    SelectClassRow(4);
+    state::SelectClassRow(4);
     std::filesystem::remove(programFolder() / "Pelto-Dat" / "c4.ini");
     MainMenu(kStartGame);
     EXPECT_FALSE(logged("hide class list"));
 
-    SelectClassRow(2);
+    state::SelectClassRow(2);
     view_.cancel("クラス2");
     MainMenu(kStartGame);
     EXPECT_TRUE(view_.scriptDone());
     EXPECT_TRUE(logged("hide class list"));
-    EXPECT_EQ(state().ClassFile, "c2.ini");
+    EXPECT_EQ(state::state().ClassFile, "c2.ini");
     EXPECT_EQ(view_.lines("start screen: ").size(), 3u) << "back on the start screen";
 
     // Back there the first row is selected again: 開始 starts it at once.
-    EXPECT_EQ(SelectedRow(), 1);
+    EXPECT_EQ(state::SelectedRow(), 1);
     view_.cancel("クラス1");
     MainMenu(kStartGame);
     EXPECT_TRUE(view_.scriptDone());
-    EXPECT_EQ(state().ClassFile, "c1.ini");
+    EXPECT_EQ(state::state().ClassFile, "c1.ini");
 }
 
 TEST_F(StartUpTest, OtherStartCommands) {
@@ -124,27 +124,27 @@ TEST_F(StartUpTest, OtherStartCommands) {
 
     // The screen toggle is saved at once, each way.
     MainMenu(kToggleScreen);
-    EXPECT_TRUE(state().Settings.FullScreen);
-    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "SCREEN"), "YES");
+    EXPECT_TRUE(state::state().Settings.FullScreen);
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "SCREEN"), "YES");
     MainMenu(kToggleScreen);
-    EXPECT_FALSE(state().Settings.FullScreen);
-    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "SCREEN"), "NO");
+    EXPECT_FALSE(state::state().Settings.FullScreen);
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "SCREEN"), "NO");
 
-    EXPECT_THROW(MainMenu(kQuit), ExitRequested);
-    EXPECT_THROW(ExitProgram(), ExitRequested);
+    EXPECT_THROW(MainMenu(kQuit), state::ExitRequested);
+    EXPECT_THROW(ExitProgram(), state::ExitRequested);
 }
 
 TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {
     ReadOrWriteSettings();
-    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "WAIT"), "1");
     EXPECT_FALSE(logged("toggle display"));
 
-    WriteIni(state().SettingsFile, "SYSTEM", "SCREEN", "yes");
+    base::WriteIni(state::state().SettingsFile, "SYSTEM", "SCREEN", "yes");
     ReadOrWriteSettings();
     EXPECT_TRUE(logged("toggle display"));
-    EXPECT_TRUE(state().Settings.FullScreen);
-    EXPECT_EQ(state().Settings.Volume, "5");
+    EXPECT_TRUE(state::state().Settings.FullScreen);
+    EXPECT_EQ(state::state().Settings.Volume, "5");
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::days

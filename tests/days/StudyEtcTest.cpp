@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace pelto::core {
+namespace pelto::days {
 namespace {
 
 class StudyEtcTest : public lessons::LessonTest {};
@@ -17,16 +17,16 @@ const char* const kMenu = "その他";
 TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
     view_.answer(kMenu, "表示速度").answer("表示速度", "低速");
     EXPECT_EQ(StudyEtc(), 0);
-    EXPECT_EQ(core::state().DisplaySpeed, 2.0f);
+    EXPECT_EQ(state::state().DisplaySpeed, 2.0f);
     // The speed in use is marked (the script's choice must be offered).
     view_.answer(kMenu, "表示速度").answer("表示速度", "▶低速");
     EXPECT_EQ(StudyEtc(), 0);
     view_.answer(kMenu, "表示速度").cancel("表示速度");
     EXPECT_EQ(StudyEtc(), 0);
-    EXPECT_EQ(core::state().DisplaySpeed, 2.0f);
+    EXPECT_EQ(state::state().DisplaySpeed, 2.0f);
     view_.answer(kMenu, "表示速度").answer("表示速度", "高速");
     EXPECT_EQ(StudyEtc(), 0);
-    EXPECT_EQ(core::state().DisplaySpeed, 0.0f);
+    EXPECT_EQ(state::state().DisplaySpeed, 0.0f);
     EXPECT_TRUE(view_.scriptDone());
     // Each choice is confirmed in the scroller; a cancel says nothing.
     EXPECT_EQ(view_.lines("scroll: 表示速度"),
@@ -41,16 +41,16 @@ TEST_F(StudyEtcTest, BackToTheMenuOnlyWhenConfirmed) {
     view_.cancel(kMenu);
     EXPECT_EQ(StudyEtc(), 0);
     EXPECT_TRUE(view_.scriptDone());
-    EXPECT_EQ(core::state().ActivityMinutes, 0);
+    EXPECT_EQ(state::state().ActivityMinutes, 0);
 }
 
 TEST_F(StudyEtcTest, ScreenTogglesAndSavesTheSettings) {
     const auto file = std::filesystem::path(::testing::TempDir()) / "pelto-lessons-etc.ini";
     std::filesystem::remove(file);
-    core::state().SettingsFile = file.string();
+    state::state().SettingsFile = file.string();
     view_.answer(kMenu, "画　　面");
     EXPECT_EQ(StudyEtc(), 0);
-    EXPECT_TRUE(core::state().Settings.FullScreen);
+    EXPECT_TRUE(state::state().Settings.FullScreen);
     EXPECT_EQ(view_.lines("toggle display").size(), 1u);
     std::ifstream saved(file);
     std::stringstream text;
@@ -61,8 +61,8 @@ TEST_F(StudyEtcTest, ScreenTogglesAndSavesTheSettings) {
 
 TEST_F(StudyEtcTest, QuitLeavesThroughTheExitRequest) {
     view_.answer(kMenu, "終　　了");
-    EXPECT_THROW(StudyEtc(), core::ExitRequested);
+    EXPECT_THROW(StudyEtc(), state::ExitRequested);
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::days

@@ -64,7 +64,7 @@ protected:
         key(Enter);
     }
     std::string value(int student, std::string_view key) {
-        return editor.panel(student).grid().GetKeyData(studentSection(student) + std::string(key), 3);
+        return editor.panel(student).grid().GetKeyData(rules::studentSection(student) + std::string(key), 3);
     }
 
     testing::ClassroomFixture fx;
@@ -104,28 +104,28 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     // A random face dragged onto the second student's preview.
     click(menuX(0), 9);
     ASSERT_TRUE(editor.randomFaces().visible());
-    const core::FaceParts dragged = editor.randomFaces().candidates().front();
+    const state::FaceParts dragged = editor.randomFaces().candidates().front();
     fx.window.mouseDown(120, 240);
     fx.window.mouseMove(180, 120);
     fx.window.mouseUp(200, 100);
     pump();
-    core::FaceParts shown = dragged;
-    for (const core::FaceKey& k : core::kFaceKeys) EXPECT_EQ(value(1, k.key), std::to_string(shown.*k.field)) << k.key;
+    state::FaceParts shown = dragged;
+    for (const state::FaceKey& k : state::kFaceKeys) EXPECT_EQ(value(1, k.key), std::to_string(shown.*k.field)) << k.key;
 
     click(menuX(2), 9);
     EXPECT_EQ(editor.status(), "「08-sakura.ini」に保存しました。");
-    core::resetState();
-    ASSERT_TRUE(core::GetClassData(file, "").ok);
-    const core::GameState& g = core::state();
+    state::resetState();
+    ASSERT_TRUE(state::GetClassData(file, "").ok);
+    const state::GameState& g = state::state();
     EXPECT_EQ(g.Students[0].Name, "ミドリ");
-    EXPECT_EQ(g.Students[0].IQ, core::Fixed(70));
+    EXPECT_EQ(g.Students[0].IQ, base::Fixed(70));
     EXPECT_EQ(g.Students[0].Face.Kami, 0);
     EXPECT_EQ(g.Students[0].Face.KamiY, 8);
     EXPECT_EQ(g.Students[1].Face, dragged);
     EXPECT_EQ(g.Students[2].Name, "ケンイチ");
-    EXPECT_EQ(core::ReadIni(file, "Number1", "最後の一言"), "また会おう");
-    EXPECT_EQ(core::ReadIni(file, "DATA", "レベル"), "2");
-    EXPECT_EQ(core::ReadIni(file, "DATA", "日数"), "5");
+    EXPECT_EQ(base::ReadIni(file, "Number1", "最後の一言"), "また会おう");
+    EXPECT_EQ(base::ReadIni(file, "DATA", "レベル"), "2");
+    EXPECT_EQ(base::ReadIni(file, "DATA", "日数"), "5");
 }
 
 TEST_F(ClassEditorTest, ClosingWithoutSavingLeavesTheFileAsItWas) {
@@ -151,8 +151,8 @@ TEST_F(ClassEditorTest, SavingTwiceWritesTheSameFileWithTheChosenDays) {
     const std::string once = folder.read("08-sakura.ini");
     ASSERT_TRUE(editor.save());
     EXPECT_EQ(folder.read("08-sakura.ini"), once);
-    EXPECT_EQ(core::ReadIni(file, "DATA", "日数"), "7");
-    EXPECT_EQ(core::ReadIni(file, "Number4", "名前"), "A");
+    EXPECT_EQ(base::ReadIni(file, "DATA", "日数"), "7");
+    EXPECT_EQ(base::ReadIni(file, "Number4", "名前"), "A");
 }
 
 TEST_F(ClassEditorTest, AFailedSaveSaysSoAndKeepsTheEdits) {
@@ -192,7 +192,7 @@ TEST_F(ClassEditorTest, ADayCountTheListDoesNotOfferStaysInTheFile) {
     ASSERT_TRUE(editor.open(file));
     EXPECT_EQ(editor.daysList().ListIndex(), -1);
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(core::ReadIni(file, "DATA", "日数"), "3");
+    EXPECT_EQ(base::ReadIni(file, "DATA", "日数"), "3");
 }
 
 TEST_F(ClassEditorTest, AClassThatCannotBeReadIsNotOpened) {
@@ -212,19 +212,19 @@ TEST_F(ClassEditorTest, EscapeCancelsAnEditInsteadOfQuitting) {
     EXPECT_FALSE(editor.panel(0).grid().editorShown());
     EXPECT_EQ(value(0, "名前"), "タロウ");
     click(menuX(3), 9);
-    EXPECT_THROW(key(platform::Key::Escape), core::ExitRequested);
+    EXPECT_THROW(key(platform::Key::Escape), state::ExitRequested);
 }
 
 TEST_F(ClassEditorTest, SelectingAStudentSelectsTheSameRowEverywhere) {
     ASSERT_TRUE(editor.open(file));
     EXPECT_EQ(editor.CurrentStudent(), -1);
     const platform::Surface& frame = fx.screen.compose();
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(frame.pixel(133 * i + 2, 49), StudentPanel::kPreviewInitial) << i;
     }
     click(cellX(3), cellY(8));
     EXPECT_EQ(editor.CurrentStudent(), 3);
-    for (int i = 0; i < core::kStudentCount; ++i) EXPECT_EQ(editor.panel(i).grid().ListIndex(), 8) << i;
+    for (int i = 0; i < state::kStudentCount; ++i) EXPECT_EQ(editor.panel(i).grid().ListIndex(), 8) << i;
     const platform::Surface& after = fx.screen.compose();
     EXPECT_EQ(after.pixel(133 * 3 + 2, 49), StudentPanel::kPreviewSelected);
     EXPECT_EQ(after.pixel(133 * 4 + 2, 49), StudentPanel::kPreviewOther);
@@ -239,7 +239,7 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     ASSERT_TRUE(picker.visible());
     EXPECT_EQ(picker.category(), "髪");
     ASSERT_EQ(picker.candidates().size(), 64u);
-    const int kami = core::state().Students[2].Face.Kami;
+    const int kami = state::state().Students[2].Face.Kami;
     // The current choice's frame is two pixels wide; the hover frame's dots
     // lie on the outer ring only.
     EXPECT_EQ(picker.surface().pixel(FacePicker::cellLeft(kami) + 1, FacePicker::cellTop(kami) + 1), 0x800000u);
@@ -247,11 +247,11 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     EXPECT_TRUE(picker.arrowButton(0).visible());
 
     click(picker.screenX() + FacePicker::cellLeft(5) + 30, picker.screenY() + FacePicker::cellTop(5) + 30);
-    EXPECT_EQ(core::state().Students[2].Face.Kami, 5);
+    EXPECT_EQ(state::state().Students[2].Face.Kami, 5);
     EXPECT_EQ(value(2, "髪"), "5");
     EXPECT_EQ(picker.surface().pixel(FacePicker::cellLeft(5) + 1, FacePicker::cellTop(5) + 1), 0x800000u);
 
-    const int kamiY = core::state().Students[2].Face.KamiY;
+    const int kamiY = state::state().Students[2].Face.KamiY;
     const platform::Control& up = picker.arrowButton(0);
     click(up.screenX() + 10, up.screenY() + 10);
     EXPECT_EQ(value(2, "髪Y"), std::to_string(kamiY == -8 ? 8 : kamiY - 1));
@@ -284,7 +284,7 @@ TEST_F(ClassEditorTest, FaceToolsEndTheCellEditTheyCover) {
     click(picker.screenX() + FacePicker::cellLeft(5) + 30, picker.screenY() + FacePicker::cellTop(5) + 30);
     key(Enter);
     EXPECT_EQ(value(0, "髪"), "5");
-    EXPECT_EQ(core::state().Students[0].Face.Kami, 5);
+    EXPECT_EQ(state::state().Students[0].Face.Kami, 5);
 
     // What was typed is kept when a face tool comes up over the grid.
     click(picker.closeButton().screenX() + 10, picker.closeButton().screenY() + 10);
@@ -326,9 +326,9 @@ TEST_F(ClassEditorTest, FaceToolsStayWhereTheyAreAndStartAfreshAtEveryOpening) {
     click(133 * 2 + 60, 100);
     EXPECT_EQ(onTop(), &editor.randomFaces());
     click(133 * 4 + 60, 100);
-    const int kami = core::state().Students[4].Face.Kami;
+    const int kami = state::state().Students[4].Face.Kami;
     key(platform::Key::Right);
-    ASSERT_NE(core::state().Students[4].Face.Kami, kami);
+    ASSERT_NE(state::state().Students[4].Face.Kami, kami);
     EXPECT_EQ(onTop(), &editor.randomFaces());
     // Asking for a part (the selected row's, by a double click on the
     // face) brings the picker back.
@@ -354,7 +354,7 @@ TEST_F(ClassEditorTest, OneSeedShowsTheSameFacesWhateverWasShownBefore) {
     doubleClick(box.screenX() + 5, box.screenY() + 5);  // selects the seed: typing replaces it
     fx.window.typeText("123");
     pump();
-    const std::vector<core::FaceParts> first = panel.candidates();
+    const std::vector<state::FaceParts> first = panel.candidates();
     const platform::Surface shown = panel.surface();
     ASSERT_EQ(first.size(), 66u);
     const platform::Control& next = panel.nextButton();
@@ -380,7 +380,7 @@ TEST_F(ClassEditorTest, ANewVoiceIsHeardAtOnce) {
     const std::string& played = fx.sound.log().back();
     EXPECT_EQ(played.rfind("wave 7 ", 0), 0u) << played;
     EXPECT_NE(played.find("面白い.wav -3000"), std::string::npos) << played;
-    EXPECT_EQ(core::state().Students[2].Voice, -3000);
+    EXPECT_EQ(state::state().Students[2].Voice, -3000);
 }
 
 // In a grid cell the arrows, Home, End and Delete edit at the caret; Delete

@@ -52,7 +52,7 @@ protected:
         return folder.file(name);
     }
     void setValue(int student, const std::string& key, const std::string& value) {
-        editor.panel(student).grid().SetKeyData(studentSection(student) + key, 3, value);
+        editor.panel(student).grid().SetKeyData(rules::studentSection(student) + key, 3, value);
     }
     // Lets virtual time pass while the panel's timer would look.
     void wait(double seconds) {
@@ -82,7 +82,7 @@ TEST_F(EstimateTest, AgreesWithTheSimulatorOnTheClassAsEdited) {
             // タロウ loses heart: attitude and motivation 5.
             setValue(0, "態度", "5");
             setValue(0, "意欲", "5");
-            core::IniFile edited(file);
+            base::IniFile edited(file);
             edited.set("Number1", "態度", "5");
             edited.set("Number1", "意欲", "5");
             compared = folder.file("edited.ini");
@@ -105,7 +105,7 @@ TEST_F(EstimateTest, AgreesWithTheSimulatorOnTheClassAsEdited) {
         EXPECT_TRUE(near(mine.failedShare(), theirs.failedShare(), 0.5)) << c.file;
         for (std::size_t i = 0; i < mine.students.size(); ++i) {
             EXPECT_EQ(mine.students[i].name, theirs.students[i].name);
-            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
+            for (std::size_t k = 0; k < state::kSchoolCount; ++k) {
                 EXPECT_TRUE(near(mine.students[i].chance[k], theirs.students[i].chance[k], 0.5))
                     << c.file << " student " << i << " school " << k;
             }

@@ -7,16 +7,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = fuzzScratchFile("class.ini");
     writeScratch(path, data, size);
-    pelto::core::resetState();
-    pelto::core::ClassLoadResult result = pelto::core::GetClassData(path, "");
+    state::resetState();
+    state::ClassLoadResult result = state::GetClassData(path, "");
     (void)result.message();
     // Every value must be usable: the face parts index pictures, the days
     // size the calendar.
     for (int i = 0; i < 6; ++i) {
         for (const char* key : {"名前", "知能", "髪", "目", "音声"}) {
-            (void)pelto::core::studentValueText(pelto::core::GetStudentData(i, key));
+            (void)state::studentValueText(state::GetStudentData(i, key));
         }
     }
-    (void)pelto::core::GetClassData(path, "2024/01/01 00:00:00");
+    (void)state::GetClassData(path, "2024/01/01 00:00:00");
     return 0;
 }

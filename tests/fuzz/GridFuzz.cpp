@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-using namespace pelto::core;
+using namespace pelto::base;
 using pelto::widgets::GridModel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-using namespace pelto::outcome;
+using namespace pelto::rules;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = fuzzScratchFile("LogList.ini");

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <string_view>
 
-using pelto::core::Fixed;
+using base::Fixed;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    double value = pelto::core::readNumber(text);
-    (void)pelto::core::readWholeNumber(text);
-    (void)pelto::core::readLeadingWholeNumber(text);
+    double value = base::readNumber(text);
+    (void)base::readWholeNumber(text);
+    (void)base::readLeadingWholeNumber(text);
     (void)Fixed::fromDouble(value);
-    (void)pelto::core::isNumber(text);
+    (void)base::isNumber(text);
     if (std::optional<Fixed> fixed = Fixed::parse(text)) {
         std::optional<Fixed> again = Fixed::parse(fixed->toString());
         if (!again || *again != *fixed) std::abort();

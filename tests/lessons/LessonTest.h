@@ -40,29 +40,29 @@ protected:
 
     // Six present students with empty values: the start of every case.
     static void freshClass() {
-        core::resetState();
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        state::resetState();
+        for (int i = 0; i < state::kStudentCount; ++i) {
             student(i).Name = "生徒" + std::to_string(i + 1);
             student(i).Present = true;
         }
     }
 
-    static core::Student& student(int i) {
-        return core::state().Students.at(static_cast<std::size_t>(i));
+    static state::Student& student(int i) {
+        return state::state().Students.at(static_cast<std::size_t>(i));
     }
 
     static void setValues(int i, const char* iq, const char* attitude, const char* motivation) {
-        student(i).IQ = *core::Fixed::parse(iq);
-        student(i).Attitude = *core::Fixed::parse(attitude);
-        student(i).Motivation = *core::Fixed::parse(motivation);
+        student(i).IQ = *base::Fixed::parse(iq);
+        student(i).Attitude = *base::Fixed::parse(attitude);
+        student(i).Motivation = *base::Fixed::parse(motivation);
     }
     static void setEveryone(const char* iq, const char* attitude, const char* motivation) {
-        for (int i = 0; i < core::kStudentCount; ++i) setValues(i, iq, attitude, motivation);
+        for (int i = 0; i < state::kStudentCount; ++i) setValues(i, iq, attitude, motivation);
     }
 
     // "I 73.8 A 61 M 60 「そうか」": what a rule list left in a student.
     static std::string summary(int i) {
-        const core::Student& s = student(i);
+        const state::Student& s = student(i);
         return "I " + s.IQ.toString() + " A " + s.Attitude.toString() + " M " + s.Motivation.toString() +
                " 「" + s.Msg + "」";
     }
@@ -74,19 +74,19 @@ protected:
     void runAlike(int (*activity)(), const std::vector<float>& perStudent, int minutes,
                   const std::string& expected) {
         std::vector<float> all;
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             all.insert(all.end(), perStudent.begin(), perStudent.end());
         }
         platform::ScriptedDraws draws(all);
         EXPECT_EQ(activity(), minutes);
         EXPECT_EQ(draws.remaining(), 0u) << "draws left over";
-        for (int i = 0; i < core::kStudentCount; ++i) EXPECT_EQ(summary(i), expected) << "student " << i;
+        for (int i = 0; i < state::kStudentCount; ++i) EXPECT_EQ(summary(i), expected) << "student " << i;
     }
 
     platform::VirtualClock clock_;
     platform::ClockOverride useClock_{clock_};
     pelto::testing::ScriptedView view_;
-    core::ViewOverride useView_{view_};
+    state::ViewOverride useView_{view_};
 };
 
 }  // namespace pelto::lessons

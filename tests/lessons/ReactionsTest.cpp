@@ -7,7 +7,7 @@
 namespace pelto::lessons {
 namespace {
 
-core::Fixed fixed(const char* text) { return *core::Fixed::parse(text); }
+base::Fixed fixed(const char* text) { return *base::Fixed::parse(text); }
 
 TEST(Reactions, PhraseVariantChoosesByAttitudeBandAndExpressionFollows) {
     struct Case { const char* phrase; const char* attitude; const char* shown; const char* expression; };

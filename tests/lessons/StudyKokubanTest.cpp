@@ -61,7 +61,7 @@ TEST_F(StudyKokubanTest, CancellingTheCopyMenuGoesBackToTheLevels) {
     EXPECT_TRUE(view_.scriptDone());
     EXPECT_EQ(view_.lines("koma: "), (std::vector<std::string>{"黒板・授業(25分)", ">色々>全部写させる"}));
     EXPECT_EQ(view_.lines("student ").size(), 6u);
-    EXPECT_EQ(core::state().ActivityMinutes, 25);
+    EXPECT_EQ(state::state().ActivityMinutes, 25);
 }
 
 TEST_F(StudyKokubanTest, CancellingTheLevelsChangesNothing) {

@@ -45,12 +45,12 @@ TEST_F(StudyPrintTest, SubjectGainAndFitRules) {
         freshClass();
         setEveryone(c.iq, c.attitude, c.motivation);
         // The day loop's balloons are gone before the handout starts.
-        for (int i = 0; i < core::kStudentCount; ++i) student(i).Msg = "おっす";
+        for (int i = 0; i < state::kStudentCount; ++i) student(i).Msg = "おっす";
         view_.answer("プリント(10～30分)？", c.subject)
             .answer(std::string(c.subject) + "を何枚？[10分]", c.sheets)
             .answer("中身の濃さは？", c.density);
         runAlike(StudyPrint, c.draws, c.minutes, c.expected);
-        EXPECT_EQ(core::state().ActivityMinutes, c.minutes);
+        EXPECT_EQ(state::state().ActivityMinutes, c.minutes);
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(StudyReadBookTest, ListenersReactToTheReaderAsTheReadingLeftHim) {
         setEveryone(c.listenerStart[0], c.listenerStart[1], c.listenerStart[2]);
         setValues(r, c.readerStart[0], c.readerStart[1], c.readerStart[2]);
         std::vector<float> all = c.readerDraws;
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             if (i != r) all.insert(all.end(), c.listenerDraws.begin(), c.listenerDraws.end());
             all.push_back(kPause);
         }
@@ -91,7 +91,7 @@ TEST_F(StudyReadBookTest, ListenersReactToTheReaderAsTheReadingLeftHim) {
         EXPECT_EQ(StudyReadBook(), 20);
         EXPECT_EQ(draws.remaining(), 0u);
         EXPECT_EQ(summary(r), c.reader);
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             if (i != r) {
                 EXPECT_EQ(summary(i), c.listener) << "student " << i;
             }

@@ -14,7 +14,7 @@ protected:
     // Every school asks IQ 100, so a student with A = M = 0 and a lucky draw
     // of 0 scores IQ − 5: a test picks each score through the IQ.
     static void useSchools() {
-        for (core::HighSchool& school : core::state().Schools) school.ReqIQ = 100;
+        for (state::HighSchool& school : state::state().Schools) school.ReqIQ = 100;
     }
 };
 
@@ -50,8 +50,8 @@ TEST_F(StudyTestTest, ScoreRowsForTheWholeClass) {
     for (const std::vector<Row>& rows : classes) {
         freshClass();
         useSchools();
-        std::vector<float> draws(core::kStudentCount, kMiss);
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        std::vector<float> draws(state::kStudentCount, kMiss);
+        for (int i = 0; i < state::kStudentCount; ++i) {
             setValues(i, std::to_string(rows[i].score + 5).c_str(), "0", "0");
             draws.insert(draws.end(), {kHit, kHit, kMiss});
             draws.insert(draws.end(), rows[i].rowDraws.begin(), rows[i].rowDraws.end());
@@ -60,7 +60,7 @@ TEST_F(StudyTestTest, ScoreRowsForTheWholeClass) {
         platform::ScriptedDraws scripted(draws);
         EXPECT_EQ(StudyTest(), 40);
         EXPECT_EQ(scripted.remaining(), 0u);
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             EXPECT_EQ(std::to_string(student(i).TestScore) + " " + summary(i), rows[i].expected);
         }
     }
@@ -72,8 +72,8 @@ TEST_F(StudyTestTest, SlipBelowZeroKeepsTheWarmUpPhrase) {
     // The warm-up's +1 lifts M from 39 to 40: "本当". The score is 3 and the
     // 25 % slip takes 5: the stored -2 matches no row.
     setEveryone("4", "0", "39");
-    std::vector<float> draws(core::kStudentCount, kHit);  // warm-up +1 for everyone
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    std::vector<float> draws(state::kStudentCount, kHit);  // warm-up +1 for everyone
+    for (int i = 0; i < state::kStudentCount; ++i) {
         for (float d : {kHit, kHit, kHit, kMiss}) draws.push_back(d);
     }
     view_.answer("テスト(10/40分)", "全員(40)").answer("難易度", "極悪高校");
@@ -98,7 +98,7 @@ TEST_F(StudyTestTest, WarmUpRowsByMotivationAndAttitude) {
         useSchools();
         setEveryone("0", c.attitude, c.motivation);
         view_.answer("テスト(10/40分)", "全員(40)").answer("難易度", "極悪高校");
-        platform::ScriptedDraws scripted(std::vector<float>(core::kStudentCount, kMiss));
+        platform::ScriptedDraws scripted(std::vector<float>(state::kStudentCount, kMiss));
         // The warm-up is drawn in mode "", the scores after it in mode "テスト".
         EXPECT_EQ(StudyTest(), 40);
         const std::vector<std::string> shown = view_.lines("student 0 : ");
@@ -109,7 +109,7 @@ TEST_F(StudyTestTest, WarmUpRowsByMotivationAndAttitude) {
 
 TEST_F(StudyTestTest, OneStudentTestMenusAndAPerfectScore) {
     setValues(3, "50", "100", "100");
-    core::state().Schools[4].ReqIQ = 50;
+    state::state().Schools[4].ReqIQ = 50;
     // Cancelling the student choice asks again; cancelling the level goes
     // back to the student choice, never to the test menu.
     view_.answer("テスト(10/40分)", "個人(10)")
@@ -131,7 +131,7 @@ TEST_F(StudyTestTest, OneStudentTestMenusAndAPerfectScore) {
     EXPECT_EQ(view_.lines("student 3 テスト: "), std::vector<std::string>{"やったぁ!"});
     ASSERT_EQ(clock_.sleeps().size(), 1u);
     EXPECT_NEAR(clock_.sleeps()[0], 0.5, 1e-4);
-    EXPECT_EQ(core::state().ActivityMinutes, 10);
+    EXPECT_EQ(state::state().ActivityMinutes, 10);
 }
 
 TEST_F(StudyTestTest, WholeClassLevelCancelGoesBackToTheTestMenu) {

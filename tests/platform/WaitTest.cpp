@@ -27,8 +27,8 @@ TEST_F(WaitTest, PausesStretchUpToTwiceTheirLength) {
 TEST_F(WaitTest, WaitMarkCountsFromTheMarkOnce) {
     WaitSeconds(0);
     clock_.advance(0.02);  // the frame's drawing took 0.02 s
-    WaitSeconds(core::Fixed::fromFloat(0.03f));
-    WaitSeconds(core::Fixed::fromFloat(0.03f));
+    WaitSeconds(base::Fixed::fromFloat(0.03f));
+    WaitSeconds(base::Fixed::fromFloat(0.03f));
     ASSERT_EQ(clock_.sleeps().size(), 2u);
     EXPECT_NEAR(clock_.sleeps()[0], 0.01, 1e-4);
     EXPECT_NEAR(clock_.sleeps()[1], 0.03, 1e-4);
@@ -40,7 +40,7 @@ TEST_F(WaitTest, MillisecondSleepsLeaveTheWaitMarkAlone) {
     WaitMilliseconds(640);  // the whole length, though the mark is 0.5 s old
     WaitMilliseconds(0);    // no sleep, and no new mark
     clock_.advance(0.01);
-    WaitSeconds(core::Fixed::fromFloat(1.2f));  // counts from the first mark
+    WaitSeconds(base::Fixed::fromFloat(1.2f));  // counts from the first mark
     ASSERT_EQ(clock_.sleeps().size(), 2u);
     EXPECT_NEAR(clock_.sleeps()[0], 0.64, 1e-4);
     EXPECT_NEAR(clock_.sleeps()[1], 0.05, 1e-4);
@@ -49,7 +49,7 @@ TEST_F(WaitTest, MillisecondSleepsLeaveTheWaitMarkAlone) {
 TEST_F(WaitTest, WorkLongerThanTheFrameDoesNotWait) {
     WaitSeconds(0);
     clock_.advance(0.05);
-    WaitSeconds(core::Fixed::fromFloat(0.03f));
+    WaitSeconds(base::Fixed::fromFloat(0.03f));
     EXPECT_NEAR(clock_.sleeps().at(0), 0.0, 1e-9);
 }
 
@@ -58,7 +58,7 @@ TEST_F(WaitTest, WorkLongerThanTheFrameDoesNotWait) {
 TEST_F(WaitTest, HurriedWaitsSkipTheirTimeButKeepClockAndDraws) {
     auto waitAll = [] {
         seedRandom(3);
-        WaitSeconds(core::Fixed::fromFloat(0.5f));
+        WaitSeconds(base::Fixed::fromFloat(0.5f));
         WaitMilliseconds(640);
         Pause(0.05f);
         Pause(1);

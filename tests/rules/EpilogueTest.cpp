@@ -2,7 +2,7 @@
 
 #include "OutcomeFixture.h"
 
-namespace pelto::outcome::testing {
+namespace pelto::rules::testing {
 namespace {
 
 using EpilogueTest = OutcomeFixture;
@@ -40,7 +40,7 @@ TEST_F(EpilogueTest, EachStudentHasALastWord) {
     };
     for (const Case& c : cases) {
         SetUp();
-        core::Student& s = student(4);
+        state::Student& s = student(4);
         s.Goukaku = c.goukaku;
         s.Koukou = c.koukou;
         s.IQ = fixed(c.iq);
@@ -75,7 +75,7 @@ TEST_F(EpilogueTest, EpilogueHearsEveryStudentInTurn) {
     EXPECT_EQ(log[1], "hide score board");
     EXPECT_EQ(log[2], "push 1 押して下さい");
     EXPECT_EQ(log[3], "music Mid-Aoge.mid");
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(student(i).LastWord, "ふざけんじゃねぇ;へぼ先公");
         EXPECT_EQ(view_.lines("student " + std::to_string(i) + " : "),
                   std::vector<std::string>{"ふざけんじゃねぇ;へぼ先公"});
@@ -100,4 +100,4 @@ TEST(LastWordForDisplay, BreaksAndEmphasisesTheKnownWords) {
 }
 
 }  // namespace
-}  // namespace pelto::outcome::testing
+}  // namespace pelto::rules::testing

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-namespace pelto::outcome::testing {
+namespace pelto::rules::testing {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
 // A draw after the expected ones: taking it shows a draw too many.
 constexpr float kSpare = 0.5f;
@@ -29,7 +29,7 @@ TEST_F(KoukouTestTest, ScoresIntelligenceAgainstTheSchoolPlusLuck) {
                    {"9", "10", "0", 72, kYes, 8},        // 8.5 → 8
                    {"2000", "150", "200", 90, kNo, 100}}) {
         SetUp();
-        core::state().Schools[1].ReqIQ = c.reqIQ;
+        state::state().Schools[1].ReqIQ = c.reqIQ;
         student(3).IQ = fixed(c.iq);
         student(3).Motivation = fixed(c.motivation);
         student(3).Attitude = fixed(c.attitude);
@@ -40,7 +40,7 @@ TEST_F(KoukouTestTest, ScoresIntelligenceAgainstTheSchoolPlusLuck) {
 }
 
 TEST_F(KoukouTestTest, SchoolWithoutRequirementDoesNotDivideByZero) {
-    core::state().Schools[2].ReqIQ = 0;
+    state::state().Schools[2].ReqIQ = 0;
     platform::ScriptedDraws luck({kYes});
     EXPECT_EQ(KoukouTest(2, 0), 5);  // 50 \ 10 + 50 \ 10 − 5
 }
@@ -97,7 +97,7 @@ TEST_F(PassRulesTest, PassChanceIsTheShareOfDrawnExamsThatPass) {
         student(0).IQ = fixed(c.iq);
         student(0).Attitude = fixed(c.attitude);
         student(0).Motivation = fixed(c.motivation);
-        const double chance = PassChance(c.k, student(0), core::state().Schools[static_cast<std::size_t>(c.k)]);
+        const double chance = PassChance(c.k, student(0), state::state().Schools[static_cast<std::size_t>(c.k)]);
         constexpr int kExams = 20000;
         int passed = 0;
         for (int n = 0; n < kExams; ++n) {
@@ -157,14 +157,14 @@ protected:
 
 TEST_F(ExamDayTest, LuckPassesEveryoneAndEachPassAddsItsBonus) {
     const char* schools[] = {"0", "1", "2", "3", "4", ""};
-    for (int i = 0; i < core::kStudentCount; ++i) student(i).Koukou = schools[i];
-    core::state().Class.Score = 100;
+    for (int i = 0; i < state::kStudentCount; ++i) student(i).Koukou = schools[i];
+    state::state().Class.Score = 100;
     platform::ScriptedDraws draws(every(kYes));
 
     Main04DatLastShiken();
 
-    EXPECT_EQ(core::state().Class.Score, Fixed{100 + 500 + 800 + 1000 + 1500 + 2000 + 500});
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    EXPECT_EQ(state::state().Class.Score, Fixed{100 + 500 + 800 + 1000 + 1500 + 2000 + 500});
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(student(i).Goukaku, 1);
         EXPECT_TRUE(student(i).Examined);
         EXPECT_TRUE(student(i).Present);
@@ -184,14 +184,14 @@ TEST_F(ExamDayTest, LuckPassesEveryoneAndEachPassAddsItsBonus) {
 }
 
 TEST_F(ExamDayTest, WithoutLuckOnlyAPassFromTheClassFileStands) {
-    for (int i = 0; i < core::kStudentCount; ++i) student(i).Koukou = "3";
+    for (int i = 0; i < state::kStudentCount; ++i) student(i).Koukou = "3";
     student(1).Goukaku = 1;  // the class file says he passed
     student(2).Goukaku = 2;  // not a result: counts as not passed
     platform::ScriptedDraws draws(every(kNo));
 
     Main04DatLastShiken();
 
-    EXPECT_EQ(core::state().Class.Score, Fixed{1500});
+    EXPECT_EQ(state::state().Class.Score, Fixed{1500});
     EXPECT_EQ(student(1).Goukaku, 1);
     EXPECT_EQ(student(2).Goukaku, 0);
     EXPECT_EQ(view_.lines("student 1 : ").at(1), "受かりました");
@@ -225,7 +225,7 @@ TEST(EvaluationLines, TopLevelsShareTheLast) {
 class EndingTest : public OutcomeFixture {
 protected:
     void allAt(const char* school, int goukaku) {
-        for (int i = 0; i < core::kStudentCount; ++i) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             student(i).Koukou = school;
             student(i).Goukaku = goukaku;
         }
@@ -240,7 +240,7 @@ protected:
 
 TEST_F(EndingTest, PerfectBonusPerSchool) {
     const int bonus[] = {600, 2400, 4800, 9000, 18000};
-    for (int k = 0; k < core::kSchoolCount; ++k) {
+    for (int k = 0; k < state::kSchoolCount; ++k) {
         allAt(std::to_string(k).c_str(), 1);
         EXPECT_EQ(PerfectBonus(), bonus[k]) << "school " << k;
     }
@@ -248,11 +248,11 @@ TEST_F(EndingTest, PerfectBonusPerSchool) {
 
 TEST_F(EndingTest, AllSixPassingEarnsThePerfectBonus) {
     allAt("4", 1);
-    core::state().Class.Score = 5000;
+    state::state().Class.Score = 5000;
     Main05Ending();
 
-    EXPECT_EQ(core::state().Class.Score, Fixed{23000});
-    EXPECT_EQ(core::state().Class.Level, 16);
+    EXPECT_EQ(state::state().Class.Score, Fixed{23000});
+    EXPECT_EQ(state::state().Class.Level, 16);
     EXPECT_EQ(view_.lines("kocho: "), (std::vector<std::string>{"パーフェクトじゃ", "信じられん!!"}));
     EXPECT_EQ(view_.boardText(), "パーフェクト００１８０００点");
     EXPECT_EQ(evaluation(), EvaluationLines(15));
@@ -262,11 +262,11 @@ TEST_F(EndingTest, AllSixPassingEarnsThePerfectBonus) {
 TEST_F(EndingTest, EvaluationAlwaysTakesFiveLinesTime) {
     allAt("2", 1);
     student(4).Goukaku = 0;
-    core::state().Class.Score = 11500;
+    state::state().Class.Score = 11500;
     Main05Ending();
 
-    EXPECT_EQ(core::state().Class.Score, Fixed{11500});
-    EXPECT_EQ(core::state().Class.Level, 10);
+    EXPECT_EQ(state::state().Class.Score, Fixed{11500});
+    EXPECT_EQ(state::state().Class.Level, 10);
     EXPECT_EQ(view_.lines("kocho: "), std::vector<std::string>{"君のお陰じゃ!"});
     EXPECT_EQ(evaluation(), EvaluationLines(10));
     EXPECT_EQ(waitsOf(1.0), 5);
@@ -274,4 +274,4 @@ TEST_F(EndingTest, EvaluationAlwaysTakesFiveLinesTime) {
 }
 
 }  // namespace
-}  // namespace pelto::outcome::testing
+}  // namespace pelto::rules::testing

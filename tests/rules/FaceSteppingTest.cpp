@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelto::editor {
+namespace pelto::rules {
 namespace {
 
 using platform::Key::Down;
@@ -33,9 +33,9 @@ TEST(FaceSteppingTest, StepWrapsRoundEachEndOneUnitAtATime) {
         EXPECT_EQ(stepWrap(c.value, c.step, c.min, c.max), c.expected)
             << c.value << " by " << c.step << " in " << c.min << ".." << c.max;
     }
-    EXPECT_EQ(stepWrap(core::Fixed::fromUnits(355000), 1, core::Fixed(0), core::Fixed(80)),
-              core::Fixed::fromUnits(365000));
-    EXPECT_EQ(stepWrap(core::Fixed(0), -1, core::Fixed(0), core::Fixed(80)), core::Fixed(80));
+    EXPECT_EQ(stepWrap(base::Fixed::fromUnits(355000), 1, base::Fixed(0), base::Fixed(80)),
+              base::Fixed::fromUnits(365000));
+    EXPECT_EQ(stepWrap(base::Fixed(0), -1, base::Fixed(0), base::Fixed(80)), base::Fixed(80));
 }
 
 TEST(FaceSteppingTest, ArrowKeysStepTypesOrMoveParts) {
@@ -61,15 +61,15 @@ TEST(FaceSteppingTest, ArrowKeysStepTypesOrMoveParts) {
         {"髪", 'A', false, "", ""},          // not an arrow: nothing steps
     };
     for (const Case& c : cases) {
-        core::Student s;
+        state::Student s;
         s.Face.Kami = 63;
         s.Face.KamiY = -8;
         s.Face.MeX = 2;
         s.Face.MePose = 3;
         s.Face.KuchiPose = 2;
-        s.Attitude = core::Fixed::fromUnits(355000);
+        s.Attitude = base::Fixed::fromUnits(355000);
         s.Voice = -100;
-        const core::Student before = s;
+        const state::Student before = s;
         std::optional<SteppedRow> row = FacesChange(s, c.part, c.key, c.shift);
         SCOPED_TRACE(std::string(c.part) + " key " + std::to_string(c.key) + (c.shift ? " with Shift" : ""));
         if (c.row[0] == '\0') {
@@ -88,14 +88,14 @@ TEST(FaceSteppingTest, ArrowKeysStepTypesOrMoveParts) {
 }
 
 TEST(FaceSteppingTest, PickerOffersEveryTypeOfOnePartOnThePlainFace) {
-    core::FaceParts face;
+    state::FaceParts face;
     face.Kami = 12;
     face.Me = 40;
     face.MePose = 2;
-    std::vector<core::FaceParts> candidates = pickerCandidates(face, "目");
+    std::vector<state::FaceParts> candidates = pickerCandidates(face, "目");
     ASSERT_EQ(candidates.size(), static_cast<std::size_t>(kPickerFaceCount));
     for (int k = 0; k < kPickerFaceCount; ++k) {
-        core::FaceParts expected = face;
+        state::FaceParts expected = face;
         expected.Me = k;
         expected.MePose = 0;
         EXPECT_EQ(candidates[static_cast<std::size_t>(k)], expected) << k;
@@ -105,7 +105,7 @@ TEST(FaceSteppingTest, PickerOffersEveryTypeOfOnePartOnThePlainFace) {
 }
 
 TEST(FaceSteppingTest, OneSeedAlwaysGivesTheSameFaces) {
-    std::vector<core::FaceParts> first = MakeRandomFaces(123, nullptr);
+    std::vector<state::FaceParts> first = MakeRandomFaces(123, nullptr);
     ASSERT_EQ(first.size(), static_cast<std::size_t>(kRandomFaceCount));
     platform::RandomRange(0, 1000);  // whatever was drawn in between
     MakeRandomFaces(124, nullptr);
@@ -114,7 +114,7 @@ TEST(FaceSteppingTest, OneSeedAlwaysGivesTheSameFaces) {
 }
 
 TEST(FaceSteppingTest, ResemblingFacesRedrawOnlyWhatTheirChancesPick) {
-    core::FaceParts like;
+    state::FaceParts like;
     like.Rinkaku = 1;
     like.Kami = 2;
     like.KamiY = 5;  // never redrawn
@@ -129,8 +129,8 @@ TEST(FaceSteppingTest, ResemblingFacesRedrawOnlyWhatTheirChancesPick) {
         yes, drawFor(6, 0, 6), no, no, no,            // 鼻Y +3
         yes, drawFor(1, 0, 3), no,                    // 目X 1, 眉X kept
     });
-    core::FaceParts face = MakeRandomFaces(1, &like).front();
-    core::FaceParts expected = like;
+    state::FaceParts face = MakeRandomFaces(1, &like).front();
+    state::FaceParts expected = like;
     expected.Rinkaku = 9;
     expected.Megane = 7;
     expected.HanaY = 3;
@@ -146,7 +146,7 @@ TEST(FaceSteppingTest, SeedButtonsWrapWithinTheSeedRange) {
 }
 
 TEST(EditorRowsTest, EditedValuesReachTheRecordAsTheGameReadsThem) {
-    core::Student s;
+    state::Student s;
     EXPECT_EQ(applyEditedValue(s, "髪", "12.5"), EditEffect::Face);
     EXPECT_EQ(s.Face.Kami, 12);  // halves go to the even neighbour
     EXPECT_EQ(applyEditedValue(s, "目X", "abc"), EditEffect::Face);
@@ -159,15 +159,15 @@ TEST(EditorRowsTest, EditedValuesReachTheRecordAsTheGameReadsThem) {
     EXPECT_EQ(applyEditedValue(s, "音声", "-3000"), EditEffect::Voice);
     EXPECT_EQ(s.Voice, -3000);
     EXPECT_EQ(applyEditedValue(s, "知能", "55.5"), EditEffect::Ability);
-    EXPECT_EQ(s.IQ, core::Fixed::fromUnits(555000));
+    EXPECT_EQ(s.IQ, base::Fixed::fromUnits(555000));
     EXPECT_EQ(applyEditedValue(s, "名前", "タロウ"), EditEffect::None);
     EXPECT_EQ(s.Name, "");
 }
 
 TEST(EditorRowsTest, RowsCarryTheStudentsValuesUnderTheirSections) {
-    core::resetState();
-    core::state().Students[1].IQ = core::Fixed::fromUnits(355000);
-    core::state().Students[5].Face.MeY = -2;
+    state::resetState();
+    state::state().Students[1].IQ = base::Fixed::fromUnits(355000);
+    state::state().Students[5].Face.MeY = -2;
     EXPECT_EQ(editorRowText(1, "知能"), "Number2|知能|知能|35.5");
     EXPECT_EQ(editorRowText(5, "目Y"), "Number6|目Y|目Y|-2");
     ASSERT_EQ(kEditorRows.size(), 24u);
@@ -176,4 +176,4 @@ TEST(EditorRowsTest, RowsCarryTheStudentsValuesUnderTheirSections) {
 }
 
 }  // namespace
-}  // namespace pelto::editor
+}  // namespace pelto::rules

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace pelto::outcome::testing {
+namespace pelto::rules::testing {
 
 // Draws that decide a chance: kYes passes any chance above 0 %, kNo fails
 // any below 100 %. As a RandomRange draw kYes gives the low end, kNo the high.
@@ -22,7 +22,7 @@ inline constexpr float kYes = 0.0f;
 inline constexpr float kNo = 0.999f;
 
 // A value written as the class files write it: fixed("70.0001").
-inline core::Fixed fixed(const char* text) { return *core::Fixed::parse(text); }
+inline base::Fixed fixed(const char* text) { return *base::Fixed::parse(text); }
 
 // A fresh game on a virtual clock with a scripted view: nothing sleeps and
 // every wait and every line shown is recorded. The school table is built for
@@ -30,7 +30,7 @@ inline core::Fixed fixed(const char* text) { return *core::Fixed::parse(text); }
 class OutcomeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::resetState();
+        state::resetState();
         view_ = pelto::testing::ScriptedView{};
         clock_ = platform::VirtualClock{};
         platform::clearWaitMark();
@@ -39,10 +39,10 @@ protected:
         setStudents(50, 50, 50);
     }
 
-    core::Student& student(int i) { return core::state().Students[static_cast<std::size_t>(i)]; }
+    state::Student& student(int i) { return state::state().Students[static_cast<std::size_t>(i)]; }
 
-    void setStudents(core::Fixed iq, core::Fixed attitude, core::Fixed motivation) {
-        for (int i = 0; i < core::kStudentCount; ++i) {
+    void setStudents(base::Fixed iq, base::Fixed attitude, base::Fixed motivation) {
+        for (int i = 0; i < state::kStudentCount; ++i) {
             student(i).Name = "生徒" + std::to_string(i);
             student(i).IQ = iq;
             student(i).Attitude = attitude;
@@ -65,7 +65,7 @@ protected:
     platform::VirtualClock clock_;
     platform::ClockOverride useClock_{clock_};
     pelto::testing::ScriptedView view_;
-    core::ViewOverride useView_{view_};
+    state::ViewOverride useView_{view_};
 };
 
-}  // namespace pelto::outcome::testing
+}  // namespace pelto::rules::testing

@@ -5,7 +5,7 @@
 #include "base/Encoding.h"
 #include "support/TempFolder.h"
 
-namespace pelto::outcome::testing {
+namespace pelto::rules::testing {
 namespace {
 
 class PlayHistoryTest : public OutcomeFixture {
@@ -13,17 +13,17 @@ protected:
     void SetUp() override {
         OutcomeFixture::SetUp();
         clock_ = platform::VirtualClock{platform::LocalDateTime{2004, 5, 6, 7, 8, 9}};
-        core::ClassState& c = core::state().Class;
+        state::ClassState& c = state::state().Class;
         c.ClassName = "さくら組";
         c.Score = 12345;
         c.Level = 9;
         c.Days = 5;
-        core::state().LogPath = (folder_.path() / "Pelto-Log").string() + "/";
+        state::state().LogPath = (folder_.path() / "Pelto-Log").string() + "/";
     }
 
-    std::string listText() const { return platform::decodeText(folder_.read("Pelto-Log/LogList.ini")).text; }
+    std::string listText() const { return base::decodeText(folder_.read("Pelto-Log/LogList.ini")).text; }
     std::string data(const std::string& section, const char* key) const {
-        return core::ReadIni(LogDataFile(), section, key);
+        return base::ReadIni(LogDataFile(), section, key);
     }
 
     pelto::testing::TempFolder folder_;
@@ -35,10 +35,10 @@ TEST_F(PlayHistoryTest, RecordsTheListLineAndTheWholeState) {
 
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09");
 
-    EXPECT_EQ(core::state().Class.GraduationDay, "2004年05月06日 07時08分09秒");
+    EXPECT_EQ(state::state().Class.GraduationDay, "2004年05月06日 07時08分09秒");
     // The list is CP932 with CR LF, like every file of the game.
     EXPECT_EQ(folder_.read("Pelto-Log/LogList.ini"),
-              *platform::utf8ToCp932("0012345,09,さくら組,2004/05/06 07:08:09\r\n"));
+              *base::utf8ToCp932("0012345,09,さくら組,2004/05/06 07:08:09\r\n"));
     EXPECT_EQ(data("2004/05/06 07:08:09DATA", "スコア"), "12345");
     EXPECT_EQ(data("2004/05/06 07:08:09DATA", "卒業日"), "2004年05月06日 07時08分09秒");
     EXPECT_EQ(data("2004/05/06 07:08:09Number3", "名前"), "ハナコ");
@@ -52,7 +52,7 @@ TEST_F(PlayHistoryTest, SeparatorsInTheClassNameKeepTheLineAndTheRowWhole) {
     for (Case c : {Case{"1年,2組", "1年，2組"}, {"A|B組", "A｜B組"}, {"|,|", "｜，｜"}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(folder_.path() / "Pelto-Log");
-        core::state().Class.ClassName = c.name;
+        state::state().Class.ClassName = c.name;
         std::string stamp = SaveLog();
 
         std::vector<std::string> lines = ReadLogList(LogListFile());
@@ -72,32 +72,32 @@ TEST_F(PlayHistoryTest, ARankingRowLoadsItsRecordedGame) {
     SaveLog();
     const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
     student(2).Name = "次の生徒";
-    core::state().Class = core::ClassState{};
+    state::state().Class = state::ClassState{};
 
     EXPECT_EQ(LoadRecordedGame(row), "");
-    EXPECT_EQ(core::state().Class.ClassName, "さくら組");
-    EXPECT_EQ(core::state().Class.Score, core::Fixed{12345});
-    EXPECT_EQ(core::state().Class.Level, 9);
+    EXPECT_EQ(state::state().Class.ClassName, "さくら組");
+    EXPECT_EQ(state::state().Class.Score, base::Fixed{12345});
+    EXPECT_EQ(state::state().Class.Level, 9);
     EXPECT_EQ(student(2).Name, "ハナコ");
 
     std::filesystem::remove(LogDataFile());
     EXPECT_NE(LoadRecordedGame(row).find("LogData.ini"), std::string::npos);
-    EXPECT_EQ(core::state().Class.ClassName, "");
+    EXPECT_EQ(state::state().Class.ClassName, "");
     EXPECT_EQ(student(2).Name, "");
-    EXPECT_EQ(core::state().Class.Score, core::Fixed{12345}) << "from the row";
+    EXPECT_EQ(state::state().Class.Score, base::Fixed{12345}) << "from the row";
 }
 
 // Three school days and the exam day, with what the charts mark: a day
 // that lost points, a late and an absent morning, decimals, a requirement
 // that rose after the career choice.
-core::DayRecords someDays() {
-    core::DayRecords records;
+state::DayRecords someDays() {
+    state::DayRecords records;
     for (int d = 1; d <= 4; ++d) {
-        core::DayRecord day;
+        state::DayRecord day;
         day.Day = d == 4 ? 0 : d;
         day.ScoreGain = d == 2 ? -12 : 100 * d;
-        for (int i = 0; i < core::kStudentCount; ++i) {
-            core::StudentDay& s = day.Students[static_cast<std::size_t>(i)];
+        for (int i = 0; i < state::kStudentCount; ++i) {
+            state::StudentDay& s = day.Students[static_cast<std::size_t>(i)];
             s.IQ = fixed("40.1234") + 10 * d + i;
             s.Attitude = 100 + i - d;
             s.Motivation = fixed("0.5") * i;
@@ -111,20 +111,20 @@ core::DayRecords someDays() {
 }
 
 TEST_F(PlayHistoryTest, DayRecordsComeBackWithTheRecordedGame) {
-    core::state().Records = someDays();
+    state::state().Records = someDays();
     const std::string stamp = SaveLog();
     EXPECT_EQ(data(stamp + "DATA", "推移日"), "1,2,3,0");
     EXPECT_EQ(data(stamp + "DATA", "推移得点"), "100,-12,300,400");
     EXPECT_EQ(data(stamp + "DATA", "推移知能2"), "51.1234,61.1234,71.1234,81.1234");
     EXPECT_EQ(data(stamp + "DATA", "推移出席4"), "1,0,1,1");
     // After the keys the history always wrote.
-    const std::string file = platform::decodeText(folder_.read("Pelto-Log/LogData.ini")).text;
+    const std::string file = base::decodeText(folder_.read("Pelto-Log/LogData.ini")).text;
     EXPECT_LT(file.find("卒業日="), file.find("推移日="));
 
     const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
-    core::state().Records = {};
+    state::state().Records = {};
     EXPECT_EQ(LoadRecordedGame(row), "");
-    EXPECT_EQ(core::state().Records, someDays());
+    EXPECT_EQ(state::state().Records, someDays());
 }
 
 // A game recorded before the records were kept opens as it always did, with
@@ -134,12 +134,12 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     const std::string stamp = SaveLog();
     EXPECT_EQ(data(stamp + "DATA", "推移日"), "");
     const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
-    core::state().Records = someDays();
+    state::state().Records = someDays();
     EXPECT_EQ(LoadRecordedGame(row), "");
-    EXPECT_TRUE(core::state().Records.Days.empty());
-    EXPECT_EQ(core::state().Class.ClassName, "さくら組");
+    EXPECT_TRUE(state::state().Records.Days.empty());
+    EXPECT_EQ(state::state().Class.ClassName, "さくら組");
 
-    core::state().Records = someDays();
+    state::state().Records = someDays();
     clock_.advance(1);
     const std::string withDays = SaveLog();
     const std::string rowWithDays = RankingRows(ReadLogList(LogListFile())).at(1);
@@ -148,22 +148,22 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     for (Case c : {Case{"推移知能3", "1,2,3"}, {"推移態度6", "1,x,3,4"}, {"推移出席1", "1,1,2,1"},
                    {"推移得点", ""}, {"推移日", "1,2,3,0.5"}}) {
         const std::string kept = data(withDays + "DATA", c.key);
-        ASSERT_TRUE(core::WriteIni(LogDataFile(), withDays + "DATA", c.key, c.value));
-        core::state().Records = someDays();
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, c.value));
+        state::state().Records = someDays();
         std::string problem = LoadRecordedGame(rowWithDays);
         EXPECT_NE(problem.find(c.key), std::string::npos) << problem;
-        EXPECT_TRUE(core::state().Records.Days.empty()) << c.key;
-        EXPECT_EQ(core::state().Students[2].Name, "生徒2") << c.key;
-        ASSERT_TRUE(core::WriteIni(LogDataFile(), withDays + "DATA", c.key, kept));
+        EXPECT_TRUE(state::state().Records.Days.empty()) << c.key;
+        EXPECT_EQ(state::state().Students[2].Name, "生徒2") << c.key;
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, kept));
     }
 }
 
 TEST_F(PlayHistoryTest, GamesInTheSameSecondKeepTheirOwnData) {
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09");
-    core::state().Class.Score = 700;
-    core::state().Class.Level = 1;
+    state::state().Class.Score = 700;
+    state::state().Class.Level = 1;
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09 (2)");
-    core::state().Class.Score = 5;
+    state::state().Class.Score = 5;
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:09 (3)");
     clock_.advance(1);
     EXPECT_EQ(SaveLog(), "2004/05/06 07:08:10");
@@ -192,7 +192,7 @@ TEST_F(PlayHistoryTest, AppendsToAListInItsOwnEncodingAndEnding) {
 TEST_F(PlayHistoryTest, ANameWhoseCp932LooksLikeUtf8KeepsTheListReadable) {
     std::filesystem::create_directories(folder_.path() / "Pelto-Log");
     folder_.write("Pelto-Log/LogList.ini", "0000900,01,ABC,2003/01/02 03:04:05\r\n");
-    core::state().Class.ClassName = "蜿｣組";
+    state::state().Class.ClassName = "蜿｣組";
     SaveLog();
     EXPECT_EQ(ReadLogList(LogListFile()),
               (std::vector<std::string>{"0000900,01,ABC,2003/01/02 03:04:05", "0012345,09,蜿｣組,2004/05/06 07:08:09"}));
@@ -208,16 +208,16 @@ TEST_F(PlayHistoryTest, AFailedWriteIsReportedAndLosesNothing) {
 }
 
 TEST_F(PlayHistoryTest, NoHistoryFolderWritesNothing) {
-    core::state().LogPath.clear();
+    state::state().LogPath.clear();
     EXPECT_EQ(SaveLog(), "");
-    EXPECT_EQ(core::state().Class.GraduationDay, "2004年05月06日 07時08分09秒");
+    EXPECT_EQ(state::state().Class.GraduationDay, "2004年05月06日 07時08分09秒");
     EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
 TEST(ReadLogList, SkipsBlankLinesAndMissingFiles) {
     pelto::testing::TempFolder folder;
     EXPECT_TRUE(ReadLogList(folder.file("LogList.ini")).empty());
-    folder.write("LogList.ini", *platform::utf8ToCp932("0000100,01,A組,2004/01/01 00:00:00\r\n\r\n"
+    folder.write("LogList.ini", *base::utf8ToCp932("0000100,01,A組,2004/01/01 00:00:00\r\n\r\n"
                                                         "0000200,01,B組,2004/01/01 00:00:01\n"));
     EXPECT_EQ(ReadLogList(folder.file("LogList.ini")),
               (std::vector<std::string>{"0000100,01,A組,2004/01/01 00:00:00", "0000200,01,B組,2004/01/01 00:00:01"}));
@@ -271,4 +271,4 @@ TEST(Ranking, IgnoresLetterCase) {
 }
 
 }  // namespace
-}  // namespace pelto::outcome::testing
+}  // namespace pelto::rules::testing

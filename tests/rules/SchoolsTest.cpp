@@ -4,30 +4,30 @@
 
 #include <algorithm>
 
-namespace pelto::outcome::testing {
+namespace pelto::rules::testing {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
 TEST(SchoolTable, FollowsTheDifficulty) {
     struct Case { int d; int iq[5]; int attitude[5]; int motivation[5]; };
     for (Case c : {Case{0, {70, 90, 110, 130, 150}, {40, 40, 65, 120, 120}, {39, 70, 65, 128, 130}},
                    Case{1, {72, 92, 112, 132, 152}, {42, 42, 67, 120, 120}, {41, 72, 67, 130, 130}},
                    Case{2, {74, 94, 114, 134, 154}, {44, 44, 69, 120, 120}, {43, 74, 69, 130, 130}}}) {
-        core::resetState();
+        state::resetState();
         MakeSchoolTable(c.d);
-        for (int i = 0; i < core::kSchoolCount; ++i) {
-            const core::HighSchool& h = core::state().Schools[static_cast<std::size_t>(i)];
-            EXPECT_EQ(h.Name, core::SchoolNames[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < state::kSchoolCount; ++i) {
+            const state::HighSchool& h = state::state().Schools[static_cast<std::size_t>(i)];
+            EXPECT_EQ(h.Name, state::SchoolNames[static_cast<std::size_t>(i)]);
             EXPECT_EQ(h.ReqIQ, Fixed{c.iq[i]}) << "d " << c.d << " school " << i;
             EXPECT_EQ(h.ReqAttitude, Fixed{c.attitude[i]}) << "d " << c.d << " school " << i;
             EXPECT_EQ(h.ReqMotivation, Fixed{c.motivation[i]}) << "d " << c.d << " school " << i;
         }
     }
-    const core::HighSchool& top = core::state().Schools[4];
+    const state::HighSchool& top = state::state().Schools[4];
     EXPECT_EQ(top.PassBonus, 2000);
     EXPECT_EQ(top.PerfectRate, 2.5f);
-    EXPECT_EQ(core::state().Schools[0].PassBonus, 500);
+    EXPECT_EQ(state::state().Schools[0].PassBonus, 500);
 }
 
 TEST(SinroAnswer, BandsIncludeTheirUpperBound) {
@@ -56,7 +56,7 @@ TEST(SinroAnswer, MovesAttitudeAndMotivation) {
                    {"いいねぇ", kNo, 50, 53, 52}, {"楽勝だ", kYes, 50, 52, 51},
                    {"やってやる", kNo, 50, 75, 60}, {"やってやる", kNo, 100, 110, 60},
                    {"やってやる", kYes, 150, 110, 53}, {"", kNo, 50, 50, 50}}) {
-        core::Student s;
+        state::Student s;
         s.Attitude = c.attitude;
         s.Motivation = 50;
         platform::ScriptedDraws draws({c.draw, c.draw, 0.5f});
@@ -74,7 +74,7 @@ TEST(ChosenSchool, ReadsKoukouAsAWholeNumber) {
     for (Case c : {Case{"3", 3, 3}, {"4", 4, 4}, {"02", 2, 2}, {"+2", 2, 2}, {" 3", 3, 3}, {"", std::nullopt, kDefaultSchool},
                    {" ", std::nullopt, kDefaultSchool}, {"x", kDefaultSchool, kDefaultSchool}, {"5", kDefaultSchool, kDefaultSchool},
                    {"-1", kDefaultSchool, kDefaultSchool}, {"名門", kDefaultSchool, kDefaultSchool}}) {
-        core::Student s;
+        state::Student s;
         s.Koukou = c.koukou;
         EXPECT_EQ(ChosenSchool(s), c.chosen) << '"' << c.koukou << '"';
         EXPECT_EQ(SchoolIndexOf(s), c.examined) << '"' << c.koukou << '"';
@@ -85,7 +85,7 @@ using SelectSinroTest = OutcomeFixture;
 
 TEST_F(SelectSinroTest, EachStudentAnswersTheSchoolChosenForHim) {
     const char* chosen[] = {"極悪高校", "今一高校", "月並高校", "名門高校", "一流高校", "一流高校"};
-    for (int i = 0; i < core::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", chosen[i]);
+    for (int i = 0; i < state::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", chosen[i]);
     setStudents(65, 50, 50);
     std::vector<float> script(12, kYes);
     script.push_back(0.5f);
@@ -98,7 +98,7 @@ TEST_F(SelectSinroTest, EachStudentAnswersTheSchoolChosenForHim) {
     EXPECT_EQ(view_.lines("left "), std::vector<std::string>{"1"});
     EXPECT_EQ(view_.lines("push "), std::vector<std::string>{"0 押して下さい"});
     const char* answers[] = {"ふざけんな", "やってやる", "わかりました", "自信がない", "やってやる", "やってやる"};
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(student(i).Koukou, std::to_string(i == 5 ? 4 : i));
         EXPECT_EQ(view_.lines("student " + std::to_string(i) + " 進路: "), std::vector<std::string>{answers[i]});
     }
@@ -116,4 +116,4 @@ TEST_F(SelectSinroTest, EachStudentAnswersTheSchoolChosenForHim) {
 }
 
 }  // namespace
-}  // namespace pelto::outcome::testing
+}  // namespace pelto::rules::testing

@@ -36,12 +36,12 @@ TEST(Invariants, CatchEachBrokenRule) {
         std::function<void(InvariantChecker&)> breakRule;
         const char* expected;
     };
-    core::ClassState& c = core::state().Class;
-    core::Student& first = core::state().Students[0];
+    state::ClassState& c = state::state().Class;
+    state::Student& first = state::state().Students[0];
     const Case cases[] = {
         {"attitude above 200", [&](InvariantChecker& k) { first.Attitude = 250; k.studentDrawn(0); }, "態度 250"},
         {"attitude between 0 and 1",
-         [&](InvariantChecker& k) { first.Attitude = core::Fixed::fromDouble(0.5); k.studentDrawn(0); }, "態度 0.5"},
+         [&](InvariantChecker& k) { first.Attitude = base::Fixed::fromDouble(0.5); k.studentDrawn(0); }, "態度 0.5"},
         {"motivation above 150", [&](InvariantChecker& k) { first.Motivation = 151; k.studentDrawn(0); }, "意欲 151"},
         {"negative IQ", [&](InvariantChecker& k) { first.IQ = -1; k.studentDrawn(0); }, "知能 -1"},
         {"negative score", [&](InvariantChecker& k) { c.Score = -5; k.scoreDrawn(); }, "score drawn negative"},
@@ -73,14 +73,14 @@ TEST(Invariants, CatchEachBrokenRule) {
          "without being drawn"},
         {"no such school",
          [&](InvariantChecker& k) {
-             for (core::Student& s : core::state().Students) s.Koukou = '1';
-             core::state().Students[3].Koukou = '5';
+             for (state::Student& s : state::state().Students) s.Koukou = '1';
+             state::state().Students[3].Koukou = '5';
              k.finalShown();
          },
          "student 3 sat the exam for school \"5\""},
     };
     for (const Case& test : cases) {
-        core::resetState();
+        state::resetState();
         InvariantChecker checker;
         checker.newGame(7);
         test.breakRule(checker);
@@ -91,8 +91,8 @@ TEST(Invariants, CatchEachBrokenRule) {
 }
 
 TEST(Invariants, OneDropOfTimePerActivityIsFine) {
-    core::resetState();
-    core::ClassState& c = core::state().Class;
+    state::resetState();
+    state::ClassState& c = state::state().Class;
     InvariantChecker checker;
     c.MinutesLeft = 100;
     checker.commandAwaited();

@@ -60,16 +60,16 @@ TEST(Teacher, DecidesOnlyFromWhatItSees) {
         TeacherPlayer replay(difficulty);
         replay.newGame();
         std::mt19937 scramble(static_cast<unsigned>(difficulty));
-        auto any = [&](int high) { return core::Fixed(static_cast<int>(scramble() % static_cast<unsigned>(high))); };
+        auto any = [&](int high) { return base::Fixed(static_cast<int>(scramble() % static_cast<unsigned>(high))); };
         for (const RecordingTeacher::Step& step : recorder.steps) {
-            core::GameState& g = core::state();
-            for (core::Student& s : g.Students) {
+            state::GameState& g = state::state();
+            for (state::Student& s : g.Students) {
                 s.IQ = any(300);
                 s.Attitude = any(200);
                 s.Motivation = any(150);
                 s.Msg = "くたばれ";
             }
-            for (core::HighSchool& h : g.Schools) h.ReqIQ = any(300);
+            for (state::HighSchool& h : g.Schools) h.ReqIQ = any(300);
             g.Class.DaysLeft = 1 + any(7).roundToInt();
             g.Class.MinutesLeft = any(120).roundToInt();
             g.Class.Difficulty = any(3).roundToInt();

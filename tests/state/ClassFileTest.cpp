@@ -14,27 +14,27 @@
 #include <algorithm>
 #include <set>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
 struct Entry {
     std::string section, key, value;
 };
 
-core::Student& student(int i) { return core::state().Students[static_cast<std::size_t>(i)]; }
+state::Student& student(int i) { return state::state().Students[static_cast<std::size_t>(i)]; }
 
 class ClassFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { core::resetState(); }
+    void SetUp() override { state::resetState(); }
 
     // A plain class file as the editor writes it, with some entries changed
     // or added.
     std::string writeClass(const std::vector<Entry>& changes = {}, std::string_view name = "class.ini") {
         std::string path = folder_.file(name);
-        core::IniFile ini(path);
-        for (int i = 1; i <= core::kStudentCount; ++i) {
+        base::IniFile ini(path);
+        for (int i = 1; i <= state::kStudentCount; ++i) {
             std::string section = "Number" + std::to_string(i);
             for (Entry e : std::vector<Entry>{{section, "名前", "セイト" + std::to_string(i)},
                                               {section, "知能", "45"}, {section, "態度", "60"},
@@ -69,18 +69,18 @@ TEST_F(ClassFileTest, ReadsTheClassAndEveryStudent) {
     ClassLoadResult result = GetClassData(file, "");
     ASSERT_TRUE(result.ok) << result.message();
     EXPECT_EQ(result.message(), "");
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     EXPECT_EQ(c.ClassName, "さくら組");
     EXPECT_EQ(c.Days, 5);
     EXPECT_EQ(c.DayMinutes, 120);
     EXPECT_EQ(c.Difficulty, 2);
-    EXPECT_EQ(c.KochoMood, Fixed::fromUnits(472500));
+    EXPECT_EQ(c.KochoMood, base::Fixed::fromUnits(472500));
     EXPECT_EQ(c.GraduationDay, "三月");
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(student(i).Name, "セイト" + std::to_string(i + 1));
         EXPECT_EQ(student(i).IQ, 45);
         EXPECT_EQ(student(i).Attitude, 60);
-        EXPECT_EQ(student(i).Motivation, Fixed::fromUnits(505000));
+        EXPECT_EQ(student(i).Motivation, base::Fixed::fromUnits(505000));
         EXPECT_EQ(student(i).Voice, -1200);
         EXPECT_EQ(student(i).Kuse, "瞬き");
         if (i == 1) continue;
@@ -88,7 +88,7 @@ TEST_F(ClassFileTest, ReadsTheClassAndEveryStudent) {
         EXPECT_EQ(student(i).Face.Kami, 12);
         EXPECT_EQ(student(i).Face.MeY, -1);
     }
-    core::FaceParts expected;
+    state::FaceParts expected;
     expected.Rinkaku = 1;
     expected.Kami = 2;
     expected.Mayu = 3;
@@ -118,8 +118,8 @@ TEST_F(ClassFileTest, ReadsDaysAndWholeNumbersByTheGameRules) {
                    {"-5", 1, 0, "0", 0}, {"0", 1, 0, "0", 0}}) {
         std::string file = writeClass({{"DATA", "日数", c.days}, {"Number4", "目Y", c.meY}});
         ASSERT_TRUE(GetClassData(file, "").ok);
-        EXPECT_EQ(core::state().Class.Days, c.Days) << c.days;
-        EXPECT_EQ(core::state().Class.SinroDay, c.SinroDay) << c.days;
+        EXPECT_EQ(state::state().Class.Days, c.Days) << c.days;
+        EXPECT_EQ(state::state().Class.SinroDay, c.SinroDay) << c.days;
         EXPECT_EQ(student(3).Face.MeY, c.MeY) << c.meY;
     }
 }
@@ -138,13 +138,13 @@ TEST_F(ClassFileTest, WholeNumberKeysReadOnlyTheLeadingNumber) {
         EXPECT_EQ(student(1).Face.MeY, c.read) << c.value;
         EXPECT_EQ(student(1).Voice, c.read) << c.value;
         EXPECT_EQ(student(1).Goukaku, c.read) << c.value;
-        EXPECT_EQ(core::state().Class.Days, std::max(c.read, 1)) << c.value;
-        EXPECT_EQ(core::state().Class.Difficulty, c.read) << c.value;
+        EXPECT_EQ(state::state().Class.Days, std::max(c.read, 1)) << c.value;
+        EXPECT_EQ(state::state().Class.Difficulty, c.read) << c.value;
     }
 }
 
 TEST_F(ClassFileTest, MissingKeysReadEmptyOrZero) {
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         student(i).LastWord = "前のゲームの一言";
         student(i).Koukou = "3";
         student(i).Goukaku = 1;
@@ -152,7 +152,7 @@ TEST_F(ClassFileTest, MissingKeysReadEmptyOrZero) {
         student(i).Face.FrameTime = 0.03f;
     }
     ASSERT_TRUE(GetClassData(writeClass(), "").ok);
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(student(i).LastWord, "");
         EXPECT_EQ(student(i).Koukou, "");
         EXPECT_EQ(student(i).Goukaku, 0);
@@ -167,7 +167,7 @@ TEST_F(ClassFileTest, AValueThatIsNotANumberStopsReadingAndIsReported) {
     struct Case { const char* section; const char* key; const char* value; int failing; };
     for (Case c : {Case{"Number3", "態度", "abc", 2}, {"Number1", "知能", "", 0}, {"Number6", "意欲", "12abc", 5},
                    {"Number4", "知能", "1.2.3", 3}}) {
-        for (int i = 0; i < core::kStudentCount; ++i) student(i).Name = "マエノ" + std::to_string(i);
+        for (int i = 0; i < state::kStudentCount; ++i) student(i).Name = "マエノ" + std::to_string(i);
         std::string file = writeClass({{c.section, c.key, c.value}, {"DATA", "クラス", "こわれ組"}});
 
         ClassLoadResult result = GetClassData(file, "");
@@ -182,21 +182,21 @@ TEST_F(ClassFileTest, AValueThatIsNotANumberStopsReadingAndIsReported) {
         EXPECT_NE(message.find(c.value), std::string::npos) << message;
 
         // The class list shows the row as far as it was read.
-        EXPECT_EQ(core::state().Class.ClassName, "こわれ組");
+        EXPECT_EQ(state::state().Class.ClassName, "こわれ組");
         for (int i = 0; i <= c.failing; ++i) EXPECT_EQ(student(i).Name, "セイト" + std::to_string(i + 1));
-        for (int i = c.failing + 1; i < core::kStudentCount; ++i) {
+        for (int i = c.failing + 1; i < state::kStudentCount; ++i) {
             EXPECT_EQ(student(i).Name, "マエノ" + std::to_string(i)) << c.section;
         }
     }
 }
 
 TEST_F(ClassFileTest, AMissingFileIsReportedAndChangesNothing) {
-    core::state().Class.ClassName = "まえ組";
+    state::state().Class.ClassName = "まえ組";
     ClassLoadResult result = GetClassData(folder_.file("nothing.ini"), "");
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.fileMissing);
     EXPECT_NE(result.message().find("nothing.ini"), std::string::npos);
-    EXPECT_EQ(core::state().Class.ClassName, "まえ組");
+    EXPECT_EQ(state::state().Class.ClassName, "まえ組");
 }
 
 TEST_F(ClassFileTest, WritesEveryClassAndStudentSectionUnderThePrefix) {
@@ -205,7 +205,7 @@ TEST_F(ClassFileTest, WritesEveryClassAndStudentSectionUnderThePrefix) {
     const std::string prefix = "2004/05/06 07:08:09";
     ASSERT_TRUE(SetClassData(history, prefix));
 
-    std::string text = platform::decodeText(folder_.read("LogData.ini")).text;
+    std::string text = base::decodeText(folder_.read("LogData.ini")).text;
     std::size_t at = 0;
     for (std::string header : {"[2004/05/06 07:08:09DATA]", "[2004/05/06 07:08:09Number1]",
                                "[2004/05/06 07:08:09Number2]", "[2004/05/06 07:08:09Number3]",
@@ -214,7 +214,7 @@ TEST_F(ClassFileTest, WritesEveryClassAndStudentSectionUnderThePrefix) {
         at = text.find(header, at);
         EXPECT_NE(at, std::string::npos) << header;
     }
-    core::IniFile written(history);
+    base::IniFile written(history);
     EXPECT_EQ(written.get(prefix + "DATA", "保存"), "YES");
     EXPECT_EQ(written.get(prefix + "DATA", "分数"), "120");
     EXPECT_EQ(written.get(prefix + "Number6", "意欲"), "50.5");
@@ -225,7 +225,7 @@ TEST_F(ClassFileTest, AnUnwritablePrefixLeavesTheFileAsItWas) {
     std::string file = writeClass();
     std::string before = folder_.read("class.ini");
     ASSERT_TRUE(GetClassData(file, "").ok);
-    platform::CapturedReports reports;
+    base::CapturedReports reports;
     EXPECT_FALSE(SetClassData(file, "bad]prefix"));
     EXPECT_EQ(folder_.read("class.ini"), before);
     ASSERT_FALSE(reports.lines().empty());
@@ -247,11 +247,11 @@ TEST_F(ClassFileTest, RandomClassDrawsNamesValuesVoicesAndFacesInOrder) {
     std::string file = writeClass({{"DATA", "クラス", "ランダム"}, {"Number2", "知能", "not read"}});
     std::vector<float> script;
     const std::size_t listSize = randomNameList().size();
-    for (std::size_t k = 0; k < core::kStudentCount; ++k) {
+    for (std::size_t k = 0; k < state::kStudentCount; ++k) {
         script.push_back((static_cast<float>(k) + 0.5f) / static_cast<float>(listSize));
     }
-    std::vector<core::FaceParts> faces;
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    std::vector<state::FaceParts> faces;
+    for (int i = 0; i < state::kStudentCount; ++i) {
         std::vector<float> face;
         for (int d = 0; d < 14; ++d) face.push_back(static_cast<float>((i * 14 + d) * 37 % 64) / 64.0f);
         face[6] = face[7] = 0.5f;  // no glasses, no extra item: 14 draws a face
@@ -266,7 +266,7 @@ TEST_F(ClassFileTest, RandomClassDrawsNamesValuesVoicesAndFacesInOrder) {
     ClassLoadResult result = GetClassData(file, "");
     ASSERT_TRUE(result.ok) << result.message();
     EXPECT_EQ(draws.remaining(), 0u);
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         EXPECT_EQ(student(i).Name, randomNameList()[static_cast<std::size_t>(i)]);
         EXPECT_EQ(student(i).IQ, 30 + i);
         EXPECT_EQ(student(i).Attitude, 80 - i);
@@ -285,13 +285,13 @@ TEST_F(ClassFileTest, RandomClassIsNewAtEveryReading) {
         ASSERT_TRUE(GetClassData(file, "").ok);
         std::vector<std::string> names;
         std::set<std::string> distinctNames;
-        std::vector<core::FaceParts> faces;
-        for (int i = 0; i < core::kStudentCount; ++i) {
-            const core::Student& s = student(i);
+        std::vector<state::FaceParts> faces;
+        for (int i = 0; i < state::kStudentCount; ++i) {
+            const state::Student& s = student(i);
             names.push_back(s.Name);
             distinctNames.insert(s.Name);
             EXPECT_NE(std::find(randomNameList().begin(), randomNameList().end(), s.Name), randomNameList().end());
-            for (Fixed value : {s.IQ, s.Attitude, s.Motivation}) {
+            for (base::Fixed value : {s.IQ, s.Attitude, s.Motivation}) {
                 EXPECT_GE(value, 30);
                 EXPECT_LE(value, 80);
                 EXPECT_EQ(value, value.roundToInt());
@@ -309,7 +309,7 @@ TEST_F(ClassFileTest, RandomClassIsNewAtEveryReading) {
 }
 
 TEST_F(ClassFileTest, ListsTheClassFilesOfTheClassFolderInNameOrder) {
-    core::state().AppPath = folder_.path().string() + "/";
+    state::state().AppPath = folder_.path().string() + "/";
     EXPECT_TRUE(listClassFiles().empty());
     std::filesystem::create_directory(folder_.path() / "Pelto-Dat");
     for (const char* name : {"10-last.ini", "02-second.INI", "01-first.ini", "notes.txt"}) {
@@ -325,7 +325,7 @@ TEST_F(ClassFileTest, GetStudentDataAnswersTheEditorKeys) {
                              "").ok);
     struct Case { int index; const char* key; StudentValue value; };
     for (const Case& c : {Case{1, "名前", std::string("セイト2")}, {1, "癖", std::string("瞬き")},
-                          {1, "知能", Fixed{45}}, {1, "意欲", Fixed::fromUnits(505000)}, {1, "態度", Fixed{60}},
+                          {1, "知能", base::Fixed{45}}, {1, "意欲", base::Fixed::fromUnits(505000)}, {1, "態度", base::Fixed{60}},
                           {1, "音声", -1200}, {1, "輪郭", 3}, {1, "髪", 12}, {1, "目Y", -1},
                           {1, "etcx", -2}, {1, "ETCY", 0}, {1, "Etc", 0}, {1, "最後の一言", {}},
                           {1, "高校", {}}, {1, "合否", {}}, {1, "身長", {}}, {6, "名前", {}},
@@ -339,4 +339,4 @@ TEST_F(ClassFileTest, GetStudentDataAnswersTheEditorKeys) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 class GameStateTest : public ::testing::Test {
@@ -20,24 +20,24 @@ TEST_F(GameStateTest, ClampStudentKeepsValuesInBoundsInItsOrder) {
                    {"10", "0.9999", "0", "10", "0", "0"},
                    {"0", "-5", "151", "0", "0", "150"}}) {
         Student& s = student(2);
-        s.IQ = *Fixed::parse(c.iq);
-        s.Attitude = *Fixed::parse(c.attitude);
-        s.Motivation = *Fixed::parse(c.motivation);
+        s.IQ = *base::Fixed::parse(c.iq);
+        s.Attitude = *base::Fixed::parse(c.attitude);
+        s.Motivation = *base::Fixed::parse(c.motivation);
         ClampStudent(2);
-        EXPECT_EQ(s.IQ, *Fixed::parse(c.iqAfter)) << c.iq;
-        EXPECT_EQ(s.Attitude, *Fixed::parse(c.attitudeAfter)) << c.attitude;
-        EXPECT_EQ(s.Motivation, *Fixed::parse(c.motivationAfter)) << c.motivation;
+        EXPECT_EQ(s.IQ, *base::Fixed::parse(c.iqAfter)) << c.iq;
+        EXPECT_EQ(s.Attitude, *base::Fixed::parse(c.attitudeAfter)) << c.attitude;
+        EXPECT_EQ(s.Motivation, *base::Fixed::parse(c.motivationAfter)) << c.motivation;
     }
 }
 
 TEST_F(GameStateTest, TotalCountsEveryStudentPresentOrNot) {
     for (int i = 0; i < kStudentCount; ++i) {
         student(i).IQ = i;
-        student(i).Attitude = Fixed::fromUnits(5000);  // 0.5
+        student(i).Attitude = base::Fixed::fromUnits(5000);  // 0.5
         student(i).Motivation = 10;
         student(i).Present = i % 2 == 0;
     }
-    EXPECT_EQ(GetTotal(), Fixed{15 + 3 + 60});
+    EXPECT_EQ(GetTotal(), base::Fixed{15 + 3 + 60});
 }
 
 TEST_F(GameStateTest, ResetGivesAFreshProgram) {
@@ -51,4 +51,4 @@ TEST_F(GameStateTest, ResetGivesAFreshProgram) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,7 +63,7 @@ TEST_F(HostileInputTest, BrokenClassFilesLoadSanelyOrAreMarked) {
     for (int i = 0; i < 100'000; ++i) sections += "[S" + std::to_string(i) + "]\n";
     std::string bigTail;
     while (bigTail.size() < 50'000'000) bigTail += "; " + std::string(999'998, 'z') + "\n";
-    std::string cp932 = platform::utf8ToCp932(withValue(good, "クラス", "@@組")).value();
+    std::string cp932 = base::utf8ToCp932(withValue(good, "クラス", "@@組")).value();
     cp932.replace(cp932.find("@@"), 2, "\x82\xA0\x81\x20\xFF");
     const Case cases[] = {
         {"a-50mb.ini", good + bigTail, true, rowStarts("さくら組|5日")},
@@ -111,7 +111,7 @@ TEST_F(HostileInputTest, FacePartsAndOffsetsStayWithinDrawableRange) {
     std::string text = withValue(withValue(shippedClass(), "髪", "2000000000"), "目X", "-2000000000");
     text = withValue(text, "輪郭", "&HFFFFFFFF");
     folder_.write("Pelto-Dat/face.ini", text);
-    ASSERT_TRUE(core::GetClassData(classFile("face.ini"), "").ok);
+    ASSERT_TRUE(state::GetClassData(classFile("face.ini"), "").ok);
     const FaceParts& face = state().Students[0].Face;
     EXPECT_EQ(face.Kami, 9999);
     EXPECT_EQ(face.MeX, -9999);
@@ -123,22 +123,22 @@ TEST_F(HostileInputTest, MissingOrMisplacedClassFolderGivesAnEmptyList) {
     EXPECT_TRUE(LoadClass().empty());
     folder_.write("Pelto-Dat", "not a folder");
     EXPECT_TRUE(LoadClass().empty());
-    EXPECT_FALSE(core::GetClassData(classFile("08-sakura.ini"), "").ok);
+    EXPECT_FALSE(state::GetClassData(classFile("08-sakura.ini"), "").ok);
 }
 
 TEST_F(HostileInputTest, OddHistoryListsRankAndSplitWithoutLosingFields) {
     std::string commas = "0000100,01,";
     for (int i = 0; i < 1000; ++i) commas += "名,";
     commas += "2004/05/06 07:08:09";
-    outcome::LogEntry entry = outcome::SplitLogLine(commas);
+    rules::LogEntry entry = rules::SplitLogLine(commas);
     EXPECT_EQ(entry.score, "0000100");
     EXPECT_EQ(entry.stamp, "2004/05/06 07:08:09");
     EXPECT_EQ(entry.className.size(), 1000u * 4 - 1);
 
     folder_.write("LogList.ini", commas + "\r\n\r\n,,,\r\n0009999\r\n" + std::string(1'000'000, ',') + "\r\n");
-    std::vector<std::string> lines = outcome::ReadLogList(folder_.file("LogList.ini"));
+    std::vector<std::string> lines = rules::ReadLogList(folder_.file("LogList.ini"));
     ASSERT_EQ(lines.size(), 4u);
-    std::vector<std::string> rows = outcome::RankingRows(lines);
+    std::vector<std::string> rows = rules::RankingRows(lines);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1].substr(0, 2), "1|");
 }
@@ -147,7 +147,7 @@ TEST_F(HostileInputTest, AHistoryGameWithoutItsDataIsReportedNotPlayed) {
     state().LogPath = folder_.file("Pelto-Log") + "/";
     fs::create_directory(state().LogPath);
     folder_.write("Pelto-Log/LogData.ini", "[2004/05/06 07:08:09DATA]\r\nクラス=さくら組\r\n");
-    core::ClassLoadResult read = core::GetClassData(outcome::LogDataFile(), "2004/05/06 07:08:10");
+    state::ClassLoadResult read = state::GetClassData(rules::LogDataFile(), "2004/05/06 07:08:10");
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.section, "2004/05/06 07:08:10Number1");
     EXPECT_NE(read.message().find("LogData.ini"), std::string::npos);
@@ -158,10 +158,10 @@ TEST_F(HostileInputTest, AHistoryFolderThatIsAFileLosesNothingAndSaysSo) {
     state().LogPath = folder_.file("Pelto-Log") + "/";
     state().Class.ClassName = "さくら組";
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(outcome::SaveLog(), "");
+    EXPECT_EQ(rules::SaveLog(), "");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("Pelto-Log"), std::string::npos);
     EXPECT_EQ(folder_.read("Pelto-Log"), "keep me");
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

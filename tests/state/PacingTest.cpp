@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 TEST(StandardPause, FollowsTheDisplaySpeed) {
@@ -35,4 +35,4 @@ TEST(StandardPause, FollowsTheDisplaySpeed) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 // The draw that makes RandomRange(low, high) give `value`.
@@ -50,7 +50,7 @@ TEST_F(RandomFacesTest, PickRandomNamesDrawsAgainOnARepeatedName) {
 
     platform::ScriptedDraws draws({pickEntry(0), pickEntry(0), pickEntry(repeatOfFirst), pickEntry(1),
                                    pickEntry(2), pickEntry(1), pickEntry(3), pickEntry(4), pickEntry(5)});
-    std::array<std::string, core::kStudentCount> picked = PickRandomNames();
+    std::array<std::string, state::kStudentCount> picked = PickRandomNames();
     EXPECT_EQ(draws.remaining(), 0u);
     for (std::size_t i = 0; i < picked.size(); ++i) EXPECT_EQ(picked[i], names[i]) << i;
 }
@@ -58,7 +58,7 @@ TEST_F(RandomFacesTest, PickRandomNamesDrawsAgainOnARepeatedName) {
 TEST_F(RandomFacesTest, PickRandomNamesGivesSixDifferentNames) {
     for (int round = 0; round < 200; ++round) {
         clock_.advance(0.25);
-        std::array<std::string, core::kStudentCount> picked = PickRandomNames();
+        std::array<std::string, state::kStudentCount> picked = PickRandomNames();
         EXPECT_EQ(std::set<std::string>(picked.begin(), picked.end()).size(), picked.size());
     }
 }
@@ -77,7 +77,7 @@ TEST_F(RandomFacesTest, MakeRandomFaceDrawsItsFieldsInOrder) {
         script.push_back(drawFor(1, 0, 3));
         platform::ScriptedDraws draws(script);
 
-        core::FaceParts expected;
+        state::FaceParts expected;
         expected.Rinkaku = 1;
         expected.Kami = 2;
         expected.Mayu = 3;
@@ -101,7 +101,7 @@ TEST_F(RandomFacesTest, RandomFacesStayInTheirRanges) {
     platform::seedRandom(11);
     int withGlasses = 0;
     for (int i = 0; i < 5000; ++i) {
-        core::FaceParts f = MakeRandomFace();
+        state::FaceParts f = MakeRandomFace();
         for (int part : {f.Rinkaku, f.Kami, f.Mayu, f.Hana, f.Kuchi, f.Me}) {
             ASSERT_GE(part, 0);
             ASSERT_LE(part, 63);
@@ -122,4 +122,4 @@ TEST_F(RandomFacesTest, RandomFacesStayInTheirRanges) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -27,7 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ protected:
         for (int n = std::uniform_int_distribution<int>(0, 1)(random_); n > 0 && read(saved[0], &done, 1) == 1;) --n;
         close(saved[0]);
         int polls = std::uniform_int_distribution<int>(0, kMaxPolls)(random_);
-        for (int i = 0; i < polls; ++i) (void)platform::readFileBytes(file);
+        for (int i = 0; i < polls; ++i) (void)base::readFileBytes(file);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -84,7 +84,7 @@ protected:
         return names;
     }
 
-    std::string bytesOf(const fs::path& file) { return platform::readFileBytes(file).value_or("<missing>"); }
+    std::string bytesOf(const fs::path& file) { return base::readFileBytes(file).value_or("<missing>"); }
 
     testing::TempFolder folder_;
     std::minstd_rand random_{20240601};
@@ -114,7 +114,7 @@ TEST_F(SaveCrashTest, SettingsAreOldOrNew) {
     // save tidies the killed ones' temporary files away.
     setVersion(0);
     EXPECT_TRUE(SaveSettings());
-    EXPECT_EQ(ReadIni(state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_EQ(base::ReadIni(state().SettingsFile, "SYSTEM", "WAIT"), "1");
     EXPECT_TRUE(temporaryFiles(folder_.path()).empty());
     RecordProperty("KilledMidSave", midSave);
 }
@@ -134,18 +134,18 @@ TEST_F(SaveCrashTest, AClassIsOldOrNew) {
     std::set<std::string> versions;
     for (int round : {0, 1}) {
         setVersion(round);
-        ASSERT_TRUE(core::SetClassData(file, ""));
+        ASSERT_TRUE(state::SetClassData(file, ""));
         versions.insert(bytesOf(file));
     }
     int midSave = 0;
     for (int run = 0; run < kRuns; ++run) {
-        midSave += killWhileSaving([&](int round) { setVersion(round); core::SetClassData(file, ""); }, file);
+        midSave += killWhileSaving([&](int round) { setVersion(round); state::SetClassData(file, ""); }, file);
         ASSERT_EQ(versions.count(bytesOf(file)), 1u) << "run " << run;
     }
     // What a killed save left is never taken for a class.
     state().AppPath = folder_.path().string() + "/";
-    EXPECT_EQ(platform::listFiles(folder_.path(), "*.ini"), std::vector<std::string>{"20-test.ini"});
-    EXPECT_TRUE(core::GetClassData(file, "").ok);
+    EXPECT_EQ(base::listFiles(folder_.path(), "*.ini"), std::vector<std::string>{"20-test.ini"});
+    EXPECT_TRUE(state::GetClassData(file, "").ok);
     RecordProperty("KilledMidSave", midSave);
 }
 
@@ -164,18 +164,18 @@ TEST_F(SaveCrashTest, ThePlayHistoryKeepsWholeLinesOfGamesWithData) {
                 static platform::ClockOverride useClock(clock);
                 clock.advance(1);
                 state().Class.Score = run * 10 + round;
-                outcome::SaveLog();
+                rules::SaveLog();
             },
-            outcome::LogListFile());
-        const std::string list = bytesOf(outcome::LogListFile());
+            rules::LogListFile());
+        const std::string list = bytesOf(rules::LogListFile());
         if (list == "<missing>") continue;
         ASSERT_TRUE(list.ends_with("\r\n")) << "run " << run;
-        std::vector<std::string> lines = outcome::ReadLogList(outcome::LogListFile());
+        std::vector<std::string> lines = rules::ReadLogList(rules::LogListFile());
         ASSERT_GE(lines.size(), games) << "a recorded game was lost in run " << run;
         games = lines.size();
-        IniFile data(outcome::LogDataFile());
+        base::IniFile data(rules::LogDataFile());
         for (const std::string& line : lines) {
-            outcome::LogEntry entry = outcome::SplitLogLine(line);
+            rules::LogEntry entry = rules::SplitLogLine(line);
             ASSERT_EQ(entry.className, "さくら組") << line;
             ASSERT_EQ(entry.score.size(), 7u) << line;
             ASSERT_EQ(data.get(entry.stamp + "DATA", "クラス"), "さくら組") << line;
@@ -186,4 +186,4 @@ TEST_F(SaveCrashTest, ThePlayHistoryKeepsWholeLinesOfGamesWithData) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 // Counts a record's members the way aggregate initialisation sees them: the
@@ -68,7 +68,7 @@ private:
                 if constexpr (std::is_same_v<M, int Record::*>) check(record.*member, static_cast<int>(whole));
                 if constexpr (std::is_same_v<M, bool Record::*>) check(record.*member, (i + static_cast<std::size_t>(salt)) % 2 == 1);
                 if constexpr (std::is_same_v<M, float Record::*>) check(record.*member, static_cast<float>(whole) * 0.5f);
-                if constexpr (std::is_same_v<M, Fixed Record::*>) check(record.*member, Fixed::fromUnits(whole * 3 + 1));
+                if constexpr (std::is_same_v<M, base::Fixed Record::*>) check(record.*member, base::Fixed::fromUnits(whole * 3 + 1));
                 if constexpr (std::is_same_v<M, std::string Record::*>) {
                     check(record.*member, " 「" + std::string(row.key) + std::to_string(salt) + "」 ");
                 }
@@ -93,8 +93,8 @@ void fillGame(GameState& g) {
     for (int d = 0; d < 2; ++d) {
         DayRecord day{d + 1, 100 * d - 40, {}};
         for (int i = 0; i < kStudentCount; ++i) {
-            day.Students[static_cast<std::size_t>(i)] = {Fixed(60 + 10 * i + d), Fixed(90 + i + d), Fixed(70 - i - d),
-                                                         i != 2, i == 4 ? 15 : 0, Fixed(d == 1 ? 120 : 0)};
+            day.Students[static_cast<std::size_t>(i)] = {base::Fixed(60 + 10 * i + d), base::Fixed(90 + i + d), base::Fixed(70 - i - d),
+                                                         i != 2, i == 4 ? 15 : 0, base::Fixed(d == 1 ? 120 : 0)};
         }
         g.Records.Days.push_back(day);
     }
@@ -122,7 +122,7 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
     fillGame(saved);
     expectGame(saved);  // no two rows share a member
     {
-        IniFile file(folder.file("save.ini"));
+        base::IniFile file(folder.file("save.ini"));
         std::string problem;
         ASSERT_TRUE(writeSavedFields(file, saved, problem)) << problem;
         ASSERT_TRUE(file.save());
@@ -131,7 +131,7 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
     read.AppPath = "/the/program/";
     read.Students[3].Hover = true;
     std::string problem;
-    ASSERT_TRUE(readSavedFields(IniFile(folder.file("save.ini")), read, problem)) << problem;
+    ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini")), read, problem)) << problem;
     expectGame(read);
     EXPECT_EQ(read.Records, saved.Records);
     EXPECT_EQ(read.AppPath, "/the/program/");
@@ -148,12 +148,12 @@ TEST(SavedFields, ASaveWithoutDayRecordsLeavesNoneOfTheLastSavesRecords) {
     newer.Records = {};
     std::string problem;
     for (const GameState* game : {&older, &newer}) {
-        IniFile file(folder.file("save.ini"));
+        base::IniFile file(folder.file("save.ini"));
         ASSERT_TRUE(writeSavedFields(file, *game, problem)) << problem;
         ASSERT_TRUE(file.save());
     }
     GameState read = older;
-    ASSERT_TRUE(readSavedFields(IniFile(folder.file("save.ini")), read, problem)) << problem;
+    ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini")), read, problem)) << problem;
     EXPECT_TRUE(read.Records.Days.empty());
 }
 
@@ -163,11 +163,11 @@ TEST(SavedFields, ATextTooLongToComeBackIsNotWritten) {
     testing::TempFolder folder;
     GameState g;
     g.Students[4].Msg = std::string(300, 'a');
-    IniFile file(folder.file("save.ini"));
+    base::IniFile file(folder.file("save.ini"));
     std::string problem;
     EXPECT_FALSE(writeSavedFields(file, g, problem));
     EXPECT_EQ(problem, "STUDENT5 の Msg は長すぎて保存できません");
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

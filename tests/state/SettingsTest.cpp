@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 class SettingsTest : public ::testing::Test {
@@ -59,7 +59,7 @@ TEST_F(SettingsTest, TheWindowScaleIsOneTwoOrThreeAndOneForAnythingElse) {
     EXPECT_EQ(WindowScale(), 1);  // no file yet
     struct Case { const char* value; int scale; };
     for (Case c : {Case{"2", 2}, {"3", 3}, {"1", 1}, {"4", 1}, {"0", 1}, {"x", 1}, {"", 1}}) {
-        ASSERT_TRUE(WriteIni(state().SettingsFile, "SYSTEM", "SCALE", c.value));
+        ASSERT_TRUE(base::WriteIni(state().SettingsFile, "SYSTEM", "SCALE", c.value));
         EXPECT_EQ(WindowScale(), c.scale) << c.value;
     }
 }
@@ -104,4 +104,4 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenLeavesFileAndMemoryAsTheyWe
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

@@ -12,10 +12,10 @@
 #include <set>
 #include <sstream>
 
-namespace pelto::editor {
+namespace pelto::state {
 namespace {
 
-using core::Fixed;
+using base::Fixed;
 
 const std::filesystem::path kShippedFolder = std::filesystem::path(PELTO_SOURCE_DIR) / "data" / "classes";
 
@@ -29,13 +29,13 @@ const std::vector<std::string> kEditorKeys = {
     "名前", "知能", "態度", "意欲", "音声", "癖", "輪郭", "髪", "眉", "目", "鼻", "口",
     "眼鏡", "ETC", "髪Y", "眉X", "眉Y", "目X", "目Y", "鼻Y", "口Y", "眼鏡Y", "ETCX", "ETCY"};
 
-std::vector<std::string> shippedFiles() { return platform::listFiles(kShippedFolder, "*.ini"); }
+std::vector<std::string> shippedFiles() { return base::listFiles(kShippedFolder, "*.ini"); }
 
 std::string shippedPath(const std::string& name) { return (kShippedFolder / name).string(); }
 
 class ShippedClassesTest : public ::testing::Test {
 protected:
-    void SetUp() override { core::resetState(); }
+    void SetUp() override { state::resetState(); }
 
     platform::VirtualClock clock_{platform::LocalDateTime{2004, 5, 6, 7, 8, 9}};
     platform::ClockOverride useClock_{clock_};
@@ -44,9 +44,9 @@ protected:
 TEST_F(ShippedClassesTest, EveryClassIsWrittenAsTheEditorWritesIt) {
     ASSERT_EQ(shippedFiles().size(), kShippedClasses) << kShippedFolder;
     for (const std::string& name : shippedFiles()) {
-        std::optional<std::string> bytes = platform::readFileBytes(shippedPath(name));
+        std::optional<std::string> bytes = base::readFileBytes(shippedPath(name));
         ASSERT_TRUE(bytes);
-        EXPECT_TRUE(platform::utf8ToCp932(*bytes).has_value()) << name << " holds a character CP932 lacks";
+        EXPECT_TRUE(base::utf8ToCp932(*bytes).has_value()) << name << " holds a character CP932 lacks";
         std::vector<std::string> sections;
         std::vector<std::vector<std::string>> keys;
         std::istringstream lines(*bytes);
@@ -74,15 +74,15 @@ TEST_F(ShippedClassesTest, EveryClassLoadsWithPlayableValues) {
     std::vector<std::string> files = shippedFiles();
     for (std::size_t row = 0; row < files.size(); ++row) {
         const std::string& name = files[row];
-        core::ClassLoadResult result = core::GetClassData(shippedPath(name), "");
+        state::ClassLoadResult result = state::GetClassData(shippedPath(name), "");
         ASSERT_TRUE(result.ok) << result.message();
-        const core::ClassState& c = core::state().Class;
+        const state::ClassState& c = state::state().Class;
         EXPECT_GE(c.Days, 4) << name;
         EXPECT_LE(c.Days, 7) << name;
         EXPECT_EQ(c.ClassName.find('|'), std::string::npos) << name;
         EXPECT_TRUE(classNames.insert(c.ClassName).second) << name << ": " << c.ClassName;
         if (c.ClassName == "ランダム") randomRow = row + 1;
-        for (const core::Student& s : core::state().Students) {
+        for (const state::Student& s : state::state().Students) {
             EXPECT_FALSE(s.Name.empty()) << name;
             EXPECT_EQ(s.Name.find('|'), std::string::npos) << name;
             EXPECT_TRUE(s.IQ >= 0 && s.Attitude >= 0 && s.Attitude <= 200 && s.Motivation >= 0 &&
@@ -90,7 +90,7 @@ TEST_F(ShippedClassesTest, EveryClassLoadsWithPlayableValues) {
                 << name << " " << s.Name;
             EXPECT_TRUE(s.Voice >= -9000 && s.Voice <= 0) << name << " " << s.Name;
             EXPECT_TRUE(habits.contains(s.Kuse)) << name << " " << s.Name << ": " << s.Kuse;
-            const core::FaceParts& f = s.Face;
+            const state::FaceParts& f = s.Face;
             for (int part : {f.Rinkaku, f.Kami, f.Mayu, f.Me, f.Hana, f.Kuchi, f.Megane, f.Etc}) {
                 EXPECT_TRUE(part >= 0 && part <= 63) << name << " " << s.Name;
             }
@@ -106,9 +106,9 @@ TEST_F(ShippedClassesTest, EveryClassLoadsWithPlayableValues) {
 
 // The fields a class file keeps. In a random class names, values, voices and
 // faces are drawn anew at every reading.
-void expectSameClass(const core::GameState& expected, const core::GameState& actual, const std::string& what) {
-    const core::ClassState& a = expected.Class;
-    const core::ClassState& b = actual.Class;
+void expectSameClass(const state::GameState& expected, const state::GameState& actual, const std::string& what) {
+    const state::ClassState& a = expected.Class;
+    const state::ClassState& b = actual.Class;
     EXPECT_EQ(a.ClassName, b.ClassName) << what;
     EXPECT_EQ(a.Days, b.Days) << what;
     EXPECT_EQ(a.SinroDay, b.SinroDay) << what;
@@ -118,8 +118,8 @@ void expectSameClass(const core::GameState& expected, const core::GameState& act
     EXPECT_EQ(a.GraduationDay, b.GraduationDay) << what;
     bool random = a.ClassName == "ランダム";
     for (std::size_t i = 0; i < expected.Students.size(); ++i) {
-        const core::Student& s = expected.Students[i];
-        const core::Student& t = actual.Students[i];
+        const state::Student& s = expected.Students[i];
+        const state::Student& t = actual.Students[i];
         EXPECT_EQ(s.Kuse, t.Kuse) << what << i;
         EXPECT_EQ(s.LastWord, t.LastWord) << what << i;
         EXPECT_EQ(s.Koukou, t.Koukou) << what << i;
@@ -138,32 +138,32 @@ void expectSameClass(const core::GameState& expected, const core::GameState& act
 TEST_F(ShippedClassesTest, EveryClassSurvivesTheHistoryFormat) {
     testing::TempFolder folder;
     const std::string history = folder.file("LogData.ini");
-    std::vector<core::GameState> written;
+    std::vector<state::GameState> written;
     std::vector<std::string> files = shippedFiles();
     auto prefixOf = [](std::size_t row) { return "2004/05/06 07:08:" + std::to_string(10 + row); };
     for (std::size_t row = 0; row < files.size(); ++row) {
-        core::resetState();
-        ASSERT_TRUE(core::GetClassData(shippedPath(files[row]), "").ok) << files[row];
-        core::ClassState& c = core::state().Class;
+        state::resetState();
+        ASSERT_TRUE(state::GetClassData(shippedPath(files[row]), "").ok) << files[row];
+        state::ClassState& c = state::state().Class;
         c.Difficulty = static_cast<int>(row % 3);
-        c.KochoMood = Fixed::fromUnits(472512);
+        c.KochoMood = base::Fixed::fromUnits(472512);
         c.GraduationDay = "2004年05月06日 07時08分09秒";
-        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
-            core::Student& s = core::state().Students[i];
+        for (std::size_t i = 0; i < state::kStudentCount; ++i) {
+            state::Student& s = state::state().Students[i];
             s.LastWord = "また会おうね！" + std::to_string(i);
             s.Koukou = std::to_string(i % 5);
             s.Goukaku = static_cast<int>(i % 2);
         }
-        ASSERT_TRUE(core::SetClassData(history, prefixOf(row)));
-        written.push_back(core::state());
+        ASSERT_TRUE(state::SetClassData(history, prefixOf(row)));
+        written.push_back(state::state());
     }
     for (std::size_t row = 0; row < files.size(); ++row) {
-        core::resetState();
-        core::ClassLoadResult result = core::GetClassData(history, prefixOf(row));
+        state::resetState();
+        state::ClassLoadResult result = state::GetClassData(history, prefixOf(row));
         ASSERT_TRUE(result.ok) << result.message();
-        expectSameClass(written[row], core::state(), files[row] + " student ");
+        expectSameClass(written[row], state::state(), files[row] + " student ");
     }
 }
 
 }  // namespace
-}  // namespace pelto::editor
+}  // namespace pelto::state

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace pelto::core {
+namespace pelto::state {
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,7 +27,7 @@ protected:
         game.Class.DaysLeft = 3;
         game.Class.DayMinutes = 120;
         game.Class.MinutesLeft = 75;
-        game.Class.Score = *Fixed::parse("1234.5");
+        game.Class.Score = *base::Fixed::parse("1234.5");
         game.Class.Difficulty = 1;
         game.Students[2].Name = "ハナコ";
         game.Students[2].Msg = "おっす";
@@ -67,7 +67,7 @@ TEST_F(SuspendFileTest, AGameComesBackWithItsPlaceGeneratorAndLook) {
     EXPECT_EQ(saved->point, SavePoint::NextActivity);
     EXPECT_EQ(saved->game.Class.ClassName, "さくら組");
     EXPECT_EQ(saved->game.Class.MinutesLeft, 75);
-    EXPECT_EQ(saved->game.Class.Score, *Fixed::parse("1234.5"));
+    EXPECT_EQ(saved->game.Class.Score, *base::Fixed::parse("1234.5"));
     EXPECT_EQ(saved->game.Students[2].Msg, "おっす");
     EXPECT_EQ(saved->game.AppPath, folder.path().string() + "/");
     EXPECT_EQ(saved->randomState, random);
@@ -90,33 +90,33 @@ TEST_F(SuspendFileTest, AGameComesBackWithItsPlaceGeneratorAndLook) {
 TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
     struct Case {
         const char* what;
-        std::function<void(IniFile&, const fs::path& classFile)> spoil;
+        std::function<void(base::IniFile&, const fs::path& classFile)> spoil;
         const char* reason;
     };
     const Case cases[] = {
-        {"unknown version", [](IniFile& f, const fs::path&) { f.set("SAVE", "VERSION", "2"); }, "知らない形式です (VERSION=2)"},
-        {"unknown save point", [](IniFile& f, const fs::path&) { f.set("SAVE", "POINT", "NOON"); },
+        {"unknown version", [](base::IniFile& f, const fs::path&) { f.set("SAVE", "VERSION", "2"); }, "知らない形式です (VERSION=2)"},
+        {"unknown save point", [](base::IniFile& f, const fs::path&) { f.set("SAVE", "POINT", "NOON"); },
          "再開する場所 POINT=NOON が分かりません"},
-        {"missing key", [](IniFile& f, const fs::path&) { f.set("CLASS", "Score", ""); }, "CLASS の Score がありません"},
-        {"out of bounds", [](IniFile& f, const fs::path&) { f.set("CLASS", "Difficulty", "3"); },
+        {"missing key", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "Score", ""); }, "CLASS の Score がありません"},
+        {"out of bounds", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "Difficulty", "3"); },
          "CLASS の Difficulty の値 3 は使えません"},
-        {"not a number", [](IniFile& f, const fs::path&) { f.set("STUDENT3", "IQ", "12abc"); },
+        {"not a number", [](base::IniFile& f, const fs::path&) { f.set("STUDENT3", "IQ", "12abc"); },
          "STUDENT3 の IQ の値 12abc は使えません"},
-        {"text without quotes", [](IniFile& f, const fs::path&) { f.set("STUDENT3", "Name", "ハナコ"); },
+        {"text without quotes", [](base::IniFile& f, const fs::path&) { f.set("STUDENT3", "Name", "ハナコ"); },
          "STUDENT3 の Name の値 ハナコ は使えません"},
-        {"more days left than days", [](IniFile& f, const fs::path&) { f.set("CLASS", "DaysLeft", "6"); },
+        {"more days left than days", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "DaysLeft", "6"); },
          "残りの日数が日数より多くなっています"},
-        {"generator state broken", [](IniFile& f, const fs::path&) { f.set("RANDOM", "PART3", "12 x 7"); },
+        {"generator state broken", [](base::IniFile& f, const fs::path&) { f.set("RANDOM", "PART3", "12 x 7"); },
          "乱数の状態が読めません"},
-        {"generator state short", [](IniFile& f, const fs::path&) { f.set("RANDOM", "PARTS", "3"); },
+        {"generator state short", [](base::IniFile& f, const fs::path&) { f.set("RANDOM", "PARTS", "3"); },
          "乱数の状態が読めません"},
-        {"look broken", [](IniFile& f, const fs::path&) { f.set("SCREEN", "InfoPage", "9"); },
+        {"look broken", [](base::IniFile& f, const fs::path&) { f.set("SCREEN", "InfoPage", "9"); },
          "SCREEN の InfoPage が読めません"},
-        {"class file gone", [](IniFile&, const fs::path& c) { fs::remove(c); }, "クラスファイル さくら.ini がありません"},
+        {"class file gone", [](base::IniFile&, const fs::path& c) { fs::remove(c); }, "クラスファイル さくら.ini がありません"},
         {"class file changed",
-         [](IniFile&, const fs::path& c) { std::ofstream(c, std::ios::app) << "日数=7\r\n"; },
+         [](base::IniFile&, const fs::path& c) { std::ofstream(c, std::ios::app) << "日数=7\r\n"; },
          "クラスファイル さくら.ini がゲームを始めた時から変わりました"},
-        {"class file outside the folder", [](IniFile& f, const fs::path&) { f.set("GAME", "ClassFile", "\"../x.ini\""); },
+        {"class file outside the folder", [](base::IniFile& f, const fs::path&) { f.set("GAME", "ClassFile", "\"../x.ini\""); },
          "クラスファイルの名前 ../x.ini が使えません"},
     };
     for (const Case& c : cases) {
@@ -124,7 +124,7 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
         fs::path classFile = classFolder() / "さくら.ini";
         folder.write("Pelto-Dat/さくら.ini", "[DATA]\r\nクラス=さくら組\r\n");
         ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
-        IniFile file(saveFile().string());
+        base::IniFile file(saveFile().string());
         c.spoil(file, classFile);
         ASSERT_TRUE(file.save());
         std::string problem;
@@ -143,7 +143,7 @@ TEST_F(SuspendFileTest, AFailedSaveKeepsTheLastOne) {
     ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
     std::string before = folder.read("Pelto-Save.ini");
     game.Class.MinutesLeft = 50;
-    platform::CapturedReports reports;
+    base::CapturedReports reports;
     {
         testing::FileSizeLimit full(before.size() / 2);
         EXPECT_FALSE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
@@ -153,4 +153,4 @@ TEST_F(SuspendFileTest, AFailedSaveKeepsTheLastOne) {
 }
 
 }  // namespace
-}  // namespace pelto::core
+}  // namespace pelto::state

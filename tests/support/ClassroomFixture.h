@@ -21,7 +21,7 @@ namespace pelto::testing {
 // for the scroller are collected in `messages`.
 struct ClassroomFixture {
     ClassroomFixture() {
-        core::resetState();
+        state::resetState();
         pictures.load(std::string(PELTO_APP_DIR) + "/pelto-pic");
         pictures.faces().load(std::string(PELTO_APP_DIR) + "/pelto-bmp");
         screen.root().surface() = pictures["Classroom"];

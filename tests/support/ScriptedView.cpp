@@ -46,7 +46,7 @@ void ScriptedView::escapeIfPressed() {
     if (script_.empty() || script_.front().kind != Kind::Escape) return;
     script_.pop_front();
     log_.push_back("escape");
-    throw core::ExitRequested();
+    throw state::ExitRequested();
 }
 
 std::vector<std::string> ScriptedView::lines(std::string_view prefix) const {
@@ -126,7 +126,7 @@ std::string ScriptedView::WaitCommand() {
     if (script_.empty()) throw ScriptEnded();
     Answer a = take(Kind::Command, "for the next activity");
     log_.push_back("command " + a.value);
-    core::state().SelectedCommand = a.value;
+    state::state().SelectedCommand = a.value;
     return a.value;
 }
 
@@ -149,9 +149,9 @@ void ScriptedView::HideScoreBoard(bool withPanel) {
 void ScriptedView::ShowScoreBoard() { log_.push_back("show score board"); }
 
 // Counts the way the screen does, so tests see every step and every wait.
-void ScriptedView::CountScore(std::string_view label, int digits, core::Fixed from, int points) {
-    outcome::CountUpScore(label, digits, from, points,
-                          [this](std::string_view stepLabel, int stepDigits, int count, core::Fixed total) {
+void ScriptedView::CountScore(std::string_view label, int digits, base::Fixed from, int points) {
+    rules::CountUpScore(label, digits, from, points,
+                          [this](std::string_view stepLabel, int stepDigits, int count, base::Fixed total) {
                               if (!stepLabel.empty()) {
                                   boardLabel_ = stepLabel;
                                   boardDigits_ = stepDigits;
@@ -163,10 +163,10 @@ void ScriptedView::CountScore(std::string_view label, int digits, core::Fixed fr
 }
 
 std::string ScriptedView::boardText() const {
-    return boardLabel_.empty() ? "" : outcome::ScoreBoardText(boardLabel_, boardDigits_, boardCount_);
+    return boardLabel_.empty() ? "" : rules::ScoreBoardText(boardLabel_, boardDigits_, boardCount_);
 }
 
-std::string ScriptedView::totalText() const { return outcome::ScoreTotalText(scoreTotal_); }
+std::string ScriptedView::totalText() const { return rules::ScoreTotalText(scoreTotal_); }
 
 void ScriptedView::OpenEditor(const std::string& classFile) { log_.push_back("editor " + classFile); }
 
@@ -175,7 +175,7 @@ void ScriptedView::ShowHistory() { log_.push_back("history"); }
 // The switch always succeeds here: the screen changes to the other mode.
 bool ScriptedView::ToggleDisplay() {
     log_.push_back("toggle display");
-    return !core::state().Settings.FullScreen;
+    return !state::state().Settings.FullScreen;
 }
 
 bool ScriptedView::PlayWave(int slot, const std::string& file, int pitch) {
@@ -188,7 +188,7 @@ void ScriptedView::PlayMusic(const std::string& file, int) { log_.push_back("mus
 void ScriptedView::StopMusic() { log_.push_back("stop music"); }
 
 void ScriptedView::drawStudent(int f, const std::string& wkType) {
-    const core::Student& s = core::state().Students.at(static_cast<std::size_t>(f));
+    const state::Student& s = state::state().Students.at(static_cast<std::size_t>(f));
     log_.push_back("student " + std::to_string(f) + " " + wkType + ": " + s.Msg);
 }
 

@@ -28,7 +28,7 @@ struct ScriptEnded : std::runtime_error {
 //   "final"   "start screen: <rows joined by " / ">"   "hide class list"   "animation"
 //   "show score board"   "hide score board"   "hide score board, keep panel"
 //   "editor <file>"   "history"   "toggle display"   "escape"
-class ScriptedView : public core::GameView {
+class ScriptedView : public state::GameView {
 public:
     static constexpr std::string_view kCancel = "<cancel>";
 
@@ -40,7 +40,7 @@ public:
     // the script; either way they are logged.
     ScriptedView& push();
     // The player presses Escape at the next wait of any kind: that wait
-    // throws core::ExitRequested, as the window does.
+    // throws state::ExitRequested, as the window does.
     ScriptedView& escape();
     void setStrictPushes(bool strict) { strictPushes_ = strict; }
 
@@ -73,7 +73,7 @@ public:
     void StartClassroomAnimation() override;
     void HideScoreBoard(bool withPanel) override;
     void ShowScoreBoard() override;
-    void CountScore(std::string_view label, int digits, core::Fixed from, int points) override;
+    void CountScore(std::string_view label, int digits, base::Fixed from, int points) override;
     void OpenEditor(const std::string& classFile) override;
     void ShowHistory() override;
     bool ToggleDisplay() override;
@@ -106,7 +106,7 @@ private:
     std::string boardLabel_;
     int boardDigits_ = 0;
     int boardCount_ = 0;
-    core::Fixed scoreTotal_;
+    base::Fixed scoreTotal_;
     long scoreSteps_ = 0;
 };
 

@@ -8,16 +8,16 @@ namespace {
 // The panel tells a player less the harder the class, and everything on
 // the last day before the exam.
 TEST(VisibleClassroom, PanelShowsWhatTheDifficultyAllows) {
-    core::Student s;
+    state::Student s;
     s.Name = "タロウ";
-    s.IQ = core::Fixed::fromDouble(87.4);
+    s.IQ = base::Fixed::fromDouble(87.4);
     s.Attitude = 130;
     s.Motivation = 45;
     s.Present = true;
     s.Msg = "ふむふむ";
     struct Case { int difficulty; int daysLeft; const char* iq; const char* attitude; };
     for (Case c : {Case{0, 3, "87", "最良"}, {1, 3, "普通", "最良"}, {2, 3, "---", "---"}, {2, 1, "87", "最良"}}) {
-        core::ClassState cls;
+        state::ClassState cls;
         cls.Difficulty = c.difficulty;
         cls.DaysLeft = c.daysLeft;
         VisibleStudent v = showStudent(s, cls, "");
@@ -33,13 +33,13 @@ TEST(VisibleClassroom, PanelShowsWhatTheDifficultyAllows) {
 TEST(StatusReading, EveryValueLiesInTheRangeItsReadingStandsFor) {
     for (bool iqGradient : {true, false}) {
         for (int v = 0; v <= 200; ++v) {
-            std::string word = iqGradient ? core::iqWord(v) : core::attitudeWord(v);
-            ValueRange r = valuesReadAs(word, core::statusColour(v, iqGradient), iqGradient);
+            std::string word = iqGradient ? state::iqWord(v) : state::attitudeWord(v);
+            ValueRange r = valuesReadAs(word, state::statusColour(v, iqGradient), iqGradient);
             EXPECT_LE(r.low, v) << v;
             EXPECT_GE(r.high, v) << v;
         }
     }
-    using core::statusColour;
+    using state::statusColour;
     EXPECT_EQ(statusColour(62, true), StatusColour::Green);
     EXPECT_EQ(statusColour(63, true), StatusColour::Cyan);
     // Too much attitude turns dark again: the panel blends white at 120

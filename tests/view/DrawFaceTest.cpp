@@ -57,7 +57,7 @@ protected:
     }
 
     // A face drawn part by part at (20, 20) on a black 120x120 target.
-    Surface drawOnly(core::FaceParts& face, const std::string& part) {
+    Surface drawOnly(state::FaceParts& face, const std::string& part) {
         Surface target(120, 120);
         DrawFace(faces, target, 20, 20, face, 1.0, part);
         return target;
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(DrawFaceTest, EachPartComesFromItsCellAtItsPlace) {
-    core::FaceParts face;
+    state::FaceParts face;
     face.Rinkaku = 9;
     face.Kami = 17;
     face.KamiY = -2;
@@ -111,7 +111,7 @@ TEST_F(DrawFaceTest, EachPartComesFromItsCellAtItsPlace) {
 }
 
 TEST_F(DrawFaceTest, EyesAndBrowsSpreadApartAndKeep31PixelHalves) {
-    core::FaceParts face;
+    state::FaceParts face;
     face.Me = 10;
     face.MeX = 2;
     face.MeY = 1;
@@ -131,7 +131,7 @@ TEST_F(DrawFaceTest, EyesAndBrowsSpreadApartAndKeep31PixelHalves) {
 }
 
 TEST_F(DrawFaceTest, PoseRowsOutsideZeroToThreeAreClampedAndKept) {
-    core::FaceParts face;
+    state::FaceParts face;
     face.KuchiPose = 4;
     face.MePose = 7;
     face.MayuPose = -1;
@@ -144,7 +144,7 @@ TEST_F(DrawFaceTest, PoseRowsOutsideZeroToThreeAreClampedAndKept) {
 }
 
 TEST_F(DrawFaceTest, WholeFaceLayersHairOverBrowsGlassesOverEyesMouthLast) {
-    core::FaceParts face;
+    state::FaceParts face;
     face.Megane = 1;
     face.Etc = 2;
     faces.set(3, Surface(512, 512));  // a see-through nose, which would cover the rest
@@ -169,7 +169,7 @@ TEST_F(DrawFaceTest, BlackStaysTransparent) {
     Surface hair = codedPicture(1, 64);
     for (int y = 0; y < 64; ++y) hair.setPixel(10, y, platform::kBlack);
     faces.set(1, hair);
-    core::FaceParts face;
+    state::FaceParts face;
     Surface target(120, 120, 0x123456);
     DrawFace(faces, target, 20, 20, face, 1.0, "髪");
     EXPECT_EQ(target.pixel(30, 50), 0x123456u);
@@ -179,7 +179,7 @@ TEST_F(DrawFaceTest, BlackStaysTransparent) {
 TEST_F(DrawFaceTest, MissingOrSmallPictureSkipsThePartAndSaysSoOnce) {
     faces.set(1, Surface());
     faces.set(4, Surface(128, 64));
-    core::FaceParts face;
+    state::FaceParts face;
     face.Me = 2;  // column 2 lies outside a 128-pixel-wide picture
     ::testing::internal::CaptureStderr();
     Surface drawn(120, 120);
@@ -196,7 +196,7 @@ TEST_F(DrawFaceTest, MissingOrSmallPictureSkipsThePartAndSaysSoOnce) {
     face.Kami = -3;  // a broken class file's type
     faces.set(1, codedPicture(1, 64));
     Surface again(120, 120);
-    platform::CapturedReports reports;
+    base::CapturedReports reports;
     DrawFace(faces, again, 20, 20, face, 1.0, "髪");
     EXPECT_EQ(drawnPart(again, 1).colors.size(), 0u);
     ASSERT_EQ(reports.lines().size(), 1u);
@@ -204,7 +204,7 @@ TEST_F(DrawFaceTest, MissingOrSmallPictureSkipsThePartAndSaysSoOnce) {
 }
 
 TEST_F(DrawFaceTest, PartNamesMapToPicturesAndTypes) {
-    core::FaceParts face;
+    state::FaceParts face;
     face.Rinkaku = 1;
     face.Kami = 2;
     face.Mayu = 3;

@@ -13,15 +13,15 @@ namespace {
 class FaceFramesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::resetState();
+        state::resetState();
         face().Rinkaku = 5;
         face().Kuchi = 9;
     }
-    core::FaceParts& face() { return core::state().Students[2].Face; }
+    state::FaceParts& face() { return state::state().Students[2].Face; }
 
     static std::vector<int> mouthRows(const FaceFrameList& frames) {
         std::vector<int> rows;
-        for (const core::FaceParts& f : frames) rows.push_back(f.KuchiPose);
+        for (const state::FaceParts& f : frames) rows.push_back(f.KuchiPose);
         return rows;
     }
 };
@@ -32,7 +32,7 @@ TEST_F(FaceFramesTest, AngrySpeechMovesLipsAndEndsOnTheShoutingMouth) {
     ASSERT_EQ(n, 5);
     ASSERT_EQ(frames.size(), 6u);
     EXPECT_EQ(mouthRows(frames), (std::vector<int>{3, 2, 0, 1, 2, 3}));
-    for (const core::FaceParts& f : frames) {
+    for (const state::FaceParts& f : frames) {
         EXPECT_EQ(f.MePose, 1);
         EXPECT_EQ(f.MayuPose, 1);
         EXPECT_EQ(f.Rinkaku, 5);
@@ -47,7 +47,7 @@ TEST_F(FaceFramesTest, SilenceGivesOnlyThePosedFrame) {
     face().FrameTime = kLipFrameSeconds;  // left over from an earlier speech
     EXPECT_EQ(BuildExpression(2, "眠い", ""), 0);
     ASSERT_EQ(FaceFrames(2).size(), 1u);
-    const core::FaceParts& f = FaceFrames(2)[0];
+    const state::FaceParts& f = FaceFrames(2)[0];
     EXPECT_EQ(f.MePose, 2);
     EXPECT_EQ(f.MayuPose, 2);
     EXPECT_EQ(f.KuchiPose, 0);
@@ -68,7 +68,7 @@ TEST_F(FaceFramesTest, EveryWordPosesItsRowsAndOthersKeepTheFace) {
         face().MayuPose = 2;
         face().KuchiPose = 1;
         BuildExpression(2, row.word, "");
-        const core::FaceParts& f = FaceFrames(2)[0];
+        const state::FaceParts& f = FaceFrames(2)[0];
         EXPECT_EQ(f.MePose, row.me) << row.word;
         EXPECT_EQ(f.MayuPose, row.mayu) << row.word;
         EXPECT_EQ(f.KuchiPose, row.kuchi) << row.word;

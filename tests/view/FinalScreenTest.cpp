@@ -17,8 +17,8 @@ using platform::Surface;
 class FinalScreenTest : public ::testing::Test {
 protected:
     FinalScreenTest() {
-        for (int i = 0; i < core::kStudentCount; ++i) {
-            core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+        for (int i = 0; i < state::kStudentCount; ++i) {
+            state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
             s.Name = "生徒" + std::to_string(i);
             s.IQ = 80;
             s.Attitude = 90;
@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(FinalScreenTest, OnlyPassedStudentsGetTheStampOverAFace) {
-    core::state().Students[2].Goukaku = 0;
-    core::state().Students[3].Goukaku = 1;
+    state::state().Students[2].Goukaku = 0;
+    state::state().Students[3].Goukaku = 1;
     final.Main07Final(true);
 
     ASSERT_GT(fixture.pictures["PicStamp"].width(), 0);
@@ -88,10 +88,10 @@ TEST_F(FinalScreenTest, LastWordIsShownOnOneOrTwoLines) {
     for (const Case& c : cases) EXPECT_EQ(LastWordLines(c.stored), c.lines) << c.stored;
 
     // What the card shows becomes what the student says.
-    core::state().Students[4].LastWord = "ふざけんじゃねぇ;へぼ先公";
+    state::state().Students[4].LastWord = "ふざけんじゃねぇ;へぼ先公";
     final.Main07Final(false);
-    EXPECT_EQ(core::state().Students[4].Msg, "ふざけんじゃねぇ;へぼ先公!!");
-    EXPECT_EQ(core::state().Students[0].Msg, "くやしい");
+    EXPECT_EQ(state::state().Students[4].Msg, "ふざけんじゃねぇ;へぼ先公!!");
+    EXPECT_EQ(state::state().Students[0].Msg, "くやしい");
 }
 
 TEST_F(FinalScreenTest, CloseButtonFitsHowTheScreenWasOpened) {
@@ -143,12 +143,12 @@ TEST_F(FinalScreenTest, PageButtonTurnsToTheChartsAndBack) {
 // lost 500 points), every line, dot and bar stays inside its chart: the
 // paper between the charts is untouched.
 TEST_F(FinalScreenTest, ChartsKeepExtremeValuesInsideTheirFrames) {
-    core::DayRecords& records = core::state().Records;
+    state::DayRecords& records = state::state().Records;
     for (int d : {1, 2, 3, 0}) {
-        core::DayRecord day;
+        state::DayRecord day;
         day.Day = d;
         day.ScoreGain = d == 2 ? -500 : 20 * d;
-        for (core::StudentDay& s : day.Students) {
+        for (state::StudentDay& s : day.Students) {
             s.IQ = d == 3 ? 5000 : 999;
             s.Attitude = 0;
             s.Motivation = 150;
@@ -178,7 +178,7 @@ TEST_F(FinalScreenTest, ChartsKeepExtremeValuesInsideTheirFrames) {
 }
 
 TEST_F(FinalScreenTest, AGameWithoutRecordsSaysSoOnItsChartPage) {
-    core::state().Records = {};
+    state::state().Records = {};
     final.Main07Final(false);
     final.turnPage();
     EXPECT_TRUE(final.showsProgress());
@@ -191,15 +191,15 @@ TEST_F(FinalScreenTest, AGameWithoutRecordsSaysSoOnItsChartPage) {
 // it.
 TEST_F(FinalScreenTest, ShowsARecordedGameFromTheRanking) {
     testing::TempFolder folder;
-    core::state().LogPath = folder.path().string() + "/";
-    core::state().Class.ClassName = "さくら組";
-    core::state().Class.Score = 4321;
-    core::state().Class.Level = 7;
-    core::state().Students[1].LastWord = "なめんじゃねぇ;馬鹿野郎";
-    core::state().Students[1].Goukaku = 1;
-    ASSERT_NE(outcome::SaveLog(), "");
-    core::resetState();
-    core::state().LogPath = folder.path().string() + "/";
+    state::state().LogPath = folder.path().string() + "/";
+    state::state().Class.ClassName = "さくら組";
+    state::state().Class.Score = 4321;
+    state::state().Class.Level = 7;
+    state::state().Students[1].LastWord = "なめんじゃねぇ;馬鹿野郎";
+    state::state().Students[1].Goukaku = 1;
+    ASSERT_NE(rules::SaveLog(), "");
+    state::resetState();
+    state::state().LogPath = folder.path().string() + "/";
 
     HistoryScreen history{fixture.pictures["picBtnLR"]};
     fixture.screen.root().addChild(history);
@@ -211,8 +211,8 @@ TEST_F(FinalScreenTest, ShowsARecordedGameFromTheRanking) {
     EXPECT_EQ(fixture.screen.root().children().back(), &final.control());
     EXPECT_TRUE(final.closeButton(0).visible());
     EXPECT_FALSE(final.closeButton(1).visible());
-    EXPECT_EQ(core::state().Class.Level, 7);
-    EXPECT_EQ(core::state().Students[1].Msg, "なめんじゃねぇ;馬鹿野郎!!");
+    EXPECT_EQ(state::state().Class.Level, 7);
+    EXPECT_EQ(state::state().Students[1].Msg, "なめんじゃねぇ;馬鹿野郎!!");
     EXPECT_DOUBLE_EQ(stampShare(1), 1.0);
 
     fixture.window.click(600, 568);

@@ -42,10 +42,10 @@ TEST_F(InfoPanelTest, ClicksLeafThroughThePagesAndBack) {
 }
 
 TEST_F(InfoPanelTest, ReferencePageShowsTheRequirements) {
-    core::HighSchool& school = core::state().Schools[3];
+    state::HighSchool& school = state::state().Schools[3];
     school.ReqIQ = 61;
     school.ReqAttitude = 7;
-    school.ReqMotivation = core::Fixed::fromUnits(295000);  // 29.5 rounds to the even 30
+    school.ReqMotivation = base::Fixed::fromUnits(295000);  // 29.5 rounds to the even 30
     panel.WriteStatusLeft(1);
     const Surface& digits = fixture.pictures["PicDigits"];
     const Surface& s = panel.control().surface();

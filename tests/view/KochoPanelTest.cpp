@@ -18,11 +18,11 @@ using platform::Surface;
 
 TEST(KochoFaceRules, HeadFollowsTheMood) {
     const struct {
-        core::Fixed mood;
+        base::Fixed mood;
         int head;
     } cases[] = {
-        {-20, 1}, {10, 1}, {core::Fixed::fromUnits(100001), 2}, {40, 2}, {core::Fixed::fromUnits(405000), 0},
-        {80, 0},  {90, 3}, {95, 4},                              {99, 4}, {core::Fixed::fromUnits(995000), 5},
+        {-20, 1}, {10, 1}, {base::Fixed::fromUnits(100001), 2}, {40, 2}, {base::Fixed::fromUnits(405000), 0},
+        {80, 0},  {90, 3}, {95, 4},                              {99, 4}, {base::Fixed::fromUnits(995000), 5},
         {100, 5}, {130, 5},
     };
     for (const auto& c : cases) EXPECT_EQ(kochoHeadCell(c.mood), c.head) << c.mood.toString();
@@ -64,8 +64,8 @@ protected:
         sounds.write("宜しく頼むよ.wav", "");
         fixture.sound.InitSound(sounds.path().string(), 30);
         fixture.clock.setRecording(true);
-        core::state().KochoPresent = true;
-        core::state().Class.KochoMood = 50;
+        state::state().KochoPresent = true;
+        state::state().Class.KochoMood = 50;
     }
 
     // The cell of a row of "PicJyuFace" (k = 0..count-1, 64 wide, h high at
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(KochoPanelTest, AtRestOneFrameNothingSaid) {
     const Surface scrolled = scroller.control().GetMainHdc();
-    core::state().Class.KochoMood = 95;
+    state::state().Class.KochoMood = 95;
     panel.WriteKochoMessage("");
     EXPECT_TRUE(fixture.clock.sleeps().empty());
     EXPECT_TRUE(fixture.sound.log().empty());
@@ -154,7 +154,7 @@ TEST_F(KochoPanelTest, SkipSpeaksTheLineButOnlyMovesTheMouthOnce) {
 }
 
 TEST_F(KochoPanelTest, AbsentPrincipalLeavesTheEmptyDesk) {
-    core::state().KochoPresent = false;
+    state::state().KochoPresent = false;
     panel.WriteKochoMessage("宜しく頼むよ");
     EXPECT_EQ(voiceFrames(), 0);
     const Surface& desks = fixture.pictures["PicKocho"];
@@ -170,7 +170,7 @@ TEST_F(KochoPanelTest, AbsentPrincipalLeavesTheEmptyDesk) {
 }
 
 TEST_F(KochoPanelTest, TabsSwitchPages) {
-    core::state().Schools[2].ReqIQ = 57;
+    state::state().Schools[2].ReqIQ = 57;
     auto clickTab = [&](int k) {
         fixture.window.click(672 + 40 * k + 20, 416 + 152 + 12);
         fixture.screen.pump();

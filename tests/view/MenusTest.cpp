@@ -94,7 +94,7 @@ TEST_F(MenusTest, DayMenuClickDuringASubMenuCancelsItAndChoosesTheActivity) {
     f.window.setIdleHandler([&] { clickOn(f.window, bar.button(4)); });
     EXPECT_EQ(menu.MakeSubMenu("方法", four, true), -1);
 
-    EXPECT_EQ(core::state().SelectedCommand, "テスト");
+    EXPECT_EQ(state::state().SelectedCommand, "テスト");
     EXPECT_EQ(f.selection.SelectedStudent, "-1");
     EXPECT_TRUE(played(f.sound, "SE-SWITCH.wav"));
     EXPECT_EQ(bar.button(4).tooltip(), "テスト(個人10分・全員40分)［F5］");
@@ -111,24 +111,24 @@ TEST_F(MenusTest, DayMenuTooltipsNameTheirKeys) {
 
 TEST_F(MenusTest, FunctionKeysTakeTheActivitiesOnlyWhileTheBarIsShown) {
     EXPECT_FALSE(bar.pickByKey(platform::Key::F1));
-    EXPECT_EQ(core::state().SelectedCommand, "");
+    EXPECT_EQ(state::state().SelectedCommand, "");
 
     bar.show(true);
     const std::pair<int, const char*> keys[] = {
         {platform::Key::F1, "授業"}, {platform::Key::F1 + 3, "プリント"}, {platform::Key::F1 + 7, "その他"}};
     for (const auto& [key, word] : keys) {
         EXPECT_TRUE(bar.pickByKey(key)) << word;
-        EXPECT_EQ(core::state().SelectedCommand, word);
+        EXPECT_EQ(state::state().SelectedCommand, word);
     }
     EXPECT_TRUE(played(f.sound, "SE-SWITCH.wav"));
-    core::state().SelectedCommand.clear();
+    state::state().SelectedCommand.clear();
     for (int key : {platform::Key::F1 + 8, platform::Key::F1 - 1, int{'1'}}) EXPECT_FALSE(bar.pickByKey(key)) << key;
-    EXPECT_EQ(core::state().SelectedCommand, "");
+    EXPECT_EQ(state::state().SelectedCommand, "");
 
     // During a sub-menu's wait an activity key ends it as cancelled.
     f.window.setIdleHandler([&] { bar.pickByKey(platform::Key::F1 + 2); });
     EXPECT_EQ(menu.MakeSubMenu("方法", four, true), -1);
-    EXPECT_EQ(core::state().SelectedCommand, "語る");
+    EXPECT_EQ(state::state().SelectedCommand, "語る");
 }
 
 // The keys pressed while the menu waits, in order, and what it returns: a

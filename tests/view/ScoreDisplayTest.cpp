@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(ScoreDisplayTest, NegativeMinutesShowAMinusSignBeforeTheDigits) {
-    core::ClassState& c = core::state().Class;
+    state::ClassState& c = state::state().Class;
     c.MinutesLeft = -15;
     c.ClockHours = 0;  // as the game view sets them from MinutesLeft
     c.ClockMinutes = -15;
@@ -52,9 +52,9 @@ TEST_F(ScoreDisplayTest, NegativeMinutesShowAMinusSignBeforeTheDigits) {
 }
 
 TEST_F(ScoreDisplayTest, DayIconOfTheDaysLeftIsOnTop) {
-    core::state().Class.DaysLeft = 5;
+    state::state().Class.DaysLeft = 5;
     score.drawDayStatus();
-    core::state().Class.DaysLeft = 3;
+    state::state().Class.DaysLeft = 3;
     score.drawDayStatus();
 
     const Surface& frame = f.screen.compose();
@@ -62,7 +62,7 @@ TEST_F(ScoreDisplayTest, DayIconOfTheDaysLeftIsOnTop) {
     EXPECT_EQ(differingPixels(frame, 440 + 108, 360 + 4, icons, 3 * 35, 0, 35, 39), 0);
     EXPECT_NE(differingPixels(frame, 440 + 108, 360 + 4, icons, 5 * 35, 0, 35, 39), 0);
 
-    core::state().Class.DaysLeft = 12;
+    state::state().Class.DaysLeft = 12;
     score.drawDayStatus();
     EXPECT_EQ(differingPixels(f.screen.compose(), 440 + 108, 360 + 4, icons, 2 * 35, 39, 35, 39), 0);
 }
@@ -83,7 +83,7 @@ TEST_F(ScoreDisplayTest, CountingEndsWithTheCountOnTheBoardAndTheTotalBeside) {
     };
     for (const Case& c : cases) {
         score.ShowScoreBoard();
-        score.CountScore(c.label, c.digits, core::Fixed(c.from), c.points);
+        score.CountScore(c.label, c.digits, base::Fixed(c.from), c.points);
 
         Surface board(424, 48);
         WriteBoard(f.pictures, board, 2, 0, c.boardText);
@@ -100,7 +100,7 @@ TEST_F(ScoreDisplayTest, CountingEndsWithTheCountOnTheBoardAndTheTotalBeside) {
     EXPECT_FALSE(score.board().visible());
     EXPECT_TRUE(score.rightScore().visible());
     score.ShowScoreBoard();
-    score.CountScore({}, 0, core::Fixed(812), 3);
+    score.CountScore({}, 0, base::Fixed(812), 3);
     EXPECT_EQ(differingPixels(score.board().surface(), 0, 0, Surface(424, 48), 0, 0, 424, 48), 0);
     Surface total(352, 48);
     WriteBoard(f.pictures, total, 10, 0, "総得点0000815点");

@@ -27,31 +27,31 @@ namespace fs = std::filesystem;
 class StartListsTest : public ::testing::Test {
 protected:
     StartListsTest() {
-        core::resetState();
-        core::state().AppPath = folder.path().string() + "/";
-        core::state().LogPath = core::state().AppPath + "Pelto-Log/";
+        state::resetState();
+        state::state().AppPath = folder.path().string() + "/";
+        state::state().LogPath = state::state().AppPath + "Pelto-Log/";
         fs::create_directories(folder.path() / "Pelto-Dat");
         fs::create_directories(folder.path() / "Pelto-Log");
         for (const auto& entry : fs::directory_iterator(fs::path(PELTO_SOURCE_DIR) / "data" / "classes")) {
             fs::copy_file(entry.path(), folder.path() / "Pelto-Dat" / entry.path().filename());
         }
         std::string broken = folder.file("Pelto-Dat/11-broken.ini");
-        core::WriteIni(broken, "DATA", "クラス", "こわれ組");
-        core::WriteIni(broken, "DATA", "日数", "5");
+        base::WriteIni(broken, "DATA", "クラス", "こわれ組");
+        base::WriteIni(broken, "DATA", "日数", "5");
         for (int i = 1; i <= 6; ++i) {
             std::string section = "Number" + std::to_string(i);
-            core::WriteIni(broken, section, "名前", "生徒" + std::to_string(i));
-            core::WriteIni(broken, section, "知能", i == 2 ? "かしこい" : "50");
-            core::WriteIni(broken, section, "態度", "50");
-            core::WriteIni(broken, section, "意欲", "50");
+            base::WriteIni(broken, section, "名前", "生徒" + std::to_string(i));
+            base::WriteIni(broken, section, "知能", i == 2 ? "かしこい" : "50");
+            base::WriteIni(broken, section, "態度", "50");
+            base::WriteIni(broken, section, "意欲", "50");
         }
         screen.setEscapeQuits(false);
         screen.root().addChild(panel);
         screen.root().addChild(history);
         panel.place(platform::rectAt(20, 300, 760, 280));
         panel.ShowMessage = [this](const std::string& m) { messages.push_back(m); };
-        panel.StartClass = [this] { started.push_back(core::SelectedClass()->file); };
-        panel.EditClass = [this] { edited.push_back(core::SelectedClass()->file); };
+        panel.StartClass = [this] { started.push_back(state::SelectedClass()->file); };
+        panel.EditClass = [this] { edited.push_back(state::SelectedClass()->file); };
         panel.EditEnabled = [this](bool on) { editEnabled = on; };
     }
 
@@ -85,7 +85,7 @@ TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
     // The first row is selected as filled, in the list and for the start
     // menu alike: "開　　始" starts it without a click.
     EXPECT_EQ(panel.grid().ListIndex(), 1);
-    EXPECT_EQ(core::SelectedRow(), 1);
+    EXPECT_EQ(state::SelectedRow(), 1);
     EXPECT_FALSE(editEnabled);
     panel.requestStart();
     EXPECT_EQ(started, std::vector<std::string>{"01-hidamari.ini"});
@@ -109,7 +109,7 @@ TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
     panel.grid().setStartLine(11);
     panel.grid().iRefresh();
     clickClassRow(11 - panel.grid().StartLine() + 1);
-    EXPECT_EQ(core::SelectedClass()->file, "11-broken.ini");
+    EXPECT_EQ(state::SelectedClass()->file, "11-broken.ini");
     EXPECT_TRUE(editEnabled);
     pickMenuEntry(1);
     panel.requestStart();
@@ -133,11 +133,11 @@ TEST_F(StartListsTest, ClassListKeepsItsRowsOnInsertAndDelete) {
 TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     EXPECT_FALSE(history.LoadLogList());
     EXPECT_FALSE(history.visible());
-    std::ofstream(core::state().LogPath + "LogList.ini")
+    std::ofstream(state::state().LogPath + "LogList.ini")
         << "0000900,03,ひだまり組,2004/05/01 10:00:00\r\n"
         << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
         << "0005000,08,もみじ組,2004/05/03 10:00:00\r\n";
-    core::WriteIni(core::state().LogPath + "LogData.ini", "2004/05/02 10:00:00DATA", "クラス", "さくら組");
+    base::WriteIni(state::state().LogPath + "LogData.ini", "2004/05/02 10:00:00DATA", "クラス", "さくら組");
     ASSERT_TRUE(history.LoadLogList());
     EXPECT_TRUE(history.visible());
     widgets::UCProp& grid = history.grid();
@@ -149,11 +149,11 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     // The list is 776 pixels wide: 490 left for the two weighted columns.
     EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 80, 12}));
 
-    for (core::Student& s : core::state().Students) s.Name = "前の生徒";  // the game played before
+    for (state::Student& s : state::state().Students) s.Name = "前の生徒";  // the game played before
     int finals = 0;
     history.ShowFinalScreen = [&] { ++finals; };
     const platform::Control& list = grid.listSurface();
-    platform::CapturedReports reports;
+    base::CapturedReports reports;
     for (int line : {0, 1}) {  // the header does nothing; row 2 opens its game
         int x = list.screenX() + 100;
         int y = list.screenY() + line * 30 + 15;
@@ -164,23 +164,23 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     }
     EXPECT_EQ(finals, 1);
     EXPECT_NE(reports.text().find("LogData.ini"), std::string::npos) << "its students cannot be read";
-    EXPECT_EQ(core::state().Class.ClassName, "さくら組");
-    EXPECT_EQ(core::state().Class.Score, core::Fixed(12000));
-    EXPECT_EQ(core::state().Class.Level, 12);
+    EXPECT_EQ(state::state().Class.ClassName, "さくら組");
+    EXPECT_EQ(state::state().Class.Score, base::Fixed(12000));
+    EXPECT_EQ(state::state().Class.Level, 12);
     // Its students' data is missing: empty, not the last game's students.
-    for (const core::Student& s : core::state().Students) EXPECT_EQ(s.Name, "");
+    for (const state::Student& s : state::state().Students) EXPECT_EQ(s.Name, "");
 
     // Without the data file, nothing of the game opened before stays either.
-    core::state().Students[2].Name = "前の生徒";
-    std::filesystem::remove(core::state().LogPath + "LogData.ini");
+    state::state().Students[2].Name = "前の生徒";
+    std::filesystem::remove(state::state().LogPath + "LogData.ini");
     const std::size_t reported = reports.lines().size();
     history.openRecordedGame(3);
     ASSERT_GT(reports.lines().size(), reported);
     EXPECT_NE(reports.lines().back().find("LogData.ini"), std::string::npos);
     EXPECT_EQ(finals, 2);
-    EXPECT_EQ(core::state().Class.ClassName, "");
-    EXPECT_EQ(core::state().Students[2].Name, "");
-    EXPECT_EQ(core::state().Class.Score, core::Fixed(5000));
+    EXPECT_EQ(state::state().Class.ClassName, "");
+    EXPECT_EQ(state::state().Students[2].Name, "");
+    EXPECT_EQ(state::state().Class.Score, base::Fixed(5000));
 
     bool closed = false;
     history.Closed = [&] { closed = true; };
@@ -192,7 +192,7 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
 }
 
 TEST_F(StartListsTest, HistoryOpensAGameByKeyboard) {
-    std::ofstream(core::state().LogPath + "LogList.ini")
+    std::ofstream(state::state().LogPath + "LogList.ini")
         << "0000900,03,ひだまり組,2004/05/01 10:00:00\r\n"
         << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
         << "0005000,08,もみじ組,2004/05/03 10:00:00\r\n";
@@ -209,11 +209,11 @@ TEST_F(StartListsTest, HistoryOpensAGameByKeyboard) {
     }
     int finals = 0;
     history.ShowFinalScreen = [&] { ++finals; };
-    platform::CapturedReports reports;  // the game's data file is missing
+    base::CapturedReports reports;  // the game's data file is missing
     EXPECT_TRUE(history.pickByKey(Enter));
     EXPECT_NE(reports.text().find("LogData.ini"), std::string::npos);
     EXPECT_EQ(finals, 1);
-    EXPECT_EQ(core::state().Class.Score, core::Fixed(5000)) << "もみじ組, the third row";
+    EXPECT_EQ(state::state().Class.Score, base::Fixed(5000)) << "もみじ組, the third row";
     EXPECT_FALSE(history.pickByKey('1'));
 
     bool closed = false;

@@ -21,7 +21,7 @@ struct ChoiceCase {
 class StudentChoiceTest : public ::testing::Test {
 protected:
     StudentChoiceTest() {
-        for (core::Student& s : core::state().Students) s.Present = true;
+        for (state::Student& s : state::state().Students) s.Present = true;
         for (int i = 0; i < StudentDesks::kCount; ++i) desks.draw(i, "");
     }
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(StudentChoiceTest, ALeftClickPicksTheStudentAnythingElseCancels) {
     // A balloon of student 4 is showing over its desk.
-    core::state().Students[4].Msg = "あら";
+    state::state().Students[4].Msg = "あら";
     desks.draw(4, "");
     ASSERT_TRUE(desks.balloon(4).visible());
 
@@ -78,7 +78,7 @@ TEST_F(StudentChoiceTest, TheTitleGoesToTheMessagesAndNoPanelStaysHighlighted) {
             fx.window.mouseMove(24 + 128 * 3 + 60, 300);
             return;
         }
-        EXPECT_TRUE(core::state().Students[3].Hover);
+        EXPECT_TRUE(state::state().Students[3].Hover);
         fx.window.click(605 + 90, 25 + 16);
     });
     EXPECT_EQ(choice.ChooseStudent(""), -1);
@@ -87,7 +87,7 @@ TEST_F(StudentChoiceTest, TheTitleGoesToTheMessagesAndNoPanelStaysHighlighted) {
 
     const std::vector<std::string> titles = {"生徒を選択して下さい", "誰と面接しますか?"};
     EXPECT_EQ(fx.messages, titles);
-    for (const core::Student& s : core::state().Students) EXPECT_FALSE(s.Hover);
+    for (const state::Student& s : state::state().Students) EXPECT_FALSE(s.Hover);
 }
 
 // Keys pressed in order while the choice waits: 1..6 are the students from

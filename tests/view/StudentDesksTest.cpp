@@ -52,8 +52,8 @@ protected:
     StudentDesksTest() {
         platform::clearWaitMark();
         fx.sound.InitSound(voices.path().string(), 30);
-        for (int i = 0; i < core::kStudentCount; ++i) {
-            core::Student& s = student(i);
+        for (int i = 0; i < state::kStudentCount; ++i) {
+            state::Student& s = student(i);
             s.Name = "生徒" + std::to_string(i);
             s.Present = true;
             s.IQ = 60;
@@ -62,10 +62,10 @@ protected:
         }
     }
 
-    static core::Student& student(int i) { return core::state().Students[static_cast<std::size_t>(i)]; }
+    static state::Student& student(int i) { return state::state().Students[static_cast<std::size_t>(i)]; }
     void recording(const std::string& phrase) { std::ofstream(voices.file(phrase + ".wav")) << "RIFF"; }
     void drawAll() {
-        for (int i = 0; i < core::kStudentCount; ++i) desks.draw(i, "");
+        for (int i = 0; i < state::kStudentCount; ++i) desks.draw(i, "");
     }
 
     testing::ClassroomFixture fx;
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(StudentDesksTest, ANewPhraseIsSpokenAndAnimatedOnceUntilTheBalloonIsCleared) {
-    core::Student& s = student(2);
+    state::Student& s = student(2);
     s.Attitude = 20;  // "はい" comes out rough: "なんだよ"
     s.Voice = -3000;
     s.Msg = "はい";
@@ -161,7 +161,7 @@ TEST_F(StudentDesksTest, TheBalloonBreaksLongPhrasesAndSizesItsFontByTheFirstLin
     EXPECT_FALSE(desks.balloon(3).hitTest(60, 66));
     EXPECT_TRUE(desks.balloon(3).hitTest(84, 66));
     for (const BalloonCase& c : cases) {
-        core::Student& s = student(3);
+        state::Student& s = student(3);
         s.Msg = c.msg;
         s.MsgShown.clear();
         s.Attitude = c.attitude;
@@ -188,7 +188,7 @@ TEST_F(StudentDesksTest, TheBalloonBreaksLongPhrasesAndSizesItsFontByTheFirstLin
 // balloon's outline but off the body's plain light fill (on its rim, in the
 // tail) the drawn balloon is exactly the empty one.
 TEST_F(StudentDesksTest, EveryPhraseFitsInsideTheBalloonBody) {
-    core::Student& s = student(3);
+    state::Student& s = student(3);
     const platform::Control& balloon = desks.balloon(3);
     const Surface& picture = fx.pictures["PicFuki"];
     Surface empty(balloon.width(), balloon.height());
@@ -200,7 +200,7 @@ TEST_F(StudentDesksTest, EveryPhraseFitsInsideTheBalloonBody) {
         // An attitude at which the student says this very line.
         int attitude = -1;
         for (int a = 0; a <= 200 && attitude < 0; ++a) {
-            if (lessons::PhraseVariant(line, core::Fixed(a)) == line) attitude = a;
+            if (lessons::PhraseVariant(line, base::Fixed(a)) == line) attitude = a;
         }
         ASSERT_GE(attitude, 0) << line;
         s.Msg = line;
@@ -237,8 +237,8 @@ TEST_F(StudentDesksTest, HarderClassesHideTheValuesUntilTheLastDay) {
     const Rect iqRow = rectAt(0, 32, 120, 24);
     const Rect attitudeRow = rectAt(0, 56, 120, 24);
     for (const DifficultyCase& c : cases) {
-        core::state().Class.Difficulty = c.difficulty;
-        core::state().Class.DaysLeft = c.daysLeft;
+        state::state().Class.Difficulty = c.difficulty;
+        state::state().Class.DaysLeft = c.daysLeft;
         // A weak student and a strong one: the rows differ only if shown.
         student(0).IQ = 10;
         student(0).Attitude = 10;
@@ -258,9 +258,9 @@ TEST_F(StudentDesksTest, HoveringWhileChoosingRedrawsOnlyThePanelsThatChange) {
     student(2).Hover = true;
     drawAll();
     // Renamed after drawing: a panel that is redrawn shows the new name.
-    for (int i = 0; i < core::kStudentCount; ++i) student(i).Name = "変更";
+    for (int i = 0; i < state::kStudentCount; ++i) student(i).Name = "変更";
     std::vector<Surface> before;
-    for (int i = 0; i < core::kStudentCount; ++i) before.push_back(desks.panel(i).surface());
+    for (int i = 0; i < state::kStudentCount; ++i) before.push_back(desks.panel(i).surface());
 
     fx.selection.SelectingStudent = true;
     fx.window.mouseMove(24 + 128 * 3 + 60, 300);
@@ -268,7 +268,7 @@ TEST_F(StudentDesksTest, HoveringWhileChoosingRedrawsOnlyThePanelsThatChange) {
 
     EXPECT_FALSE(student(2).Hover);
     EXPECT_TRUE(student(3).Hover);
-    for (int i = 0; i < core::kStudentCount; ++i) {
+    for (int i = 0; i < state::kStudentCount; ++i) {
         bool redrawn = !(desks.panel(i).surface() == before[static_cast<std::size_t>(i)]);
         EXPECT_EQ(redrawn, i == 2 || i == 3) << "panel " << i;
     }
@@ -309,7 +309,7 @@ TEST_F(StudentDesksTest, TheIdleTickDrawsItsChancesInOrderAndPosesTheFace) {
     };
     recording("はい");
     for (const IdleCase& c : cases) {
-        core::Student& s = student(3);
+        state::Student& s = student(3);
         s.Present = c.present;
         s.Msg = c.msg;
         s.Kuse = c.kuse;

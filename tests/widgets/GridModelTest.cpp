@@ -162,17 +162,17 @@ TEST(GridRowText, TagsAreFiveCharactersWhateverTheirBytes) {
     };
     for (Case c : {Case{"{&ab}a|{#xy}b|c", "a|b|c"}, {"{%名前}花子", "花子"}, {"名{&0}前花{", "名花{"},
                    {"ab{#x", "ab"}, {"{{&12}x", "{x"}, {"\xE3{&12}x", "\xE3x"}, {"{&\xE3\x81}x", "x"}}) {
-        EXPECT_EQ(core::stripTags(c.row), c.plain) << c.row;
+        EXPECT_EQ(base::stripTags(c.row), c.plain) << c.row;
     }
 }
 
 // Found by the grid fuzz target: a colour text far beyond any colour
 // overflowed the conversion to a whole number.
 TEST(GridRowText, ColourTextsOfAnySizeGiveAColour) {
-    EXPECT_EQ(core::colorFromText("&H0000FF"), 0xFF0000u);
-    EXPECT_EQ(core::colorFromText("000002000000000000000000000"), 0u);
-    EXPECT_EQ(core::colorFromText("&HFFFFFFFFFFFFFFFFFF"), 0u);
-    EXPECT_EQ(core::colorFromText("-1"), 0xFFFFFFu);
+    EXPECT_EQ(base::colorFromText("&H0000FF"), 0xFF0000u);
+    EXPECT_EQ(base::colorFromText("000002000000000000000000000"), 0u);
+    EXPECT_EQ(base::colorFromText("&HFFFFFFFFFFFFFFFFFF"), 0u);
+    EXPECT_EQ(base::colorFromText("-1"), 0xFFFFFFu);
 }
 
 TEST_F(GridModelTest, LimitsHoldCommittedTextsWithinBounds) {
@@ -236,10 +236,10 @@ TEST_F(GridModelTest, IniFilesKeepEveryWellFormedRow) {
     grid.AddItem("", -1, false);  // an empty row made with Insert
     grid.MakeUCProp(" Number1 | 名前 |名前|  花子 ", "", "", "", "");
     grid.SaveIni(file);
-    EXPECT_EQ(core::ReadIni(file, "Number1", "癖"), "3");
-    EXPECT_EQ(core::ReadIni(file, "Number1", "名前"), "花子");
+    EXPECT_EQ(base::ReadIni(file, "Number1", "癖"), "3");
+    EXPECT_EQ(base::ReadIni(file, "Number1", "名前"), "花子");
 
-    core::WriteIni(file, "Number1", "名前", "太郎");
+    base::WriteIni(file, "Number1", "名前", "太郎");
     grid.LoadIni();
     EXPECT_EQ(rowsOf(grid), (std::vector<std::string>{"Number1|癖|癖|3", "", " Number1 | 名前 |名前|太郎"}));
 
@@ -262,7 +262,7 @@ TEST(GridModelText, GetMojiLongReadsTheNumberAfterTheKey) {
                    {"W=1", "Ｗ=", 1, -1}}) {
         EXPECT_EQ(GridModel::GetMojiLong(c.text, c.key, c.length), c.expected) << c.text << " " << c.key;
     }
-    EXPECT_EQ(core::toHalfWidth("Ａｂ１！～　あｱ"), "Ab1!~ あｱ");
+    EXPECT_EQ(base::toHalfWidth("Ａｂ１！～　あｱ"), "Ab1!~ あｱ");
 }
 
 }  // namespace

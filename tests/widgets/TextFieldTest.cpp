@@ -150,7 +150,7 @@ TEST(TextFieldTest, TypedTextKeepsTheLimitAndDropsLineBreaksAndBars) {
         f.insert(c.typed);
         EXPECT_EQ(f.text(), c.want) << c.name;
         EXPECT_EQ(f.caret(), c.wantCaret) << c.name;
-        EXPECT_EQ(f.length(), static_cast<int>(platform::characterCount(c.want))) << c.name;
+        EXPECT_EQ(f.length(), static_cast<int>(base::characterCount(c.want))) << c.name;
     }
 }
 

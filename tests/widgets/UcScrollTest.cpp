@@ -88,7 +88,7 @@ TEST_F(UcScrollTest, BlockEntersFromItsSideInOrder) {
 // Each one-pixel step lasts the scroll speed however long its drawing took.
 TEST_F(UcScrollTest, EachStepLastsTheScrollSpeed) {
     scroll.Present = [this] { clock.advance(0.0015); };
-    scroll.SetScrollSpeed(core::Fixed::fromUnits(50));  // 0.005 s
+    scroll.SetScrollSpeed(base::Fixed::fromUnits(50));  // 0.005 s
     scroll.AddBlock(0, 6);
     ASSERT_EQ(clock.sleeps().size(), 7u);
     // A wait ends within half a ten-thousandth of a second of its length.

@@ -60,7 +60,7 @@ platform::Surface dayIcons() {
 platform::Surface boardGlyphs() {
     Canvas canvas(780, 96);
     cairo_t* cr = canvas.cr();
-    std::vector<std::string> glyphs = platform::splitCharacters(kBoardGlyphs);
+    std::vector<std::string> glyphs = base::splitCharacters(kBoardGlyphs);
     for (std::size_t k = 0; k < glyphs.size(); ++k) {
         if (glyphs[k] == "　") continue;
         double x = 30.0 * static_cast<double>(k % 26);

@@ -13,7 +13,7 @@ namespace {
 
 using view::chart::kHeading;
 
-const core::HighSchool& school(int i) { return core::state().Schools[static_cast<std::size_t>(i)]; }
+const state::HighSchool& school(int i) { return state::state().Schools[static_cast<std::size_t>(i)]; }
 
 void page(cairo_t* cr, double x, double w, double h) {
     cairo_rectangle(cr, x, 0, w, h);
@@ -41,7 +41,7 @@ platform::Surface statusPages() {
     text(cr, "色の見方", 60, 16, 13, kHeading, true, true);
     text(cr, "高校", 120 + 30, 16, 13, kHeading, true, true);
     text(cr, "知能", 120 + 86, 16, 13, kHeading, true, true);
-    for (int i = 0; i < core::kSchoolCount; ++i) text(cr, school(i).Name, 120 + 6, 28 + 24 * i + 16, 13, kChalk);
+    for (int i = 0; i < state::kSchoolCount; ++i) text(cr, school(i).Name, 120 + 6, 28 + 24 * i + 16, 13, kChalk);
     return canvas.over(view::chart::kBoard);
 }
 
@@ -74,7 +74,7 @@ platform::Surface dataPages() {
     const char* heads[3] = {"知能", "態度", "意欲"};
     const double columns[3] = {100, 150, 198};
     for (int c = 0; c < 3; ++c) text(cr, heads[c], rx + columns[c] + 12, 38, 13, kHeading, true, true);
-    for (int i = 0; i < core::kSchoolCount; ++i) {
+    for (int i = 0; i < state::kSchoolCount; ++i) {
         double y = 52 + 24 * i;
         cairo_move_to(cr, rx + 6, y - 2);
         cairo_line_to(cr, rx + 242, y - 2);
@@ -87,7 +87,7 @@ platform::Surface dataPages() {
     text(cr, "合格時得点加算表", bx + 124, 16, 15, kHeading, true, true);
     text(cr, "合格点", bx + 140, 38, 13, kHeading, true, true);
     text(cr, "全員合格", bx + 206, 38, 13, kHeading, true, true);
-    for (int i = 0; i < core::kSchoolCount; ++i) {
+    for (int i = 0; i < state::kSchoolCount; ++i) {
         double y = 52 + 24 * i;
         cairo_move_to(cr, bx + 6, y - 2);
         cairo_line_to(cr, bx + 242, y - 2);
@@ -104,7 +104,7 @@ platform::Surface dataPages() {
 }  // namespace
 
 std::vector<NamedPicture> drawPanelPictures() {
-    outcome::MakeSchoolTable(0);
+    rules::MakeSchoolTable(0);
     return {{"PicStatus", statusPages()}, {"PicData", dataPages()}};
 }
 

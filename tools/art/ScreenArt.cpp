@@ -60,7 +60,7 @@ platform::Surface titleScreen(const view::FacePictures& faces) {
         }
     }
     platform::seedRandom(7);
-    for (int i = 0; i < 6; ++i) placeFace(faces, screen, core::MakeRandomFace(), 30 + 128 * i, kPupilTop + 68, 100);
+    for (int i = 0; i < 6; ++i) placeFace(faces, screen, state::MakeRandomFace(), 30 + 128 * i, kPupilTop + 68, 100);
     SurfaceCairo c(screen);
     text(c.cr(), "読み込み中…", 400, 572, 16, 0xE8D8B8, true, true);
     return screen;

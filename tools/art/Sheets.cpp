@@ -21,10 +21,10 @@ constexpr int kFaceSize = 64 * kFaceZoom;
 constexpr int kFaceCell = kFaceSize + 8;
 
 // Faces that push every offset to a limit, with glasses and items.
-std::vector<core::FaceParts> extremeFaces() {
-    std::vector<core::FaceParts> faces;
+std::vector<state::FaceParts> extremeFaces() {
+    std::vector<state::FaceParts> faces;
     for (int i = 0; i < 11; ++i) {
-        core::FaceParts f;
+        state::FaceParts f;
         f.Rinkaku = (i * 9) % 64;
         f.Kami = (i * 13 + 3) % 64;
         f.Mayu = (i * 5 + 1) % 64;
@@ -47,7 +47,7 @@ std::vector<core::FaceParts> extremeFaces() {
 
 }  // namespace
 
-void placeFace(const view::FacePictures& faces, platform::Surface& target, core::FaceParts face, int x, int y,
+void placeFace(const view::FacePictures& faces, platform::Surface& target, state::FaceParts face, int x, int y,
                int size) {
     platform::Surface work(64, 64);
     view::DrawFace(faces, work, 0, 0, face);
@@ -61,8 +61,8 @@ platform::Surface facesSheet(const view::FacePictures& faces) {
     SurfaceCairo cairo(sheet);
 
     platform::seedRandom(2026);
-    std::vector<core::FaceParts> random;
-    for (int k = 0; k < 66; ++k) random.push_back(core::MakeRandomFace());
+    std::vector<state::FaceParts> random;
+    for (int k = 0; k < 66; ++k) random.push_back(state::MakeRandomFace());
     text(cairo.cr(), "MakeRandomFace (seed 2026)", 8, 17, 15, 0xFFFFFF);
     for (int k = 0; k < 66; ++k) {
         placeFace(faces, sheet, random[static_cast<std::size_t>(k)], 8 + kFaceCell * (k % columns),
@@ -71,7 +71,7 @@ platform::Surface facesSheet(const view::FacePictures& faces) {
 
     int top = labelHeight + 6 * kFaceCell;
     const char* words[9] = {"普通", "眠い", "笑顔", "怒る", "悲しい", "困る", "頑張る", "嫌味", "目覚めた"};
-    core::Student& student = core::state().Students[0];
+    state::Student& student = state::state().Students[0];
     student.Face = random[4];
     for (int i = 0; i < 9; ++i) {
         view::BuildExpression(0, words[i], "");
@@ -81,7 +81,7 @@ platform::Surface facesSheet(const view::FacePictures& faces) {
 
     top += labelHeight + kFaceCell;
     text(cairo.cr(), "offsets at their limits, glasses and items", 8, top + 17, 15, 0xFFFFFF);
-    std::vector<core::FaceParts> extremes = extremeFaces();
+    std::vector<state::FaceParts> extremes = extremeFaces();
     for (std::size_t i = 0; i < extremes.size(); ++i) {
         placeFace(faces, sheet, extremes[i], 8 + kFaceCell * static_cast<int>(i), top + labelHeight, kFaceSize);
     }

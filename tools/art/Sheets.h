@@ -22,7 +22,7 @@ platform::Surface facesSheet(const view::FacePictures& faces);
 
 // Composes a face on a black 64x64 work surface and copies it to (x, y) at
 // size x size, black transparent, as the desks do.
-void placeFace(const view::FacePictures& faces, platform::Surface& target, core::FaceParts face, int x, int y,
+void placeFace(const view::FacePictures& faces, platform::Surface& target, state::FaceParts face, int x, int y,
                int size);
 
 }  // namespace pelto::art

@@ -45,9 +45,9 @@ void timeAgainstPresent(benchmark::State& state, app::Program& program, const pl
 // A seven-day game with its exam record: six students with faces and
 // schools, values that rise day by day, one late and one absent morning.
 void recordSevenDays() {
-    core::GameState& g = core::state();
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        core::Student& s = g.Students[static_cast<std::size_t>(i)];
+    pelto::state::GameState& g = pelto::state::state();
+    for (int i = 0; i < pelto::state::kStudentCount; ++i) {
+        pelto::state::Student& s = g.Students[static_cast<std::size_t>(i)];
         s.Name = "ハルカ";
         s.Koukou = std::to_string(i % 5);
         s.Goukaku = i % 2;
@@ -58,11 +58,11 @@ void recordSevenDays() {
         s.Face.Kuchi = 5;
     }
     for (int d : {1, 2, 3, 4, 5, 6, 7, 0}) {
-        core::DayRecord day;
+        pelto::state::DayRecord day;
         day.Day = d;
         day.ScoreGain = d == 3 ? -40 : 120 + 10 * d;
-        for (int i = 0; i < core::kStudentCount; ++i) {
-            core::StudentDay& s = day.Students[static_cast<std::size_t>(i)];
+        for (int i = 0; i < pelto::state::kStudentCount; ++i) {
+            pelto::state::StudentDay& s = day.Students[static_cast<std::size_t>(i)];
             const int step = d == 0 ? 8 : d;
             s.IQ = 40 + 9 * step + i;
             s.Attitude = 60 + 11 * step - i;

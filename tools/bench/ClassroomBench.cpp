@@ -23,18 +23,18 @@ using bench::secondsSince;
 
 // A student in class, as on a school day: present, with values and a face.
 void seatStudent(int f) {
-    core::Student& s = core::state().Students[static_cast<std::size_t>(f)];
+    pelto::state::Student& s = pelto::state::state().Students[static_cast<std::size_t>(f)];
     s.Name = "ハルカ";
-    s.IQ = core::Fixed(52);
-    s.Attitude = core::Fixed(88);
-    s.Motivation = core::Fixed(60);
+    s.IQ = base::Fixed(52);
+    s.Attitude = base::Fixed(88);
+    s.Motivation = base::Fixed(60);
     s.Present = true;
     s.Face.Rinkaku = 13;
     s.Face.Kami = 42;
     s.Face.Me = 20;
     s.Face.Kuchi = 5;
-    core::state().Class.Days = 5;
-    core::state().Class.DaysLeft = 3;
+    pelto::state::state().Class.Days = 5;
+    pelto::state::state().Class.DaysLeft = 3;
 }
 
 // WriteStudent of a student who says something new: the panel redrawn, the
@@ -58,11 +58,11 @@ void BM_Classroom_WriteStudentWithBalloonVsPresent(benchmark::State& state) {
     int presents = 0;
     int n = 0;
     for (auto _ : state) {
-        core::Student& s = core::state().Students[2];
+        pelto::state::Student& s = pelto::state::state().Students[2];
         s.Msg = phrases[n++ % 2];
         int presentsBefore = game.window.presentCount();
         Clock::time_point start = Clock::now();
-        core::view().WriteStudent(2);
+        pelto::state::view().WriteStudent(2);
         double seconds = secondsSince(start);
         presents += game.window.presentCount() - presentsBefore;
         Clock::time_point middle = Clock::now();
@@ -91,7 +91,7 @@ void BM_Classroom_FaceFrameVsPresentDesk(benchmark::State& state) {
     game.start();
     seatStudent(3);
     view::MainWindow& main = game.program->mainWindow();
-    core::view().WriteStudent(3);
+    pelto::state::view().WriteStudent(3);
     int n = view::BuildExpression(3, "", "あいうえおかきくけこ");
     platform::Control& desk = main.desks().desk(3);
     const platform::Rect area = platform::rectAt(desk.screenX(), desk.screenY(), desk.width(), desk.height());

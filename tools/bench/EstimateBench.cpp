@@ -30,7 +30,7 @@ double childCpuSeconds() {
 // estimate; "x_random_game" is what one of its games costs against a game
 // of the random strategy played in this process in the same run.
 void BM_Estimate_TwoThousandGames(benchmark::State& state) {
-    const core::IniFile edited(kClass.string());
+    const base::IniFile edited(kClass.string());
     editor::EstimateRun run;
     using Clock = std::chrono::steady_clock;
     double seconds = 0;

@@ -22,7 +22,7 @@ void BM_Face_ComposeAndStretchVsPlainCopy(benchmark::State& state) {
         std::cerr << "face pictures missing: build the target pelto-pictures first\n";
         std::abort();
     }
-    pelto::core::FaceParts face;
+    pelto::state::FaceParts face;
     face.Rinkaku = 13;
     face.Kami = 42;
     face.Mayu = 7;

@@ -23,7 +23,7 @@ public:
         folder_ = folder;
         path_ = (folder_ / "class.ini").string();
 
-        pelto::core::IniFile ini(path_);
+        pelto::base::IniFile ini(path_);
         for (const char* key : {"クラス", "日数", "進路", "分数", "レベル", "塾長", "保存", "スコア", "朝の状態", "卒業日"}) {
             add(ini, "DATA", key, "35.5");
         }
@@ -45,7 +45,7 @@ public:
     const std::vector<Key>& keys() const { return keys_; }
 
 private:
-    void add(pelto::core::IniFile& ini, const std::string& section, const char* key, const char* value) {
+    void add(pelto::base::IniFile& ini, const std::string& section, const char* key, const char* value) {
         ini.set(section, key, value);
         keys_.emplace_back(section, key);
     }
@@ -57,12 +57,12 @@ private:
 
 void readKeyByKey(const ClassFile& file) {
     for (const Key& key : file.keys()) {
-        benchmark::DoNotOptimize(pelto::core::ReadIni(file.path(), key.first, key.second));
+        benchmark::DoNotOptimize(pelto::base::ReadIni(file.path(), key.first, key.second));
     }
 }
 
 void readThroughOneDocument(const ClassFile& file) {
-    pelto::core::IniFile ini(file.path());
+    pelto::base::IniFile ini(file.path());
     for (const Key& key : file.keys()) benchmark::DoNotOptimize(ini.get(key.first, key.second));
 }
 

@@ -29,7 +29,7 @@ void BM_Simulator_RandomGame(benchmark::State& state) {
         Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(runner.play(kClass));
         Clock::time_point middle = Clock::now();
-        benchmark::DoNotOptimize(core::GetClassData(kClass.string(), ""));
+        benchmark::DoNotOptimize(pelto::state::GetClassData(kClass.string(), ""));
         Clock::time_point end = Clock::now();
         gameSeconds += std::chrono::duration<double>(middle - start).count();
         loadSeconds += std::chrono::duration<double>(end - middle).count();

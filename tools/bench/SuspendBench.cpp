@@ -11,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace pelto;
+
 namespace {
 
 // One save of the game in progress at a save point (a shipped class on its
@@ -23,35 +25,35 @@ void BM_Suspend_SaveVsSettingsSave(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::string folder = (fs::temp_directory_path() / "pelto-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) std::abort();
-    pelto::core::resetState();
-    pelto::core::GameState& game = pelto::core::state();
-    if (!pelto::core::GetClassData(PELTO_APP_DIR "/Pelto-Dat/03-utouto.ini", "").ok) std::abort();
+    pelto::state::resetState();
+    pelto::state::GameState& game = pelto::state::state();
+    if (!pelto::state::GetClassData(PELTO_APP_DIR "/Pelto-Dat/03-utouto.ini", "").ok) std::abort();
     game.Class.Days = 5;
     game.Class.DaysLeft = 3;
     game.Class.MinutesLeft = 85;
     for (int day = 1; day <= 2; ++day) {
-        pelto::core::DayRecord record{day, 150 * day, {}};
+        pelto::state::DayRecord record{day, 150 * day, {}};
         for (std::size_t i = 0; i < record.Students.size(); ++i) {
-            const pelto::core::Student& s = game.Students[i];
-            record.Students[i] = {s.IQ, s.Attitude, s.Motivation, true, 0, pelto::core::Fixed(0)};
+            const pelto::state::Student& s = game.Students[i];
+            record.Students[i] = {s.IQ, s.Attitude, s.Motivation, true, 0, base::Fixed(0)};
         }
         game.Records.Days.push_back(record);
     }
     game.SettingsFile = folder + "/Pelto.ini";
     const fs::path saveFile = fs::path(folder) / "Pelto-Save.ini";
-    pelto::core::ScreenLook look;
+    pelto::state::ScreenLook look;
 
     using Clock = std::chrono::steady_clock;
     double gameSeconds = 0;
     double settingsSeconds = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        if (!pelto::core::writeSuspendedGame(saveFile, pelto::core::SavePoint::NextActivity, game,
+        if (!pelto::state::writeSuspendedGame(saveFile, pelto::state::SavePoint::NextActivity, game,
                                              pelto::platform::randomState(), look)) {
             std::abort();
         }
         Clock::time_point middle = Clock::now();
-        if (!pelto::core::SaveSettings()) std::abort();
+        if (!pelto::state::SaveSettings()) std::abort();
         Clock::time_point end = Clock::now();
         double seconds = std::chrono::duration<double>(middle - start).count();
         gameSeconds += seconds;
@@ -63,7 +65,7 @@ void BM_Suspend_SaveVsSettingsSave(benchmark::State& state) {
     state.SetLabel("baseline: one save of Pelto.ini");
     std::error_code error;
     fs::remove_all(folder, error);
-    pelto::core::resetState();
+    pelto::state::resetState();
 }
 BENCHMARK(BM_Suspend_SaveVsSettingsSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 

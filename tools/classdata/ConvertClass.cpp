@@ -29,9 +29,9 @@ int fail(const std::string& source, const std::string& reason) {
 // Where the first character CP932 cannot store sits, for the error message.
 std::string firstUnstorable(const std::string& text) {
     int line = 1;
-    for (const std::string& character : platform::splitCharacters(text)) {
+    for (const std::string& character : base::splitCharacters(text)) {
         if (character == "\n") ++line;
-        if (!platform::utf8ToCp932(character)) return "line " + std::to_string(line) + ": \"" + character + "\"";
+        if (!base::utf8ToCp932(character)) return "line " + std::to_string(line) + ": \"" + character + "\"";
     }
     return "somewhere";
 }
@@ -39,9 +39,9 @@ std::string firstUnstorable(const std::string& text) {
 // The shipped classes must be playable as they are: values inside the
 // student bounds and four to seven days.
 std::string unplayable() {
-    const core::GameState& st = core::state();
+    const state::GameState& st = state::state();
     if (st.Class.Days < 4 || st.Class.Days > 7) return "日数 must be 4..7";
-    for (const core::Student& s : st.Students) {
+    for (const state::Student& s : st.Students) {
         if (s.IQ < 0 || s.Attitude < 0 || s.Attitude > 200 || s.Motivation < 0 || s.Motivation > 150) {
             return s.Name + ": 知能 0 and up, 態度 0..200, 意欲 0..150";
         }
@@ -50,19 +50,19 @@ std::string unplayable() {
 }
 
 int convert(const std::string& source, const std::string& target) {
-    std::optional<std::string> bytes = platform::readFileBytes(source);
+    std::optional<std::string> bytes = base::readFileBytes(source);
     if (!bytes) return fail(source, "missing or unreadable");
-    platform::DecodedText decoded = platform::decodeText(*bytes);
+    base::DecodedText decoded = base::decodeText(*bytes);
     bool ascii = std::all_of(bytes->begin(), bytes->end(), [](char c) { return (c & 0x80) == 0; });
-    if (decoded.encoding == platform::TextEncoding::Cp932 && !ascii) return fail(source, "not valid UTF-8");
-    std::optional<std::string> cp932 = platform::utf8ToCp932(decoded.text);
+    if (decoded.encoding == base::TextEncoding::Cp932 && !ascii) return fail(source, "not valid UTF-8");
+    std::optional<std::string> cp932 = base::utf8ToCp932(decoded.text);
     if (!cp932) return fail(source, "CP932 cannot store the character at " + firstUnstorable(decoded.text));
 
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
-    if (!platform::writeFileAtomically(target, *cp932)) return fail(source, "cannot write " + target);
+    if (!base::writeFileAtomically(target, *cp932)) return fail(source, "cannot write " + target);
 
-    core::ClassLoadResult loaded = core::GetClassData(target, "");
+    state::ClassLoadResult loaded = state::GetClassData(target, "");
     std::string problem = loaded.ok ? unplayable() : loaded.message();
     if (!problem.empty()) {
         // Without the target the next build tries again instead of keeping it.

@@ -22,20 +22,20 @@ int main(int argc, char** argv) {
     using namespace pelto;
     try {
         // The game's settings file beside the program gives the window scale.
-        core::state().SettingsFile = platform::AppFolder() + "Pelto.ini";
-        platform::SdlWindow window(core::WindowScale());
+        state::state().SettingsFile = base::AppFolder() + "Pelto.ini";
+        platform::SdlWindow window(state::WindowScale());
         platform::Screen screen(window, window);
         screen.setTooltipRenderer(widgets::renderTooltip);
         demo::DemoScreen demo(screen);
         demo.onToggleDisplay = [&window] {
-            bool& fullScreen = core::state().Settings.FullScreen;
-            fullScreen = platform::ToggleDisplay(window, fullScreen, core::WindowScale());
+            bool& fullScreen = state::state().Settings.FullScreen;
+            fullScreen = platform::ToggleDisplay(window, fullScreen, state::WindowScale());
         };
         try {
             while (!demo.quitRequested()) screen.pumpWait();
-        } catch (const core::ExitRequested&) {
+        } catch (const state::ExitRequested&) {
         }
-        if (core::state().Settings.FullScreen) platform::RestoreDisplay(window);
+        if (state::state().Settings.FullScreen) platform::RestoreDisplay(window);
     } catch (const std::exception& e) {
         std::cerr << "pelto-demo: " << e.what() << "\n";
         return 1;

@@ -30,16 +30,16 @@ bool isWithin(const platform::Control* hit, const platform::Control& target) {
 
 // A script answer names a choice: "#n", the caption, or its start before "(".
 bool answerNames(const std::string& answer, int index, const std::string& caption) {
-    if (answer.starts_with('#')) return core::readWholeNumber(answer.substr(1)) == index;
+    if (answer.starts_with('#')) return base::readWholeNumber(answer.substr(1)) == index;
     return caption == answer || caption.substr(0, caption.find('(')) == answer;
 }
 
 // The career choice lists the schools and cannot be cancelled (the test's
 // school menu lists them too, with its back button).
 bool isCareerMenu(view::SubMenu& menu, const std::vector<widgets::UcButton*>& choices) {
-    if (shownOnScreen(menu.backButton()) || choices.size() != core::SchoolNames.size()) return false;
+    if (shownOnScreen(menu.backButton()) || choices.size() != state::SchoolNames.size()) return false;
     for (std::size_t k = 0; k < choices.size(); ++k) {
-        if (choices[k]->caption() != core::SchoolNames[k]) return false;
+        if (choices[k]->caption() != state::SchoolNames[k]) return false;
     }
     return true;
 }
@@ -221,7 +221,7 @@ void ScreenPlayer::answerStartScreen() {
         gameStarted_ = true;
         press(platform::Key::Up);
         for (int row = 1; row < script_.classRow; ++row) press(platform::Key::Down);
-        press('1' + core::kStartGame);
+        press('1' + days::kStartGame);
         return;
     }
     if (!gameStarted_) {
@@ -243,10 +243,10 @@ void ScreenPlayer::answerStartScreen() {
         return;
     }
     if (script_.openHistoryAfterGame && !historySeen_) {
-        widgets::UcButton* history = main.subMenu().choice(core::kShowHistory);
+        widgets::UcButton* history = main.subMenu().choice(days::kShowHistory);
         if (history == nullptr || history->caption() != "履　　歴") fail("the start menu has no 履　　歴");
         if (script_.keysOnly) {
-            press('1' + core::kShowHistory);
+            press('1' + days::kShowHistory);
         } else {
             clickOn(*history, "the start menu's " + history->caption());
         }
@@ -327,7 +327,7 @@ const ScriptedActivity& ScreenPlayer::nextActivity() {
 // games the state still holds the last game's days (and those of the last
 // class file read for the list): counting starts with the game.
 void ScreenPlayer::followDays() {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     int day = gameStarted_ ? c.Days - c.DaysLeft + 1 : 0;
     if (day == schoolDay_) return;
     schoolDay_ = day;

@@ -87,7 +87,7 @@ private:
             soundsSeen_ = log.size();
             framesSinceVoice_ = log.back().starts_with("wave 4 ") ? 0 : -1;
         }
-        if (framesSinceVoice_ >= 0 && ++framesSinceVoice_ == 3 && core::state().KochoPresent) {
+        if (framesSinceVoice_ >= 0 && ++framesSinceVoice_ == 3 && state::state().KochoPresent) {
             if (studentsPresent() > 0) {
                 gallery_.save("principal", shown);
             } else {
@@ -97,7 +97,7 @@ private:
     }
 
     bool atWait(Waiting waiting) {
-        const core::ClassState& c = core::state().Class;
+        const state::ClassState& c = state::state().Class;
         switch (waiting) {
             case Waiting::StartScreen:
                 if (!player_->finalScreenSeen()) gallery_.save("start", frame());
@@ -163,8 +163,8 @@ private:
     bool atDayMenu() {
         bool morning = player_->activitiesToday() == 0;
         if (morning) {
-            const auto& students = core::state().Students;
-            bool late = std::any_of(students.begin(), students.end(), [](const core::Student& s) {
+            const auto& students = state::state().Students;
+            bool late = std::any_of(students.begin(), students.end(), [](const state::Student& s) {
                 return s.LateMinutes > 0;
             });
             if (late) gallery_.save("morning", frame());
@@ -174,7 +174,7 @@ private:
         int twoLines = 0;
         for (int i = 0; i < 6; ++i) {
             if (!shownOnScreen(main_->desks().balloon(i))) continue;
-            bool two = drawnOnTwoLines(core::state().Students[static_cast<std::size_t>(i)].MsgShown);
+            bool two = drawnOnTwoLines(state::state().Students[static_cast<std::size_t>(i)].MsgShown);
             (two ? twoLines : oneLine) += 1;
         }
         if (oneLine + twoLines >= 3 && oneLine > 0 && twoLines > 0) gallery_.save("balloons", frame());
@@ -220,12 +220,12 @@ private:
     }
 
     static int studentsPresent() {
-        const auto& s = core::state().Students;
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const core::Student& x) { return x.Present; }));
+        const auto& s = state::state().Students;
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const state::Student& x) { return x.Present; }));
     }
     static int examined() {
-        const auto& s = core::state().Students;
-        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const core::Student& x) { return x.Examined; }));
+        const auto& s = state::state().Students;
+        return static_cast<int>(std::count_if(s.begin(), s.end(), [](const state::Student& x) { return x.Examined; }));
     }
 
     Gallery& gallery_;
@@ -258,12 +258,12 @@ void pressKeys(platform::HeadlessWindow& window, std::initializer_list<int> keys
 // middle of the name, one character selected before it), the face picker
 // open on the hair of the third, and the random faces.
 void shootEditor(app::Program& program, platform::HeadlessWindow& window, Gallery& gallery) {
-    core::LoadClass();
-    core::SelectClassRow(8);
-    const core::ClassListEntry* entry = core::SelectedClass();
+    state::LoadClass();
+    state::SelectClassRow(8);
+    const state::ClassListEntry* entry = state::SelectedClass();
     if (!entry) return;
     view::MainWindow& main = program.mainWindow();
-    main.OpenEditor((core::classFolder() / entry->file).string());
+    main.OpenEditor((state::classFolder() / entry->file).string());
     platform::Screen& screen = program.screen();
     screen.pump();
     gallery.save("editor", screen.compose());
@@ -283,7 +283,7 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     gallery.save("random-faces", screen.compose());
     // The estimate of the class at 中級, run to its end by the simulator
     // beside this tool.
-    program.classEditor().setSimulator(platform::AppFolder() + "/pelto-sim");
+    program.classEditor().setSimulator(base::AppFolder() + "/pelto-sim");
     program.classEditor().estimateButton().Click();
     program.classEditor().estimate().finishRunning();
     screen.pump();
@@ -296,7 +296,7 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
 // compared with the legend.
 void shootColours(app::Program& program, Gallery& gallery) {
     view::MainWindow& main = program.mainWindow();
-    core::ClassState& c = core::state().Class;
+    state::ClassState& c = state::state().Class;
     c.Difficulty = 1;
     c.DaysLeft = 3;
     const char* names[] = {"アカネ", "イツキ", "ウミ", "エマ", "オト", "カイ"};
@@ -304,8 +304,8 @@ void shootColours(app::Program& program, Gallery& gallery) {
     const int attitude[] = {10, 40, 70, 110, 140, 165};
     const int motivation[] = {20, 45, 85, 100, 130, 150};
     main.HideClassList();
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
         s.Name = names[i];
         s.Present = true;
         s.IQ = iq[i];
@@ -323,7 +323,7 @@ void shootColours(app::Program& program, Gallery& gallery) {
 // The start screen offering a game left in its second day: one program
 // quits with Escape at the day menu, the next one starts on its folder.
 void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
-    ProgramFolder folder(platform::AppFolder());
+    ProgramFolder folder(base::AppFolder());
     PlayScript script = standardScript();
     script.classRow = kClassRow;
     {
@@ -354,7 +354,7 @@ int run(const std::filesystem::path& outFolder) {
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
                                 "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "colours",
                                 "tooltip", "tooltip-pushed", "resume"});
-    ProgramFolder folder(platform::AppFolder());
+    ProgramFolder folder(base::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
     platform::HeadlessWindow window;

@@ -30,8 +30,8 @@ std::filesystem::path makeProgramFolder() {
 GameRunner::GameRunner(Player& player, std::optional<std::filesystem::path> historyFolder)
     : clock_(kStart), useClock_(clock_), view_(player), useView_(view_), programFolder_(makeProgramFolder()) {
     clock_.setRecording(false);
-    core::resetState();
-    core::GameState& s = core::state();
+    state::resetState();
+    state::GameState& s = state::state();
     s.AppPath = programFolder_.string() + "/";
     s.SettingsFile = s.AppPath + "Pelto.ini";
     s.LogPath = historyFolder ? historyFolder->string() + "/" : std::string();
@@ -47,17 +47,17 @@ bool GameRunner::load(const std::filesystem::path& classFile, std::string& probl
         problem = classFile.string() + ": no such class file";
         return false;
     }
-    core::ClassLoadResult result = core::GetClassData(classFile.string(), "");
+    state::ClassLoadResult result = state::GetClassData(classFile.string(), "");
     if (!result.ok) {
         problem = result.message();
         return false;
     }
-    core::GameState& s = core::state();
+    state::GameState& s = state::state();
     className_ = s.Class.ClassName;
     s.ClassFile = classFile.filename().string();
-    s.ClassDigest = core::classFileDigest(classFile);
+    s.ClassDigest = state::classFileDigest(classFile);
     loadedFile_ = classFile;
-    randomClass_ = platform::equalsIgnoreCase(className_, "ランダム");
+    randomClass_ = base::equalsIgnoreCase(className_, "ランダム");
     loadedClass_ = s.Class;
     loadedStudents_ = s.Students;
     return true;
@@ -65,23 +65,23 @@ bool GameRunner::load(const std::filesystem::path& classFile, std::string& probl
 
 void GameRunner::suspendAndResumeEverywhere() { keeping_.emplace(roundTrip_); }
 
-void GameRunner::RoundTrip::save(core::SavePoint point) {
+void GameRunner::RoundTrip::save(state::SavePoint point) {
     std::filesystem::path file = runner_.programFolder_ / "Pelto-Save.ini";
-    core::GameState& s = core::state();
-    if (!core::writeSuspendedGame(file, point, s, platform::randomState(), core::view().Look())) {
+    state::GameState& s = state::state();
+    if (!state::writeSuspendedGame(file, point, s, platform::randomState(), state::view().Look())) {
         throw std::runtime_error(file.string() + ": the game could not be saved");
     }
     // Only the program's own values survive: its folders.
-    core::GameState program;
+    state::GameState program;
     program.AppPath = s.AppPath;
     program.SettingsFile = s.SettingsFile;
     program.LogPath = s.LogPath;
-    core::resetState();
+    state::resetState();
     s = program;
     platform::seedRandom(4242.5);
     std::string problem;
-    std::optional<core::SuspendedGame> saved =
-        core::readSuspendedGame(file, runner_.loadedFile_.parent_path(), s, problem);
+    std::optional<state::SuspendedGame> saved =
+        state::readSuspendedGame(file, runner_.loadedFile_.parent_path(), s, problem);
     if (!saved) throw std::runtime_error(file.string() + ": the game did not come back: " + problem);
     s = saved->game;
     platform::setRandomState(saved->randomState);
@@ -98,24 +98,24 @@ GameRecord GameRunner::play(const std::filesystem::path& classFile) {
     std::string problem;
     GameRecord record;
     if (classFile == loadedFile_ && !randomClass_) {
-        core::state().Class = loadedClass_;
-        core::state().Students = loadedStudents_;
+        state::state().Class = loadedClass_;
+        state::state().Students = loadedStudents_;
     } else if (!load(classFile, problem)) {
         return record;
     }
-    core::Main00StartUp();
+    days::Main00StartUp();
     record.reachedExam = view_.reachedFinal();
     if (!record.reachedExam) return record;
-    const core::GameState& s = core::state();
+    const state::GameState& s = state::state();
     record.score = s.Class.Score.toDouble();
     record.level = s.Class.Level;
     record.values = view_.finalValues();
     record.chances = view_.finalChances();
-    for (std::size_t i = 0; i < core::kStudentCount; ++i) {
-        const core::Student& student = s.Students[i];
+    for (std::size_t i = 0; i < state::kStudentCount; ++i) {
+        const state::Student& student = s.Students[i];
         record.names[i] = student.Name;
-        int k = student.Koukou.empty() ? -1 : core::readWholeNumber(student.Koukou);
-        record.school[i] = k >= 0 && k < core::kSchoolCount ? k : -1;
+        int k = student.Koukou.empty() ? -1 : base::readWholeNumber(student.Koukou);
+        record.school[i] = k >= 0 && k < state::kSchoolCount ? k : -1;
         record.passed[i] = student.Goukaku == 1;
     }
     return record;

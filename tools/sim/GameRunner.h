@@ -41,10 +41,10 @@ public:
 
 private:
     // The round trip at each save point.
-    class RoundTrip final : public core::GameKeeper {
+    class RoundTrip final : public days::GameKeeper {
     public:
         explicit RoundTrip(GameRunner& runner) : runner_(runner) {}
-        void save(core::SavePoint point) override;
+        void save(state::SavePoint point) override;
         void discard() override {}
 
     private:
@@ -56,7 +56,7 @@ private:
     platform::VirtualClock clock_;
     platform::ClockOverride useClock_;
     SimView view_;
-    core::ViewOverride useView_;
+    state::ViewOverride useView_;
     std::filesystem::path programFolder_;
     std::string className_;
     // The class as the loader left it, so that a game of a fixed class
@@ -64,10 +64,10 @@ private:
     // is read anew for every game: each reading draws new students.
     std::filesystem::path loadedFile_;
     RoundTrip roundTrip_{*this};
-    std::optional<core::KeeperOverride> keeping_;
+    std::optional<days::KeeperOverride> keeping_;
     bool randomClass_ = false;
-    core::ClassState loadedClass_;
-    std::array<core::Student, core::kStudentCount> loadedStudents_;
+    state::ClassState loadedClass_;
+    std::array<state::Student, state::kStudentCount> loadedStudents_;
 };
 
 }  // namespace pelto::sim

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kProblemsKept = 20;
 
 bool isSchoolIndex(const std::string& text) {
-    return text.size() == 1 && text[0] >= '0' && text[0] < '0' + core::kSchoolCount;
+    return text.size() == 1 && text[0] >= '0' && text[0] < '0' + state::kSchoolCount;
 }
 
 }  // namespace
@@ -20,11 +20,11 @@ void InvariantChecker::newGame(int game) {
 }
 
 void InvariantChecker::studentDrawn(int index) {
-    if (index < 0 || index >= core::kStudentCount) {
+    if (index < 0 || index >= state::kStudentCount) {
         report("student " + std::to_string(index) + " drawn, no such desk");
         return;
     }
-    const core::Student& s = core::state().Students[static_cast<std::size_t>(index)];
+    const state::Student& s = state::state().Students[static_cast<std::size_t>(index)];
     const std::string who = "student " + std::to_string(index) + " drawn with ";
     if (s.IQ < 0) report(who + "知能 " + s.IQ.toString());
     if (s.Attitude < 0 || s.Attitude > 200 || (s.Attitude > 0 && s.Attitude < 1)) {
@@ -34,7 +34,7 @@ void InvariantChecker::studentDrawn(int index) {
 }
 
 void InvariantChecker::scoreDrawn() {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     if (c.Score < 0) report("score drawn negative: " + c.Score.toString());
     if (!activityStart_) return;
     if (c.MinutesLeft > *activityStart_) {
@@ -48,9 +48,9 @@ void InvariantChecker::scoreDrawn() {
 }
 
 void InvariantChecker::endActivity() {
-    if (activityStart_ && lastDrawn_ && core::state().Class.MinutesLeft != *lastDrawn_) {
+    if (activityStart_ && lastDrawn_ && state::state().Class.MinutesLeft != *lastDrawn_) {
         report("MinutesLeft changed without being drawn: " + std::to_string(*lastDrawn_) + " to " +
-               std::to_string(core::state().Class.MinutesLeft));
+               std::to_string(state::state().Class.MinutesLeft));
     }
     activityStart_.reset();
     lastDrawn_.reset();
@@ -58,7 +58,7 @@ void InvariantChecker::endActivity() {
 
 void InvariantChecker::commandAwaited() {
     endActivity();
-    activityStart_ = core::state().Class.MinutesLeft;
+    activityStart_ = state::state().Class.MinutesLeft;
     lastDrawn_ = activityStart_;
 }
 
@@ -66,7 +66,7 @@ void InvariantChecker::activitiesEnded() { endActivity(); }
 
 void InvariantChecker::finalShown() {
     endActivity();
-    const auto& students = core::state().Students;
+    const auto& students = state::state().Students;
     for (std::size_t i = 0; i < students.size(); ++i) {
         if (!isSchoolIndex(students[i].Koukou)) {
             report("student " + std::to_string(i) + " sat the exam for school \"" + students[i].Koukou + "\"");

@@ -48,7 +48,7 @@ int RandomPlayer::menu(const std::string& title, const std::vector<std::string>&
     return below(static_cast<int>(choices.size()));
 }
 
-int RandomPlayer::student(const std::string&) { return below(core::kStudentCount); }
+int RandomPlayer::student(const std::string&) { return below(state::kStudentCount); }
 
 std::string RandomPlayer::command() {
     // Now and then the "その他" menu, to change the display speed.
@@ -72,7 +72,7 @@ std::string PlanPlayer::nextAnswer(const std::string& question) {
 
 int PlanPlayer::menu(const std::string& title, const std::vector<std::string>& choices, bool) {
     if (isDifficultyMenu(choices)) return plan_.difficulty;
-    if (isCareerMenu(title)) return plan_.schools[static_cast<std::size_t>(careerStudent_++ % core::kStudentCount)];
+    if (isCareerMenu(title)) return plan_.schools[static_cast<std::size_t>(careerStudent_++ % state::kStudentCount)];
     std::string word = nextAnswer("the menu " + title);
     int index = matchAnswer(word, title, choices);
     if (index < 0) throw std::runtime_error("the plan's answer " + word + " is not offered by the menu " + title);
@@ -84,7 +84,7 @@ int PlanPlayer::student(const std::string& title) {
 }
 
 std::string PlanPlayer::command() {
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     int today = c.Days - c.DaysLeft;
     if (today != day_) {
         day_ = today;
@@ -105,7 +105,7 @@ void TeacherPlayer::newGame() {
 
 int TeacherPlayer::menu(const std::string& title, const std::vector<std::string>& choices, bool) {
     if (isDifficultyMenu(choices)) return teacher_.difficulty();
-    if (isCareerMenu(title)) return teacher_.school(*screen_, careerStudent_++ % core::kStudentCount);
+    if (isCareerMenu(title)) return teacher_.school(*screen_, careerStudent_++ % state::kStudentCount);
     if (answers_.empty()) throw std::logic_error("the teacher has no answer for the menu " + title);
     std::string word = answers_.front();
     answers_.pop_front();

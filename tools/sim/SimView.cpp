@@ -19,8 +19,8 @@ void SimView::showScreen() {
         teacher::showStudent(desks_[i], screen_.students[i]);
         unseen_[i] = false;
     }
-    for (int k = 0; k < core::kSchoolCount; ++k) {
-        screen_.schools[static_cast<std::size_t>(k)] = teacher::showSchool(core::state().Schools[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < state::kSchoolCount; ++k) {
+        screen_.schools[static_cast<std::size_t>(k)] = teacher::showSchool(state::state().Schools[static_cast<std::size_t>(k)]);
     }
     player_.see(screen_);
 }
@@ -28,7 +28,7 @@ void SimView::showScreen() {
 void SimView::drawStudent(int f, const std::string& wkType) {
     if (checker_) checker_->studentDrawn(f);
     if (!player_.looks()) return;
-    const core::GameState& s = core::state();
+    const state::GameState& s = state::state();
     auto i = static_cast<std::size_t>(f);
     desks_[i].take(s.Students[i], s.Class, wkType);
     unseen_[i] = true;
@@ -36,14 +36,14 @@ void SimView::drawStudent(int f, const std::string& wkType) {
 
 void SimView::drawScore() {
     if (checker_) checker_->scoreDrawn();
-    const core::ClassState& c = core::state().Class;
+    const state::ClassState& c = state::state().Class;
     screen_.daysLeft = c.DaysLeft;
     screen_.minutesLeft = c.MinutesLeft;
     screen_.score = c.Score.roundToInt();
 }
 
 void SimView::WriteKochoMessage(const std::string& wkTalk, bool) {
-    screen_.kochoPresent = core::state().KochoPresent;
+    screen_.kochoPresent = state::state().KochoPresent;
     if (!wkTalk.empty()) screen_.kochoLine = wkTalk;
 }
 
@@ -64,8 +64,8 @@ int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 std::string SimView::WaitCommand() {
     if (checker_) checker_->commandAwaited();
     showScreen();
-    core::state().SelectedCommand = player_.command();
-    return core::state().SelectedCommand;
+    state::state().SelectedCommand = player_.command();
+    return state::state().SelectedCommand;
 }
 
 void SimView::ShowActivityBar(bool shown) {
@@ -75,12 +75,12 @@ void SimView::ShowActivityBar(bool shown) {
 void SimView::Main07Final() {
     reachedFinal_ = true;
     if (checker_) checker_->finalShown();
-    for (int i = 0; i < core::kStudentCount; ++i) {
-        const core::Student& s = core::state().Students[static_cast<std::size_t>(i)];
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
         finalValues_[static_cast<std::size_t>(i)] = {s.IQ, s.Attitude, s.Motivation};
-        for (int k = 0; k < core::kSchoolCount; ++k) {
+        for (int k = 0; k < state::kSchoolCount; ++k) {
             finalChances_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
-                outcome::PassChance(k, s, core::state().Schools[static_cast<std::size_t>(k)]);
+                rules::PassChance(k, s, state::state().Schools[static_cast<std::size_t>(k)]);
         }
     }
 }

@@ -14,15 +14,15 @@ namespace pelto::sim {
 // The students' values as the final screen finds them: after the last
 // school day (exam day and ending change no value).
 struct FinalValues {
-    core::Fixed IQ, Attitude, Motivation;
+    base::Fixed IQ, Attitude, Motivation;
 };
 // Each student's chance to pass each school with those values, against
 // what the schools asked on exam day.
-using SchoolChances = std::array<std::array<double, core::kSchoolCount>, core::kStudentCount>;
+using SchoolChances = std::array<std::array<double, state::kSchoolCount>, state::kStudentCount>;
 
 // A view with no screen: nothing is drawn, the questions go to a player, and
 // the final screen only notes that the game reached its end.
-class SimView : public core::GameView {
+class SimView : public state::GameView {
 public:
     explicit SimView(Player& player) : player_(player) {}
 
@@ -30,7 +30,7 @@ public:
     // Every drawing and question from now on is shown to the checker too.
     void setChecker(InvariantChecker* checker) { checker_ = checker; }
     bool reachedFinal() const { return reachedFinal_; }
-    const std::array<FinalValues, core::kStudentCount>& finalValues() const { return finalValues_; }
+    const std::array<FinalValues, state::kStudentCount>& finalValues() const { return finalValues_; }
     const SchoolChances& finalChances() const { return finalChances_; }
 
     void WriteMessageScroll(const std::string&, int, bool, bool) override {}
@@ -41,7 +41,7 @@ public:
     void ShowScoreBoard() override {}
     // Nothing to show, so the count-up is skipped; the points are added all
     // the same.
-    void CountScore(std::string_view, int, core::Fixed, int) override {}
+    void CountScore(std::string_view, int, base::Fixed, int) override {}
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override;
     void Push(int, const std::string&) override {}
     int ChooseStudent(const std::string& wkTitle) override;
@@ -74,12 +74,12 @@ private:
     Player& player_;
     teacher::VisibleClassroom screen_;
     // The desks as last drawn, and which of them the player has not seen yet.
-    std::array<teacher::DrawnDesk, core::kStudentCount> desks_;
-    std::array<bool, core::kStudentCount> unseen_{};
+    std::array<teacher::DrawnDesk, state::kStudentCount> desks_;
+    std::array<bool, state::kStudentCount> unseen_{};
     InvariantChecker* checker_ = nullptr;
     int games_ = 0;
     bool reachedFinal_ = false;
-    std::array<FinalValues, core::kStudentCount> finalValues_{};
+    std::array<FinalValues, state::kStudentCount> finalValues_{};
     SchoolChances finalChances_{};
 };
 

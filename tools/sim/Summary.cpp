@@ -57,18 +57,18 @@ ClassSummary::Stat ClassSummary::stat(const std::vector<double>& values) {
 ClassSummary::Figures ClassSummary::figures() const {
     Figures f;
     std::vector<double> scores, levels;
-    std::array<std::array<std::vector<double>, 3>, core::kStudentCount> values;
-    std::array<int, core::kStudentCount> passes{};
+    std::array<std::array<std::vector<double>, 3>, state::kStudentCount> values;
+    std::array<int, state::kStudentCount> passes{};
     for (const GameRecord& g : finished_) {
         scores.push_back(g.score);
         levels.push_back(g.level);
         if (g.level >= 1 && g.level <= 17) ++f.levels[static_cast<std::size_t>(g.level - 1)];
-        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+        for (std::size_t i = 0; i < state::kStudentCount; ++i) {
             values[i][0].push_back(g.values[i].IQ.toDouble());
             values[i][1].push_back(g.values[i].Attitude.toDouble());
             values[i][2].push_back(g.values[i].Motivation.toDouble());
             passes[i] += g.passed[i];
-            for (std::size_t k = 0; k < core::kSchoolCount; ++k) f.students[i].chance[k] += g.chances[i][k];
+            for (std::size_t k = 0; k < state::kSchoolCount; ++k) f.students[i].chance[k] += g.chances[i][k];
             if (g.school[i] < 0) continue;
             auto k = static_cast<std::size_t>(g.school[i]);
             ++f.sent[k];
@@ -81,7 +81,7 @@ ClassSummary::Figures ClassSummary::figures() const {
     std::sort(scores.begin(), scores.end());
     std::size_t middle = scores.size() / 2;
     if (!scores.empty()) f.medianScore = scores.size() % 2 ? scores[middle] : (scores[middle - 1] + scores[middle]) / 2;
-    for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+    for (std::size_t i = 0; i < state::kStudentCount; ++i) {
         for (int k = 0; k < 3; ++k) f.students[i].values[k] = stat(values[i][static_cast<std::size_t>(k)]);
         if (finished_.empty()) continue;
         f.students[i].passRate = static_cast<double>(passes[i]) / static_cast<double>(finished_.size());
@@ -103,25 +103,25 @@ std::string ClassSummary::text(Details details) const {
     }
     out += "\n  pass rate:";
     for (std::size_t k = 0; k < f.sent.size(); ++k) {
-        out += " " + core::SchoolNames[k] + " ";
+        out += " " + state::SchoolNames[k] + " ";
         out += f.sent[k] ? number(100.0 * f.passed[k] / f.sent[k]) + "% of " + std::to_string(f.sent[k]) : "-";
     }
     out += "\n";
     if (details.schools) {
-        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+        for (std::size_t i = 0; i < state::kStudentCount; ++i) {
             out += "  student " + std::to_string(i) + " " + studentName(i) + " chance:";
-            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
-                out += " " + core::SchoolNames[k] + " " + number(100.0 * f.students[i].chance[k]) + "%";
+            for (std::size_t k = 0; k < state::kSchoolCount; ++k) {
+                out += " " + state::SchoolNames[k] + " " + number(100.0 * f.students[i].chance[k]) + "%";
             }
             out += "; sent to:";
-            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
-                if (f.students[i].sent[k] > 0) out += " " + core::SchoolNames[k] + " " + std::to_string(f.students[i].sent[k]);
+            for (std::size_t k = 0; k < state::kSchoolCount; ++k) {
+                if (f.students[i].sent[k] > 0) out += " " + state::SchoolNames[k] + " " + std::to_string(f.students[i].sent[k]);
             }
             out += "\n";
         }
     }
     if (!details.values) return out;
-    for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+    for (std::size_t i = 0; i < state::kStudentCount; ++i) {
         out += "  student " + std::to_string(i);
         for (int k = 0; k < 3; ++k) {
             const Stat& s = f.students[i].values[k];
@@ -149,20 +149,20 @@ std::string ClassSummary::json(Details details) const {
     out += "]";
     if (details.schools) {
         out += ",\"student_schools\":[";
-        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+        for (std::size_t i = 0; i < state::kStudentCount; ++i) {
             out += (i ? ",{" : "{") + std::string("\"name\":") + jsonText(studentName(i)) + ",\"pass_chance\":[";
-            for (std::size_t k = 0; k < core::kSchoolCount; ++k) {
+            for (std::size_t k = 0; k < state::kSchoolCount; ++k) {
                 out += (k ? "," : "") + (none ? std::string("null") : number(f.students[i].chance[k]));
             }
             out += "],\"sent\":[";
-            for (std::size_t k = 0; k < core::kSchoolCount; ++k) out += (k ? "," : "") + std::to_string(f.students[i].sent[k]);
+            for (std::size_t k = 0; k < state::kSchoolCount; ++k) out += (k ? "," : "") + std::to_string(f.students[i].sent[k]);
             out += "]}";
         }
         out += "]";
     }
     if (details.values) {
         out += ",\"students\":[";
-        for (std::size_t i = 0; i < core::kStudentCount; ++i) {
+        for (std::size_t i = 0; i < state::kStudentCount; ++i) {
             out += i ? ",{" : "{";
             for (int k = 0; k < 3; ++k) {
                 const Stat& s = f.students[i].values[k];

@@ -13,11 +13,11 @@ struct GameRecord {
     bool reachedExam = false;
     double score = 0;
     int level = 0;
-    std::array<int, core::kStudentCount> school{};  // -1 when the student had none
-    std::array<bool, core::kStudentCount> passed{};
-    std::array<FinalValues, core::kStudentCount> values{};
+    std::array<int, state::kStudentCount> school{};  // -1 when the student had none
+    std::array<bool, state::kStudentCount> passed{};
+    std::array<FinalValues, state::kStudentCount> values{};
     SchoolChances chances{};
-    std::array<std::string, core::kStudentCount> names;
+    std::array<std::string, state::kStudentCount> names;
 };
 
 // The figures of many games of one class. Scores, levels and pass rates
@@ -48,16 +48,16 @@ private:
     struct StudentFigures {
         Stat values[3];  // IQ, Attitude, Motivation
         double passRate = 0;
-        std::array<double, core::kSchoolCount> chance{};
-        std::array<int, core::kSchoolCount> sent{};
+        std::array<double, state::kSchoolCount> chance{};
+        std::array<int, state::kSchoolCount> sent{};
     };
     // Everything both outputs print, counted once.
     struct Figures {
         Stat score, level;
         double medianScore = 0;
         std::array<int, 17> levels{};
-        std::array<int, core::kSchoolCount> sent{}, passed{};
-        std::array<StudentFigures, core::kStudentCount> students{};
+        std::array<int, state::kSchoolCount> sent{}, passed{};
+        std::array<StudentFigures, state::kStudentCount> students{};
     };
     static Stat stat(const std::vector<double>& values);
     std::string studentName(std::size_t i) const;

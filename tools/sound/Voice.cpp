@@ -59,7 +59,7 @@ bool kanaMora(char32_t c, Mora& mora) {
     if (c == U'っ') return mora = {Onset::Stop, 0, 0.8}, true;
     if (c == U'ー' || c == U'〜' || c == U'～') return mora = {Onset::Long, 0, 1.0}, true;
     for (const KanaRow& row : kRows) {
-        std::vector<std::string> slots = platform::splitCharacters(row.kana);
+        std::vector<std::string> slots = base::splitCharacters(row.kana);
         for (std::size_t v = 0; v < slots.size(); ++v) {
             if (slots[v] != "-" && decode(slots[v]) == c) {
                 Onset onset = row.onset;
@@ -87,7 +87,7 @@ std::vector<Mora> morae(std::string_view text) {
     static const Onset kMadeUp[] = {Onset::K, Onset::S, Onset::T, Onset::N, Onset::H,
                                     Onset::M, Onset::R, Onset::G, Onset::D, Onset::None};
     std::vector<Mora> out;
-    for (const std::string& ch : platform::splitCharacters(text)) {
+    for (const std::string& ch : base::splitCharacters(text)) {
         char32_t c = decode(ch);
         Mora mora;
         if (kanaMora(c, mora)) {

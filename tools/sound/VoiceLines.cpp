@@ -81,13 +81,13 @@ std::vector<std::string> studentLines() {
         for (const std::string& phrase : e.Phrases) list.add(lessons::PhraseVariant(phrase, 100));
     }
     for (int v = kSweepLow; v <= kSweepHigh; ++v) {
-        if (const char* greeting = core::StudentArrival(core::Fixed(v)).greeting) list.add(greeting);
+        if (const char* greeting = days::StudentArrival(base::Fixed(v)).greeting) list.add(greeting);
     }
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-        outcome::MakeSchoolTable(difficulty);
-        for (const std::string& school : core::SchoolNames) {
+        rules::MakeSchoolTable(difficulty);
+        for (const std::string& school : state::SchoolNames) {
             for (int iq = kSweepLow; iq <= kSweepHigh; ++iq) {
-                list.add(outcome::SinroAnswer(school, core::Fixed(iq)));
+                list.add(rules::SinroAnswer(school, base::Fixed(iq)));
             }
         }
     }
@@ -99,8 +99,8 @@ std::vector<std::string> kochoLines(const std::vector<std::string>& classNames) 
     LineList list;
     for (const std::string& name : classNames) list.add(name + "か。");
     for (int score = -kScoreSweep; score <= kScoreSweep; ++score) {
-        list.add(core::KochoDayVerdict(score).line);
-        list.add(outcome::LevelOf(core::Fixed(score)).verdict);
+        list.add(days::KochoDayVerdict(score).line);
+        list.add(rules::LevelOf(base::Fixed(score)).verdict);
     }
     for (const std::string& line : kochoLinesOutsideTables()) list.add(line);
     return list.take();

@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> classNames;
-    for (int i = 2; i < argc; ++i) classNames.push_back(core::IniFile(argv[i]).get("DATA", "クラス"));
+    for (int i = 2; i < argc; ++i) classNames.push_back(base::IniFile(argv[i]).get("DATA", "クラス"));
     return tools::writeIfChanged(argv[1], sound::recordingsText(sound::recordings(classNames))) ? 0 : 1;
 }

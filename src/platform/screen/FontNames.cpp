@@ -45,7 +45,7 @@ FcConfig* fontconfig() {
 
 std::string_view substituteFamily(std::string_view screenName) {
     for (const Substitute& s : kSubstitutes) {
-        if (equalsIgnoreCase(s.screenName, screenName)) return s.family;
+        if (base::equalsIgnoreCase(s.screenName, screenName)) return s.family;
     }
     return screenName;
 }
@@ -69,7 +69,7 @@ FontFile findFontFile(std::string_view family, bool bold) {
     bool sameFamily = false;
     FcChar8* value = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
-        if (equalsIgnoreCase(reinterpret_cast<const char*>(value), name)) sameFamily = true;
+        if (base::equalsIgnoreCase(reinterpret_cast<const char*>(value), name)) sameFamily = true;
     }
     if (sameFamily && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch) {
         found.path = reinterpret_cast<const char*>(value);

@@ -117,7 +117,7 @@ void Screen::pumpWait(int maxWaitMs) {
 void Screen::dispatch(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::Close:
-            throw QuitRequested();
+            throw base::QuitRequested();
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
         case InputEvent::Kind::Text:
@@ -193,7 +193,7 @@ void Screen::dispatchKey(const InputEvent& event) {
     }
     bool down = event.kind == InputEvent::Kind::KeyDown;
     modifiers_ = event.shift;
-    if (down && event.key == Key::Escape && escapeQuits_) throw QuitRequested();
+    if (down && event.key == Key::Escape && escapeQuits_) throw base::QuitRequested();
     if (keyPreview_ && keyPreview_(event.key, down)) return;
     if (!focused_) return;
     if (down) {

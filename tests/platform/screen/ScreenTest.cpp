@@ -197,9 +197,9 @@ TEST_F(ScreenTest, CursorComesFromTheControlOrItsParent) {
 
 TEST_F(ScreenTest, EscapeAndTheCloseButtonAskToQuit) {
     window.keyDown(Key::Escape);
-    EXPECT_THROW(screen.pump(), core::ExitRequested);
+    EXPECT_THROW(screen.pump(), state::ExitRequested);
     window.pressCloseButton();
-    EXPECT_THROW(screen.pump(), core::ExitRequested);
+    EXPECT_THROW(screen.pump(), state::ExitRequested);
 
     // Where Escape does not quit, it is an ordinary key for the focused control.
     Probe box({0, 0, 10, 10}, kRed, log, "box");

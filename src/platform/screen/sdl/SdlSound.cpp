@@ -55,10 +55,10 @@ bool SdlSound::PlayWave(int slot, const std::string& file, int pitch) {
     if (!open_ || slot < 0 || slot >= static_cast<int>(slots_.size())) return false;
     Slot& current = slots_[static_cast<std::size_t>(slot)];
     std::string path = current.path;
-    if (current.name.empty() || !equalsIgnoreCase(file, current.name)) {
-        path = resolveFileName(soundFilePath(wavFolder_, file, ".wav")).string();
+    if (current.name.empty() || !base::equalsIgnoreCase(file, current.name)) {
+        path = base::resolveFileName(soundFilePath(wavFolder_, file, ".wav")).string();
         // A missing file plays nothing and leaves the slot's sound going on.
-        if (!FileExists(path)) return false;
+        if (!base::FileExists(path)) return false;
     }
     Mix_Chunk* chunk = chunks_->get(path, pitch);
     if (chunk == nullptr) return false;
@@ -94,8 +94,8 @@ void SdlSound::InitMusic(const std::string& folder) {
 
 void SdlSound::PlayMusic(const std::string& file, int repeats) {
     if (!musicReady_) return;
-    std::string path = resolveFileName(soundFilePath(midFolder_, file, ".mid")).string();
-    if (!FileExists(path)) return;
+    std::string path = base::resolveFileName(soundFilePath(midFolder_, file, ".mid")).string();
+    if (!base::FileExists(path)) return;
     // Loaded before the current piece stops, so a file that cannot be read
     // leaves the music as it was.
     Mix_Music* piece = Mix_LoadMUS(path.c_str());
