@@ -3,7 +3,7 @@
 #include "state/ClassFile.h"
 #include "state/FaceKeys.h"
 #include "state/RandomFaces.h"
-#include "platform/screen/Input.h"
+#include "platform/Keys.h"
 #include "platform/Random.h"
 #include "base/Text.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Keys.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,29 +24,6 @@ struct DropData {
     std::string text;
     std::vector<std::string> files;
 };
-
-// Key codes: the game's classic numbers (Escape is 27, Enter 13, Space 32),
-// letters as upper-case ASCII, digits as ASCII.
-namespace Key {
-inline constexpr int Backspace = 8;
-inline constexpr int Tab = 9;
-inline constexpr int Enter = 13;
-inline constexpr int Shift = 16;
-inline constexpr int Control = 17;
-inline constexpr int Escape = 27;
-inline constexpr int Space = 32;
-inline constexpr int PageUp = 33;
-inline constexpr int PageDown = 34;
-inline constexpr int End = 35;
-inline constexpr int Home = 36;
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
-inline constexpr int Insert = 45;
-inline constexpr int Delete = 46;
-inline constexpr int F1 = 112;  // F2..F12 follow
-}  // namespace Key
 
 // One piece of input, in the pixels of the 800x600 client area whatever the
 // window's real size.
