@@ -1,4 +1,5 @@
 #include "days/DayCycle.h"
+#include "days/Morning.h"
 
 #include "state/GameState.h"
 #include "days/StartUp.h"

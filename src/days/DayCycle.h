@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Fixed.h"
 #include "state/SuspendFile.h"
 
 #include <string>
@@ -20,9 +19,7 @@ void Main01Morning();
 // The day loop entered at the save point of a resumed game, whose state,
 // generator and screen are already as they were saved.
 void ResumeDays(state::SavePoint at);
-// One morning: students and the principal arrive in 5-minute steps.
-// Returns "" or "終了/問題" when the morning failed.
-std::string Main02Morning();
+// One morning (days/Morning.h).
 // The activity loop of one day. Returns "" when the day ended normally or
 // "終了メニュー" when an activity ended the game.
 std::string Main03Loop();
@@ -44,19 +41,7 @@ int RunActivity(const std::string& command);
 // Uses no minutes.
 int StudyEtc();
 
-// The rule tables of the day, one row per line as the game states them.
-
-// The principal's arrival chance per morning step, in percent.
-int KochoArrivalChance(base::Fixed kochoMood);
-
-struct Arrival {
-    int percent;        // chance per morning step
-    bool onlyAfterBell; // the student never comes before the bell
-    const char* greeting;
-};
-// A student's arrival chance and greeting by Attitude + Motivation.
-Arrival StudentArrival(base::Fixed attitudePlusMotivation);
-
+// The principal's verdict on the day, one row per line as the game states it.
 struct KochoVerdict {
     const char* line;
     int moodChange;

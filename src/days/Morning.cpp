@@ -1,4 +1,4 @@
-#include "days/DayCycle.h"
+#include "days/Morning.h"
 
 #include "state/GameState.h"
 #include "state/GameView.h"
@@ -123,7 +123,9 @@ std::string Main02Morning() {
         }
     }
     // Only a room that is still not full fails the morning: whoever came in
-    // during the last step of the hour is in time.
+    // during the last step of the hour is in time. (The loop also ends when
+    // the hour is up; failing on the hour alone would turn a class that has
+    // just gathered away at the door, so the full room wins.)
     bool everyoneHere = count >= state::kStudentCount && g.KochoPresent;
     if (!everyoneHere) return "終了/問題";
     // Everyone came before the bell rang (at the latest in the step that

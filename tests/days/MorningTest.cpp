@@ -1,4 +1,4 @@
-#include "days/DayCycle.h"
+#include "days/Morning.h"
 
 #include "DayFixture.h"
 

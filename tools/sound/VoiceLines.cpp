@@ -1,6 +1,7 @@
 #include "VoiceLines.h"
 
 #include "days/DayCycle.h"
+#include "days/Morning.h"
 #include "state/HighSchool.h"
 #include "lessons/Reactions.h"
 #include "rules/ExamDay.h"
