@@ -58,7 +58,9 @@ void finishGame() {
 
 // A class file can ask for fewer than two days, which puts the career choice
 // on no morning at all and sends the students to the exam without a school.
-// Such a class chooses on its first morning instead.
+// Such a class chooses on its first morning instead, a deliberate departure
+// from the loader's rule: a 高校 the file gave its students is then replaced
+// by the player's choice.
 int careerChoiceDay(int sinroDay, int days) {
     if (sinroDay < 1) return days;
     return sinroDay > days ? days : sinroDay;

@@ -82,7 +82,10 @@ void examOneStudent(int i) {
     view.Push(1);
 
     const int s = KoukouTest(k, i);
-    // Only 1 means passed; any other value a class file gave means not (yet).
+    // Only 1 means passed; any other value a class file gave means not (yet),
+    // so the perfect bonus, which adds up the six results, is never paid
+    // with a student failed (a deliberate departure: the value the file gave
+    // is not kept as it stands).
     if (st.Goukaku != 1) st.Goukaku = 0;
     ExamPassRules(k, i, s);
 
