@@ -1,6 +1,7 @@
 // Whole games of shipped classes, replayed from a fixed seed and a fixed
 // teaching plan, checked against stored summaries in tests/days/golden/: the
-// score, the level and every student's final values, school and result.
+// score, the level and every student's final values, school and result, and
+// the record of every day, so that a replay that parts names the day.
 //
 // Any change to a rule, to the order of the draws or to the shipped classes
 // changes the summaries. When such a change is deliberate, regenerate them
@@ -115,6 +116,8 @@ struct Replay {
     std::array<std::string, state::kStudentCount> schools;
 };
 
+// The end of the game, then the record of every day as the game kept it,
+// each under a "day N" line (the exam day's is "exam day").
 std::string summary(const Replay& r) {
     const state::GameState& g = state::state();
     std::ostringstream out;
@@ -127,7 +130,35 @@ std::string summary(const Replay& r) {
             << ", motivation " << s.Motivation.toString() << ", school " << s.Koukou << ", "
             << (s.Goukaku == 1 ? "passed" : "failed") << ", last word " << s.LastWord << "\n";
     }
+    for (const state::DayRecord& day : g.Records.Days) {
+        out << (day.Day == 0 ? std::string("exam day") : "day " + std::to_string(day.Day)) << ": score gain "
+            << day.ScoreGain << "\n";
+        for (std::size_t i = 0; i < state::kStudentCount; ++i) {
+            const state::StudentDay& s = day.Students[i];
+            out << "  " << g.Students[i].Name << ": IQ " << s.IQ.toString() << ", attitude " << s.Attitude.toString()
+                << ", motivation " << s.Motivation.toString() << ", "
+                << (!s.Present ? "absent" : s.LateMinutes > 0 ? "late " + std::to_string(s.LateMinutes) : "on time")
+                << ", school asks " << s.ReqIQ.toString() << "\n";
+        }
+    }
     return out.str();
+}
+
+// Where two summaries first part: the day whose record differs first, or
+// the end of the game when the days agree.
+std::string firstDifference(const std::string& got, const std::string& stored) {
+    std::istringstream a(got), b(stored);
+    std::string lineA, lineB, day = "the end of the game";
+    for (int n = 1;; ++n) {
+        bool moreA = static_cast<bool>(std::getline(a, lineA));
+        bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) return "nowhere";
+        if (moreA && (lineA.starts_with("day ") || lineA.starts_with("exam day"))) day = lineA.substr(0, lineA.find(':'));
+        if (moreA != moreB || lineA != lineB) {
+            return day + ", line " + std::to_string(n) + ": got \"" + (moreA ? lineA : "") + "\", stored \"" +
+                   (moreB ? lineB : "") + "\"";
+        }
+    }
 }
 
 class FullGame : public DayFixture {
@@ -162,7 +193,7 @@ protected:
         std::ifstream in(golden, std::ios::binary);
         ASSERT_TRUE(in) << golden << " is missing; create it with PELTO_UPDATE_GOLDEN=1";
         std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(got, stored) << r.classFile;
+        EXPECT_EQ(got, stored) << r.classFile << " first differs at " << firstDifference(got, stored);
     }
 };
 
