@@ -12,6 +12,7 @@
 #include "platform/screen/SingleInstance.h"
 #include "platform/screen/sdl/SdlSound.h"
 #include "platform/screen/sdl/SdlWindow.h"
+#include "platform/screen/sdl/TtfFonts.h"
 
 #include <cstdlib>
 #include <exception>
@@ -50,6 +51,7 @@ int main() {
                          "); start it in an X or Wayland session, or under xvfb-run");
         return 2;
     }
+    platform::useTtfFonts();
     try {
         platform::SdlSound sound;
         app::Program program(*window, *window, &sound, folders);

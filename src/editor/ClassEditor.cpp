@@ -9,7 +9,7 @@
 #include "platform/pixels/Blit.h"
 #include "platform/pixels/Draw.h"
 #include "platform/screen/Screen.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "view/FaceDraw.h"
 #include "view/ViewContext.h"
 

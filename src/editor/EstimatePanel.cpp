@@ -5,7 +5,7 @@
 #include "platform/pixels/Blit.h"
 #include "platform/Clock.h"
 #include "platform/pixels/Draw.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "view/ChartPalette.h"
 #include "view/FaceDraw.h"
 #include "view/HistoryChart.h"

@@ -6,7 +6,7 @@
 #include "rules/FaceStepping.h"
 #include "platform/pixels/Draw.h"
 #include "platform/Random.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "view/PictureStore.h"
 
 namespace pelto::editor {

@@ -5,7 +5,7 @@
 #include "base/RowText.h"
 #include "platform/pixels/Blit.h"
 #include "platform/pixels/Draw.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "view/FaceDraw.h"
 
 namespace pelto::editor {

@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "platform/pixels/Blit.h"
 #include "platform/pixels/Draw.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <cstdlib>
 #include <string>

@@ -5,7 +5,7 @@
 #include "base/Files.h"
 #include "platform/screen/Input.h"
 #include "base/Report.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "view/HistoryChart.h"
 #include "view/ScreenButtons.h"
 

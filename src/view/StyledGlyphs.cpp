@@ -1,6 +1,6 @@
 #include "view/StyledGlyphs.h"
 
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <algorithm>
 #include <cmath>

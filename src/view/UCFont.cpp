@@ -2,7 +2,7 @@
 
 #include "platform/pixels/Draw.h"
 #include "base/Report.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "view/Markup.h"
 
 #include <algorithm>

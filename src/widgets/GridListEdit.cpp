@@ -3,7 +3,7 @@
 #include "platform/pixels/Draw.h"
 #include "platform/screen/Input.h"
 #include "platform/screen/Screen.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <algorithm>
 

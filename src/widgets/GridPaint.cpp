@@ -3,7 +3,7 @@
 #include "base/RowText.h"
 #include "platform/pixels/Draw.h"
 #include "base/Text.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "widgets/DrawLine.h"
 
 #include <algorithm>

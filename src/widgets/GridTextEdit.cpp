@@ -4,7 +4,7 @@
 #include "platform/screen/Input.h"
 #include "platform/screen/Screen.h"
 #include "base/Text.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "widgets/PopupMenu.h"
 
 #include "platform/pixels/Draw.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/screen/Input.h"
 #include "platform/screen/Screen.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "widgets/DrawLine.h"
 #include "widgets/GridPaint.h"
 

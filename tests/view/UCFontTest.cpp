@@ -2,7 +2,7 @@
 
 #include "platform/pixels/Draw.h"
 #include "platform/screen/FontNames.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <gtest/gtest.h>
 

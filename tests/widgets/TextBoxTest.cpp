@@ -5,7 +5,7 @@
 #include "platform/screen/Screen.h"
 #include "base/Text.h"
 #include "platform/screen/headless/HeadlessWindow.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include <gtest/gtest.h>
 

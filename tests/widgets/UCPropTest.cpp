@@ -4,7 +4,7 @@
 #include "platform/screen/Input.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/headless/HeadlessWindow.h"
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 #include "widgets/GridPaint.h"
 
 #include <gtest/gtest.h>

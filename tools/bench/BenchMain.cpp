@@ -1,3 +1,13 @@
+#include "platform/screen/sdl/TtfFonts.h"
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+// The screens the benchmarks draw show the game's own fonts.
+int main(int argc, char** argv) {
+    pelto::platform::useTtfFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include "platform/screen/Display.h"
 #include "base/Files.h"
 #include "platform/screen/sdl/SdlWindow.h"
+#include "platform/screen/sdl/TtfFonts.h"
 #include "widgets/Tooltip.h"
 
 #include <exception>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     try {
         // The game's settings file beside the program gives the window scale.
         state::state().SettingsFile = base::AppFolder() + "Pelto.ini";
+        platform::useTtfFonts();
         platform::SdlWindow window(state::WindowScale());
         platform::Screen screen(window, window);
         screen.setTooltipRenderer(widgets::renderTooltip);

@@ -20,6 +20,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/headless/HeadlessSound.h"
 #include "platform/screen/headless/HeadlessWindow.h"
+#include "platform/screen/sdl/TtfFonts.h"
 #include "view/MainWindow.h"
 
 #include <algorithm>
@@ -399,6 +400,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // Headless, but with the game's own fonts: the pictures show its text.
+        pelto::platform::useTtfFonts();
         return pelto::shots::run(argv[1]);
     } catch (const std::exception& e) {
         std::cerr << "pelto-shots: " << e.what() << "\n";

@@ -1,27 +1,18 @@
-#include "platform/screen/sdl/Font.h"
+#include "platform/screen/Font.h"
 
 #include "platform/screen/FontNames.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
+#include <utility>
 
 namespace pelto::platform {
 namespace {
 
-// SDL_ttf sizes fonts in whole points; at 36 dpi a point is half a pixel, so
-// half-pixel heights such as 22.5 (the screens' size 10.5) are exact.
-constexpr int kHalfPixelDpi = 36;
-
 struct Library {
-    Library() { ready = TTF_Init() == 0; }
-    ~Library() {
-        fonts.clear();
-        if (ready) TTF_Quit();
-    }
-    bool ready = false;
+    FontEngine* engine = nullptr;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Font>> fonts;
 };
 
@@ -60,21 +51,12 @@ void cropToInk(Glyph& g) {
 
 }  // namespace
 
-Font::Font(_TTF_Font* font, bool emboldened) : font_(font), height_(TTF_FontHeight(font)) {
-    TTF_SetFontHinting(font_, TTF_HINTING_NORMAL);
-    TTF_SetFontKerning(font_, 0);
-    if (emboldened) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
-}
-
-Font::~Font() { TTF_CloseFont(font_); }
+Font::Font(std::unique_ptr<FontFace> face) : face_(std::move(face)), height_(face_->height()) {}
 
 int Font::advance(char32_t c) {
     auto it = advances_.find(c);
     if (it != advances_.end()) return it->second;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-    if (TTF_GlyphMetrics32(font_, c, &minX, &maxX, &minY, &maxY, &adv) != 0) adv = 0;
-    advances_.emplace(c, adv);
-    return adv;
+    return advances_.emplace(c, face_->advance(c)).first->second;
 }
 
 int Font::textWidth(std::string_view utf8) {
@@ -87,41 +69,14 @@ const Glyph& Font::glyph(char32_t c, int outline) {
     const std::uint64_t key = (static_cast<std::uint64_t>(outline) << 32) | c;
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
-
-    if (outline != outlineSet_) {
-        TTF_SetFontOutline(font_, outline);
-        outlineSet_ = outline;
-    }
-    Glyph g;
-    g.offsetX = -outline;
-    g.offsetY = -outline;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
-    if (rendered) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (argb && SDL_LockSurface(argb) == 0) {
-            g.mask.width = argb->w;
-            g.mask.height = argb->h;
-            g.mask.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
-            for (int y = 0; y < argb->h; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                  static_cast<std::ptrdiff_t>(y) * argb->pitch);
-                for (int x = 0; x < argb->w; ++x) {
-                    g.mask.coverage[static_cast<std::size_t>(y) * argb->w + x] =
-                        static_cast<std::uint8_t>(row[x] >> 24);
-                }
-            }
-            SDL_UnlockSurface(argb);
-        }
-        SDL_FreeSurface(argb);
-    }
+    Glyph g = face_->render(c, outline);
     cropToInk(g);
     return glyphs_.emplace(key, std::move(g)).first->second;
 }
 
 Font* FontLibrary::get(std::string_view screenName, double pixelHeight, bool bold) {
     Library& lib = library();
-    if (!lib.ready) return nullptr;
+    if (!lib.engine) return nullptr;
     int halfPixels = std::max(2, static_cast<int>(std::lround(pixelHeight * 2)));
     auto key = std::make_tuple(std::string(screenName), halfPixels, bold);
     auto it = lib.fonts.find(key);
@@ -130,12 +85,18 @@ Font* FontLibrary::get(std::string_view screenName, double pixelHeight, bool bol
     FontFile file = findFontFile(substituteFamily(screenName), bold);
     std::unique_ptr<Font> font;
     if (!file.path.empty()) {
-        if (TTF_Font* opened = TTF_OpenFontDPI(file.path.c_str(), halfPixels, kHalfPixelDpi, kHalfPixelDpi)) {
-            font.reset(new Font(opened, bold && !file.bold));
+        if (std::unique_ptr<FontFace> face = lib.engine->open(file.path, halfPixels, bold && !file.bold)) {
+            font = std::make_unique<Font>(std::move(face));
         }
     }
     // A name that failed is remembered too, so it is not looked up again.
     return lib.fonts.emplace(key, std::move(font)).first->second.get();
+}
+
+void FontLibrary::useEngine(FontEngine* engine) {
+    Library& lib = library();
+    lib.fonts.clear();
+    lib.engine = engine;
 }
 
 std::u32string codePoints(std::string_view utf8) {
