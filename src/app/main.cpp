@@ -42,10 +42,9 @@ int main() {
         return 2;
     }
     // The window's size comes from the settings file in the program folder.
-    state::state().SettingsFile = folder + "Pelto.ini";
     std::unique_ptr<platform::SdlWindow> window;
     try {
-        window = std::make_unique<platform::SdlWindow>(state::WindowScale());
+        window = std::make_unique<platform::SdlWindow>(state::WindowScale(folder + "Pelto.ini"));
     } catch (const std::exception& e) {
         base::report(std::string("no display can be opened (") + e.what() +
                          "); start it in an X or Wayland session, or under xvfb-run");

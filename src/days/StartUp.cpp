@@ -12,11 +12,12 @@
 namespace pelto::days {
 namespace {
 
-// Reads the selected class into the game state for starting or editing it.
-// A class that cannot be played is refused with the reason on the scroller,
+// Reads the selected class: into the game state for starting it, or only
+// to see that it can be read for the editor, which reads its own copy. A
+// class that cannot be played is refused with the reason on the scroller,
 // and the start screen stays as it is; with no class in the list at all the
 // principal asks for one.
-bool loadSelectedClass(std::string& path) {
+bool readSelectedClass(std::string& path, bool forTheGame) {
     const state::ClassListEntry* entry = state::SelectedClass();
     if (!entry) {
         state::view().WriteMessageScroll("塾長「クラスを選んでくれんかね」");
@@ -24,7 +25,7 @@ bool loadSelectedClass(std::string& path) {
     }
     path = (state::classFolder() / entry->file).string();
     if (!base::FileExists(path)) return false;
-    state::ClassLoadResult read = state::GetClassData(path, "");
+    state::ClassLoadResult read = forTheGame ? state::GetClassData(path, "") : state::ReadClassFile(path, "").result;
     if (!read.ok) {
         state::view().WriteMessageScroll(read.message());
         return false;
@@ -58,11 +59,8 @@ void MainStart() {
     g.KochoPresent = true;
     state::view().WriteScore();
 
-    // Reading the list loads every class in turn, the principal's mood
-    // included, so the mood is set again afterwards.
     std::vector<std::string> rows;
     for (const state::ClassListEntry& entry : state::LoadClass()) rows.push_back(entry.row);
-    g.Class.KochoMood = 50;
     state::view().WriteKochoMessage("君は、どのクラスを教えたいかね?", true);
     state::view().ShowStartScreen(rows);
 }
@@ -71,14 +69,14 @@ void MainMenu(int index) {
     std::string path;
     switch (index) {
     case kStartGame:
-        if (!loadSelectedClass(path)) return;
+        if (!readSelectedClass(path, true)) return;
         state::state().ClassFile = state::SelectedClass()->file;
         state::state().ClassDigest = state::classFileDigest(path);
         state::view().HideClassList();
         Main00StartUp();
         return;
     case kEditClass:
-        if (!state::SelectedClassEditable() || !loadSelectedClass(path)) return;
+        if (!state::SelectedClassEditable() || !readSelectedClass(path, false)) return;
         state::view().OpenEditor(path);
         return;
     case kShowHistory:

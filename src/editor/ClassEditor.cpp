@@ -39,9 +39,9 @@ platform::Font* windowFont() { return platform::FontLibrary::get(kWindowFont, kW
 
 ClassEditor::ClassEditor(view::ViewContext& context)
     : Control(rectAt(0, 0, 800, 600)), context_(context), picker_(context.pictures), random_(context.pictures),
-      estimate_(context.pictures) {
+      estimate_(context.pictures, class_.Students) {
     setVisible(false);
-    for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i), context.pictures.faces());
+    for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i), class_.Students[i], context.pictures.faces());
     layout();
     for (auto& panel : panels_) wirePanel(*panel);
     wirePicker();
@@ -138,11 +138,12 @@ void ClassEditor::showStatus(const std::string& text, bool problem) {
     drawStrip();
 }
 
-state::Student& ClassEditor::student(int index) { return state::state().Students[static_cast<std::size_t>(index)]; }
+state::Student& ClassEditor::student(int index) { return class_.Students[static_cast<std::size_t>(index)]; }
 
 bool ClassEditor::open(const std::string& classFile) {
-    state::ClassLoadResult read = state::GetClassData(classFile, "");
-    if (!read.ok) return false;
+    state::ClassReading read = state::ReadClassFile(classFile, "");
+    if (!read.result.ok) return false;
+    class_ = std::move(read.data);
     classFile_ = classFile;
     setVisible(true);
     bringToFront();
@@ -169,10 +170,10 @@ void ClassEditor::startEditing() {
 
 void ClassEditor::InitFaceData(const std::string& wkFile) {
     for (auto& panel : panels_) panel->InitRows(wkFile);
-    className_.setText(state::state().Class.ClassName);
+    className_.setText(class_.Class.ClassName);
     int chosen = -1;
     for (int i = 0; i < days_.ListCount(); ++i) {
-        if (days_.ItemData(i) == state::state().Class.Days) chosen = i;
+        if (days_.ItemData(i) == class_.Class.Days) chosen = i;
     }
     days_.setListIndex(chosen);
 }
@@ -218,12 +219,12 @@ bool ClassEditor::save() {
 void ClassEditor::reset() {
     // A file that no longer reads leaves the edits, and the faces shown, as
     // they were.
-    const state::GameState kept = state::state();
-    if (!state::GetClassData(classFile_, "").ok) {
-        state::state() = kept;
+    state::ClassReading again = state::ReadClassFile(classFile_, "");
+    if (!again.result.ok) {
         showStatus("ファイルを読み直せませんでした。編集した内容はそのまま残っています。");
         return;
     }
+    class_ = std::move(again.data);
     startEditing();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ini.h"
+#include "state/ClassFile.h"
 #include "state/Student.h"
 #include "editor/EstimatePanel.h"
 #include "editor/FacePicker.h"
@@ -36,8 +37,9 @@ public:
     // After "終了": the editor is hidden; the class list should be read anew.
     std::function<void()> Closed;
 
-    // Reads the class file and shows the editor on it. False, with the
-    // editor left closed, when the class cannot be read.
+    // Reads the class file into the editor's own copy of the class and shows
+    // the editor on it. False, with the editor left closed, when the class
+    // cannot be read. The game state is not touched.
     bool open(const std::string& classFile);
     bool isOpen() const { return visible(); }
 
@@ -59,6 +61,8 @@ public:
     void close();
 
     int CurrentStudent() const { return currentStudent_; }
+    // The class as edited: what the grids, the faces and the estimate show.
+    const state::ClassData& edited() const { return class_; }
     const std::string& ClassFileName() const { return classFile_; }
     const state::FaceParts& DraggedFace() const { return draggedFace_; }
     // The student whose preview holds a point of the client area, or -1.
@@ -97,6 +101,7 @@ private:
     state::Student& student(int index);
 
     view::ViewContext& context_;
+    state::ClassData class_;  // before the panels, which show its students
     platform::Control topBar_;
     std::array<widgets::UcButton, 4> menu_;
     widgets::UcButton estimateButton_;

@@ -81,8 +81,9 @@ std::vector<std::string> wrapped(const std::string& text, int pixels, int width)
 
 }  // namespace
 
-EstimatePanel::EstimatePanel(const view::PictureStore& pictures)
-    : Control(rectAt(0, kTop, 800, kHeight)), pictures_(pictures), looker_([this] { look(); }) {
+EstimatePanel::EstimatePanel(const view::PictureStore& pictures,
+                             const std::array<state::Student, state::kStudentCount>& students)
+    : Control(rectAt(0, kTop, 800, kHeight)), pictures_(pictures), students_(students), looker_([this] { look(); }) {
     setVisible(false);
     for (int d = 0; d < 3; ++d) {
         widgets::UcButton& b = tabs_[static_cast<std::size_t>(d)];
@@ -260,7 +261,8 @@ void EstimatePanel::drawStudents(const EstimateFigures& f) {
         const int x = kColumn * static_cast<int>(i) + 1, top = kStudentsY;
         platform::fillRect(s, rectAt(x, top, kColumn - 4, kHeight - top - 3), kBox);
         platform::fillRect(scratch, scratch.bounds(), chart::kBoard);
-        view::DrawFace(pictures_.faces(), scratch, 0, 0, state::state().Students[i].Face);
+        state::FaceParts face = students_[i].Face;  // drawing settles the poses of its own copy
+        view::DrawFace(pictures_.faces(), scratch, 0, 0, face);
         platform::stretchCopy(s, rectAt(x + 2, top + 2, kFaceSize, kFaceSize), scratch, scratch.bounds());
         write(s, 15, st.name, x + kFaceSize + 6, top + 6, chart::kChalk, true);
         int chosen = st.recommended();

@@ -4,6 +4,7 @@
 #include "editor/EstimateRun.h"
 #include "platform/screen/Control.h"
 #include "platform/screen/Timer.h"
+#include "state/Student.h"
 #include "widgets/UcButton.h"
 
 #include <array>
@@ -40,7 +41,8 @@ public:
     static constexpr int kRestMs = 400;
     static constexpr int kLookMs = 100;
 
-    explicit EstimatePanel(const view::PictureStore& pictures);
+    // `students`: the class being edited, whose faces the panel shows.
+    EstimatePanel(const view::PictureStore& pictures, const std::array<state::Student, state::kStudentCount>& students);
 
     // The class as edited, unsaved edits included; nothing when there is
     // no class. The simulator's path.
@@ -72,6 +74,7 @@ private:
     void drawStudents(const EstimateFigures& f);
 
     const view::PictureStore& pictures_;
+    const std::array<state::Student, state::kStudentCount>& students_;
     std::array<widgets::UcButton, 3> tabs_;
     widgets::UcButton close_;
     platform::Timer looker_;

@@ -27,7 +27,8 @@ constexpr platform::Color kKeyText = 0xFFFFFF;
 
 }  // namespace
 
-StudentPanel::StudentPanel(int index, const view::FacePictures& faces) : index_(index), faces_(faces) {
+StudentPanel::StudentPanel(int index, const state::Student& student, const view::FacePictures& faces)
+    : index_(index), student_(student), faces_(faces) {
     setBounds(rectAt(133 * index + 1, 48, kWidth, kHeight));
     platform::fillRect(surface(), surface().bounds(), kPanelBack);
     addChild(preview_);
@@ -49,7 +50,7 @@ void StudentPanel::InitRows(const std::string& wkFile) {
     for (const rules::EditorRow& row : rules::kEditorRows) {
         std::string_view choices = row.key == "癖" ? rules::kHabitChoices : std::string_view{};
         std::string fore = std::string(kGridForeStart) + std::string(row.labelColor) + kGridForeEnd;
-        grid_.MakeUCProp(rules::editorRowText(index_, row.key), choices, kGridBackColors, fore, "");
+        grid_.MakeUCProp(rules::editorRowText(index_, student_, row.key), choices, kGridBackColors, fore, "");
         if (row.limited) {
             int line = grid_.GetKeyListIndex(section + std::string(row.key));
             grid_.SetLimitData(line, "0", "70");
@@ -63,7 +64,8 @@ void StudentPanel::InitRows(const std::string& wkFile) {
 
 void StudentPanel::RefreshFace() {
     platform::fillRect(scratch_, scratch_.bounds(), previewBack_);
-    view::DrawFace(faces_, scratch_, 0, 0, state::state().Students[static_cast<std::size_t>(index_)].Face);
+    state::FaceParts face = student_.Face;  // drawing settles the poses of its own copy
+    view::DrawFace(faces_, scratch_, 0, 0, face);
     platform::stretchCopy(preview_.surface(), preview_.surface().bounds(), scratch_, scratch_.bounds());
     preview_.refresh();
 }

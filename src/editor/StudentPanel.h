@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screen/Control.h"
+#include "state/Student.h"
 #include "view/FaceDraw.h"
 #include "widgets/UCProp.h"
 
@@ -26,7 +27,8 @@ public:
     static constexpr platform::Color kPanelBack = 0x000000;
     static constexpr platform::Color kPanelPressed = 0xFF0000;
 
-    StudentPanel(int index, const view::FacePictures& faces);
+    // The panel of `student` (index 0..5 of the class being edited).
+    StudentPanel(int index, const state::Student& student, const view::FacePictures& faces);
 
     // The preview's mouse: a press, a click (press and release on it) and a
     // double click.
@@ -65,6 +67,7 @@ private:
     };
 
     int index_;
+    const state::Student& student_;
     const view::FacePictures& faces_;
     Preview preview_{*this};
     widgets::UCProp grid_;

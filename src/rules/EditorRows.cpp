@@ -9,9 +9,9 @@ namespace pelto::rules {
 
 std::string studentSection(int index) { return "Number" + std::to_string(index + 1); }
 
-std::string editorRowText(int index, std::string_view key) {
+std::string editorRowText(int index, const state::Student& student, std::string_view key) {
     std::string k(key);
-    return studentSection(index) + "|" + k + "|" + k + "|" + state::studentValueText(state::GetStudentData(index, key));
+    return studentSection(index) + "|" + k + "|" + k + "|" + state::studentValueText(state::GetStudentData(student, key));
 }
 
 EditEffect applyEditedValue(state::Student& student, std::string_view key, std::string_view text) {

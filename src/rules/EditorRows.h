@@ -53,7 +53,7 @@ std::string studentSection(int index);
 
 // The grid row of student index for a key: section|key|key|value, the value
 // being the student's current value as text.
-std::string editorRowText(int index, std::string_view key);
+std::string editorRowText(int index, const state::Student& student, std::string_view key);
 
 // What a committed grid edit changed in the student's record.
 enum class EditEffect { None, Ability, Face, Voice };

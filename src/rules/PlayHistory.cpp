@@ -135,7 +135,7 @@ std::string SaveLog() {
     // The data first: a list line is only ever written for a game whose data
     // can be opened again.
     base::IniFile data(LogDataFile());
-    if (!state::PutClassData(data, stamp) || !state::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
+    if (!state::PutClassData(data, stamp, state::gameClass()) || !state::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
         return "";
     }
     const LogEntry entry{zeroPadded(g.Class.Score.roundToInt(), 7), zeroPadded(g.Class.Level, 2),

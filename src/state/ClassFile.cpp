@@ -98,17 +98,17 @@ std::string ClassLoadResult::message() const {
     return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」の" + shown + "。";
 }
 
-ClassLoadResult GetClassData(const std::string& file, const std::string& prefix) {
-    ClassLoadResult result;
+ClassReading ReadClassFile(const std::string& file, const std::string& prefix, ClassData onto) {
+    ClassReading reading{std::move(onto), {}};
+    ClassLoadResult& result = reading.result;
     result.file = file;
     if (!base::FileExists(file)) {
         result.ok = false;
         result.fileMissing = true;
-        return result;
+        return reading;
     }
     base::IniFile ini(file);
-    state::GameState& st = state::state();
-    state::ClassState& c = st.Class;
+    state::ClassState& c = reading.data.Class;
     const std::string data = prefix + "DATA";
     c.ClassName = ini.get(data, "クラス");
     // At least one school day: a class of no days or fewer (a missing or
@@ -125,21 +125,30 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
     if (random) names = PickRandomNames();
     for (int i = 0; i < state::kStudentCount; ++i) {
         auto index = static_cast<std::size_t>(i);
-        if (!readStudent(ini, studentSection(prefix, i), random, names[index], st.Students[index], result)) {
+        if (!readStudent(ini, studentSection(prefix, i), random, names[index], reading.data.Students[index], result)) {
             break;
         }
     }
-    return result;
+    return reading;
 }
+
+ClassLoadResult GetClassData(const std::string& file, const std::string& prefix) {
+    state::GameState& st = state::state();
+    ClassReading reading = ReadClassFile(file, prefix, gameClass());
+    st.Class = std::move(reading.data.Class);
+    st.Students = std::move(reading.data.Students);
+    return reading.result;
+}
+
+ClassData gameClass() { return {state::state().Class, state::state().Students}; }
 
 bool SetClassData(const std::string& file, const std::string& prefix) {
     base::IniFile ini(file);
-    return PutClassData(ini, prefix) && ini.save();
+    return PutClassData(ini, prefix, gameClass()) && ini.save();
 }
 
-bool PutClassData(base::IniFile& ini, const std::string& prefix) {
-    const state::GameState& st = state::state();
-    const state::ClassState& c = st.Class;
+bool PutClassData(base::IniFile& ini, const std::string& prefix, const ClassData& classData) {
+    const state::ClassState& c = classData.Class;
     // A name the file cannot hold (a prefix with "]") would leave a half
     // written record, so after the first refused entry nothing more is set
     // and nothing is saved.
@@ -159,7 +168,7 @@ bool PutClassData(base::IniFile& ini, const std::string& prefix) {
     put(data, "朝の状態", c.MorningTotal.toString());
     put(data, "卒業日", c.GraduationDay);
     for (int i = 0; i < state::kStudentCount; ++i) {
-        const Student& s = st.Students[static_cast<std::size_t>(i)];
+        const Student& s = classData.Students[static_cast<std::size_t>(i)];
         const std::string section = studentSection(prefix, i);
         put(section, "名前", s.Name);
         for (const AbilityKey& ability : kAbilityKeys) put(section, ability.key, (s.*ability.field).toString());
@@ -173,9 +182,7 @@ bool PutClassData(base::IniFile& ini, const std::string& prefix) {
     return allSet;
 }
 
-StudentValue GetStudentData(int index, std::string_view key) {
-    if (index < 0 || index >= state::kStudentCount) return {};
-    const Student& s = state::state().Students[static_cast<std::size_t>(index)];
+StudentValue GetStudentData(const Student& s, std::string_view key) {
     if (equalsIgnoreCase(key, "名前")) return s.Name;
     if (equalsIgnoreCase(key, "癖")) return s.Kuse;
     if (equalsIgnoreCase(key, "音声")) return s.Voice;

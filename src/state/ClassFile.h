@@ -2,8 +2,10 @@
 
 #include "base/Fixed.h"
 #include "base/Ini.h"
+#include "state/ClassState.h"
 #include "state/Student.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,24 +40,48 @@ struct ClassLoadResult {
     std::string message() const;
 };
 
-// Reads the class file into the game state: the class record and all six
-// students, in the order of the file's keys. A class named "ランダム" gets
-// new random names, values, voices and faces at every reading.
+// A class as a class file holds it: the class record and the six students.
+struct ClassData {
+    ClassState Class;
+    std::array<Student, kStudentCount> Students;
+};
+
+// A class file read, and whether it can be played.
+struct ClassReading {
+    ClassData data;
+    ClassLoadResult result;
+};
+
+// Reads the class file over `onto`: each value the file gives replaces that
+// field, in the order of the file's keys; every other field keeps what onto
+// had, and so do the fields after a value that is not a number, where
+// reading stops. Nothing else is touched: the class list, the editor and
+// the history each keep what they read. A class named "ランダム" gets new
+// random names, values, voices and faces at every reading, drawn from the
+// program's generator.
+ClassReading ReadClassFile(const std::string& file, const std::string& prefix, ClassData onto = {});
+
+// The game's reading: the class file over the game state's class record and
+// six students.
 ClassLoadResult GetClassData(const std::string& file, const std::string& prefix);
 
-// Writes the class record and the six students into the file under the
-// prefix, as one atomic save. False (the file left as it was) when it cannot.
+// The game state's class record and six students, as a class file holds them.
+ClassData gameClass();
+
+// Writes the game state's class record and six students into the file under
+// the prefix, as one atomic save. False (the file left as it was) when it
+// cannot.
 bool SetClassData(const std::string& file, const std::string& prefix);
-// The same keys set in a file held in memory, for a caller that adds keys of
-// its own before saving; false when a key could not be set.
-bool PutClassData(base::IniFile& ini, const std::string& prefix);
+// The keys of a class set in a file held in memory, for a caller that adds
+// keys of its own before saving; false when a key could not be set.
+bool PutClassData(base::IniFile& ini, const std::string& prefix, const ClassData& data);
 
 // One student value by its key, for the editor's grids: the text of 名前 and
 // 癖, the fixed-point 知能, 態度 and 意欲, the whole number of 音声 and the
-// face keys. Keys match ignoring letter case; any other key, or a student
-// index outside 0..5, gives std::monostate.
+// face keys. Keys match ignoring letter case; any other key gives
+// std::monostate.
 using StudentValue = std::variant<std::monostate, std::string, base::Fixed, int>;
-StudentValue GetStudentData(int index, std::string_view key);
+StudentValue GetStudentData(const Student& student, std::string_view key);
 
 // The value as the grids and the files show it: "35.5", "-3", the text
 // itself, or empty.

@@ -11,10 +11,9 @@ constexpr int kBuiltInClasses = 7;
 std::vector<ClassListEntry> classes;
 int selectedRow = 0;  // counted from 1; 0 = none
 
-std::string rowText() {
-    const GameState& g = state();
-    std::string row = g.Class.ClassName + "|" + std::to_string(g.Class.Days) + "日";
-    for (const Student& s : g.Students) row += "|" + s.Name;
+std::string rowText(const ClassData& data) {
+    std::string row = data.Class.ClassName + "|" + std::to_string(data.Class.Days) + "日";
+    for (const Student& s : data.Students) row += "|" + s.Name;
     return row;
 }
 
@@ -23,8 +22,8 @@ std::string rowText() {
 const std::vector<ClassListEntry>& LoadClass() {
     classes.clear();
     for (const std::string& file : state::listClassFiles()) {
-        state::ClassLoadResult read = state::GetClassData((state::classFolder() / file).string(), "");
-        classes.push_back({file, rowText(), std::move(read)});
+        state::ClassReading read = state::ReadClassFile((state::classFolder() / file).string(), "");
+        classes.push_back({file, rowText(read.data), std::move(read.result)});
     }
     selectedRow = classes.empty() ? 0 : 1;
     return classes;

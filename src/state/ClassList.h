@@ -15,9 +15,9 @@ struct ClassListEntry {
 };
 
 // Reads every class file of the class folder, in the list's order, and keeps
-// the list for the start menu. Reading goes on past a broken file; its row
-// shows what could be read. Afterwards the game state holds the last class
-// read, and no row is selected.
+// the list for the start menu; the game state is not touched. Reading goes
+// on past a broken file; its row shows what could be read, the rest empty.
+// Afterwards the first row is selected (none when the list is empty).
 const std::vector<ClassListEntry>& LoadClass();
 // The list as LoadClass last read it.
 const std::vector<ClassListEntry>& LoadedClasses();

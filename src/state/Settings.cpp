@@ -45,10 +45,9 @@ bool SaveSettings() {
     return file.save();
 }
 
-int WindowScale() {
-    const std::string& file = state().SettingsFile;
-    if (file.empty()) return 1;
-    int scale = base::readWholeNumber(base::ReadIni(file, kSection, "SCALE"));
+int WindowScale(const std::string& settingsFile) {
+    if (settingsFile.empty()) return 1;
+    int scale = base::readWholeNumber(base::ReadIni(settingsFile, kSection, "SCALE"));
     return scale >= 1 && scale <= 3 ? scale : 1;
 }
 

@@ -34,8 +34,9 @@ void WriteDefaultSettings();
 bool SaveSettings();
 
 // How many times 800x600 the window is on the desktop: "SCALE" (1, 2 or 3)
-// of the same section; 1 when missing or anything else. The game only reads
-// it (a player sets it by hand).
-int WindowScale();
+// of the same section of the settings file given; 1 when missing or
+// anything else, or with no file. The game only reads it (a player sets it
+// by hand).
+int WindowScale(const std::string& settingsFile);
 
 }  // namespace pelto::state

@@ -221,7 +221,7 @@ void MainWindow::ShowHistory() {
 }
 
 bool MainWindow::ToggleDisplay() {
-    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::WindowScale());
+    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::WindowScale(state::state().SettingsFile));
 }
 
 bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {

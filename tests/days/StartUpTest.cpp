@@ -57,8 +57,11 @@ TEST_F(StartUpTest, StartScreenListsEveryClassAndAsksForOne) {
     EXPECT_FALSE(logged("student 0 : 前のゲーム"));
     EXPECT_EQ(view_.lines("kocho: "), std::vector<std::string>{"君は、どのクラスを教えたいかね?"});
     EXPECT_TRUE(state::state().KochoPresent);
-    EXPECT_EQ(state::state().Class.KochoMood, base::Fixed{50}) << "not the mood of the last class read";
-    EXPECT_EQ(state::state().Class.ClassName, "クラス9");
+    // The list reads classes of its own: the game's class and students stay
+    // as the start screen cleared them.
+    EXPECT_EQ(state::state().Class.KochoMood, base::Fixed{50});
+    EXPECT_EQ(state::state().Class.ClassName, "");
+    for (int i = 0; i < state::kStudentCount; ++i) EXPECT_EQ(student(i).Name, "") << i;
 }
 
 TEST_F(StartUpTest, OnlyClassesAfterTheSeventhCanBeEdited) {

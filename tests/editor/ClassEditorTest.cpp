@@ -239,7 +239,7 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     ASSERT_TRUE(picker.visible());
     EXPECT_EQ(picker.category(), "髪");
     ASSERT_EQ(picker.candidates().size(), 64u);
-    const int kami = state::state().Students[2].Face.Kami;
+    const int kami = editor.edited().Students[2].Face.Kami;
     // The current choice's frame is two pixels wide; the hover frame's dots
     // lie on the outer ring only.
     EXPECT_EQ(picker.surface().pixel(FacePicker::cellLeft(kami) + 1, FacePicker::cellTop(kami) + 1), 0x800000u);
@@ -247,11 +247,11 @@ TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne)
     EXPECT_TRUE(picker.arrowButton(0).visible());
 
     click(picker.screenX() + FacePicker::cellLeft(5) + 30, picker.screenY() + FacePicker::cellTop(5) + 30);
-    EXPECT_EQ(state::state().Students[2].Face.Kami, 5);
+    EXPECT_EQ(editor.edited().Students[2].Face.Kami, 5);
     EXPECT_EQ(value(2, "髪"), "5");
     EXPECT_EQ(picker.surface().pixel(FacePicker::cellLeft(5) + 1, FacePicker::cellTop(5) + 1), 0x800000u);
 
-    const int kamiY = state::state().Students[2].Face.KamiY;
+    const int kamiY = editor.edited().Students[2].Face.KamiY;
     const platform::Control& up = picker.arrowButton(0);
     click(up.screenX() + 10, up.screenY() + 10);
     EXPECT_EQ(value(2, "髪Y"), std::to_string(kamiY == -8 ? 8 : kamiY - 1));
@@ -284,7 +284,7 @@ TEST_F(ClassEditorTest, FaceToolsEndTheCellEditTheyCover) {
     click(picker.screenX() + FacePicker::cellLeft(5) + 30, picker.screenY() + FacePicker::cellTop(5) + 30);
     key(Enter);
     EXPECT_EQ(value(0, "髪"), "5");
-    EXPECT_EQ(state::state().Students[0].Face.Kami, 5);
+    EXPECT_EQ(editor.edited().Students[0].Face.Kami, 5);
 
     // What was typed is kept when a face tool comes up over the grid.
     click(picker.closeButton().screenX() + 10, picker.closeButton().screenY() + 10);
@@ -326,9 +326,9 @@ TEST_F(ClassEditorTest, FaceToolsStayWhereTheyAreAndStartAfreshAtEveryOpening) {
     click(133 * 2 + 60, 100);
     EXPECT_EQ(onTop(), &editor.randomFaces());
     click(133 * 4 + 60, 100);
-    const int kami = state::state().Students[4].Face.Kami;
+    const int kami = editor.edited().Students[4].Face.Kami;
     key(platform::Key::Right);
-    ASSERT_NE(state::state().Students[4].Face.Kami, kami);
+    ASSERT_NE(editor.edited().Students[4].Face.Kami, kami);
     EXPECT_EQ(onTop(), &editor.randomFaces());
     // Asking for a part (the selected row's, by a double click on the
     // face) brings the picker back.
@@ -380,7 +380,7 @@ TEST_F(ClassEditorTest, ANewVoiceIsHeardAtOnce) {
     const std::string& played = fx.sound.log().back();
     EXPECT_EQ(played.rfind("wave 7 ", 0), 0u) << played;
     EXPECT_NE(played.find("面白い.wav -3000"), std::string::npos) << played;
-    EXPECT_EQ(state::state().Students[2].Voice, -3000);
+    EXPECT_EQ(editor.edited().Students[2].Voice, -3000);
 }
 
 // In a grid cell the arrows, Home, End and Delete edit at the caret; Delete

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // size the calendar.
     for (int i = 0; i < 6; ++i) {
         for (const char* key : {"名前", "知能", "髪", "目", "音声"}) {
-            (void)state::studentValueText(state::GetStudentData(i, key));
+            (void)state::studentValueText(state::GetStudentData(state::state().Students[std::size_t(i)], key));
         }
     }
     (void)state::GetClassData(path, "2024/01/01 00:00:00");

@@ -165,11 +165,11 @@ TEST(EditorRowsTest, EditedValuesReachTheRecordAsTheGameReadsThem) {
 }
 
 TEST(EditorRowsTest, RowsCarryTheStudentsValuesUnderTheirSections) {
-    state::resetState();
-    state::state().Students[1].IQ = base::Fixed::fromUnits(355000);
-    state::state().Students[5].Face.MeY = -2;
-    EXPECT_EQ(editorRowText(1, "知能"), "Number2|知能|知能|35.5");
-    EXPECT_EQ(editorRowText(5, "目Y"), "Number6|目Y|目Y|-2");
+    state::Student s;
+    s.IQ = base::Fixed::fromUnits(355000);
+    s.Face.MeY = -2;
+    EXPECT_EQ(editorRowText(1, s, "知能"), "Number2|知能|知能|35.5");
+    EXPECT_EQ(editorRowText(5, s, "目Y"), "Number6|目Y|目Y|-2");
     ASSERT_EQ(kEditorRows.size(), 24u);
     EXPECT_EQ(kEditorRows.front().key, "名前");
     EXPECT_EQ(kEditorRows.back().key, "ETCY");

@@ -320,22 +320,46 @@ TEST_F(ClassFileTest, ListsTheClassFilesOfTheClassFolderInNameOrder) {
 }
 
 TEST_F(ClassFileTest, GetStudentDataAnswersTheEditorKeys) {
-    ASSERT_TRUE(GetClassData(writeClass({{"Number2", "ETCX", "-2"}, {"Number2", "最後の一言", "またね"},
-                                         {"Number2", "高校", "3"}, {"Number2", "合否", "1"}}),
-                             "").ok);
-    struct Case { int index; const char* key; StudentValue value; };
-    for (const Case& c : {Case{1, "名前", std::string("セイト2")}, {1, "癖", std::string("瞬き")},
-                          {1, "知能", base::Fixed{45}}, {1, "意欲", base::Fixed::fromUnits(505000)}, {1, "態度", base::Fixed{60}},
-                          {1, "音声", -1200}, {1, "輪郭", 3}, {1, "髪", 12}, {1, "目Y", -1},
-                          {1, "etcx", -2}, {1, "ETCY", 0}, {1, "Etc", 0}, {1, "最後の一言", {}},
-                          {1, "高校", {}}, {1, "合否", {}}, {1, "身長", {}}, {6, "名前", {}},
-                          {-1, "知能", {}}}) {
-        EXPECT_EQ(GetStudentData(c.index, c.key), c.value) << c.index << " " << c.key;
+    ClassReading read = ReadClassFile(writeClass({{"Number2", "ETCX", "-2"}, {"Number2", "最後の一言", "またね"},
+                                                  {"Number2", "高校", "3"}, {"Number2", "合否", "1"}}),
+                                      "");
+    ASSERT_TRUE(read.result.ok);
+    const Student& s = read.data.Students[1];
+    struct Case { const char* key; StudentValue value; };
+    for (const Case& c : {Case{"名前", std::string("セイト2")}, {"癖", std::string("瞬き")},
+                          {"知能", base::Fixed{45}}, {"意欲", base::Fixed::fromUnits(505000)}, {"態度", base::Fixed{60}},
+                          {"音声", -1200}, {"輪郭", 3}, {"髪", 12}, {"目Y", -1},
+                          {"etcx", -2}, {"ETCY", 0}, {"Etc", 0}, {"最後の一言", {}},
+                          {"高校", {}}, {"合否", {}}, {"身長", {}}}) {
+        EXPECT_EQ(GetStudentData(s, c.key), c.value) << c.key;
     }
-    EXPECT_EQ(studentValueText(GetStudentData(1, "意欲")), "50.5");
-    EXPECT_EQ(studentValueText(GetStudentData(1, "目Y")), "-1");
-    EXPECT_EQ(studentValueText(GetStudentData(1, "名前")), "セイト2");
-    EXPECT_EQ(studentValueText(GetStudentData(1, "高校")), "");
+    EXPECT_EQ(studentValueText(GetStudentData(s, "意欲")), "50.5");
+    EXPECT_EQ(studentValueText(GetStudentData(s, "目Y")), "-1");
+    EXPECT_EQ(studentValueText(GetStudentData(s, "名前")), "セイト2");
+    EXPECT_EQ(studentValueText(GetStudentData(s, "高校")), "");
+}
+
+// The class list, the editor and the history read classes of their own: the
+// game in progress is not touched, and a value the file does not give keeps
+// what the reader started from.
+TEST_F(ClassFileTest, ReadClassFileLeavesTheGameStateAlone) {
+    state().Class.ClassName = "いまの組";
+    state().Students[0].Name = "いまの生徒";
+    state().Students[0].Msg = "はい";
+    const std::string file = writeClass({{"Number3", "知能", "abc"}});
+
+    ClassData onto;
+    onto.Students[4].Name = "まえの生徒";
+    onto.Students[0].Msg = "まえの言葉";
+    ClassReading read = ReadClassFile(file, "", onto);
+
+    EXPECT_EQ(state().Class.ClassName, "いまの組");
+    EXPECT_EQ(state().Students[0].Name, "いまの生徒");
+    EXPECT_FALSE(read.result.ok);
+    EXPECT_EQ(read.result.key, "知能");
+    EXPECT_EQ(read.data.Students[0].Name, "セイト1");
+    EXPECT_EQ(read.data.Students[0].Msg, "まえの言葉");      // not a key of the file
+    EXPECT_EQ(read.data.Students[4].Name, "まえの生徒");     // after the value that stopped reading
 }
 
 }  // namespace

@@ -86,7 +86,12 @@ TEST_F(HostileInputTest, BrokenClassFilesLoadSanelyOrAreMarked) {
         {"k-beyond-fixed.ini", withValue(good, "意欲", "99999999999999999999"), false,
          [](auto& e) { EXPECT_EQ(e.read.value, "99999999999999999999"); }},
         {"l-minus-zero.ini", withValue(good, "知能", "-0"), true, [](auto&) {}},
-        {"m-empty.ini", "", false, [](auto& e) { EXPECT_EQ(e.read.section, "Number1"); }},
+        // Nothing of the class read before it shows in its row.
+        {"m-empty.ini", "", false,
+         [](auto& e) {
+             EXPECT_EQ(e.read.section, "Number1");
+             EXPECT_EQ(e.row, "|1日||||||");
+         }},
         {"n-binary.ini", std::string("\0\xFF\xFE[\0]=\n\x81", 9), false, [](auto&) {}},
     };
     for (const Case& c : cases) folder_.write("Pelto-Dat/" + std::string(c.file), c.bytes);

@@ -56,11 +56,16 @@ TEST_F(SettingsTest, ReadsTheTextsAndSwitchesTheScreenForYesInAnyCase) {
 }
 
 TEST_F(SettingsTest, TheWindowScaleIsOneTwoOrThreeAndOneForAnythingElse) {
-    EXPECT_EQ(WindowScale(), 1);  // no file yet
+    // The file given is read, not the game's: the window is made before the
+    // game state knows its folders.
+    const std::string file = state().SettingsFile;
+    state().SettingsFile.clear();
+    EXPECT_EQ(WindowScale(file), 1);  // no file yet
+    EXPECT_EQ(WindowScale(""), 1);
     struct Case { const char* value; int scale; };
     for (Case c : {Case{"2", 2}, {"3", 3}, {"1", 1}, {"4", 1}, {"0", 1}, {"x", 1}, {"", 1}}) {
-        ASSERT_TRUE(base::WriteIni(state().SettingsFile, "SYSTEM", "SCALE", c.value));
-        EXPECT_EQ(WindowScale(), c.scale) << c.value;
+        ASSERT_TRUE(base::WriteIni(file, "SYSTEM", "SCALE", c.value));
+        EXPECT_EQ(WindowScale(file), c.scale) << c.value;
     }
 }
 

@@ -23,15 +23,15 @@ int main(int argc, char** argv) {
     using namespace pelto;
     try {
         // The game's settings file beside the program gives the window scale.
-        state::state().SettingsFile = base::AppFolder() + "Pelto.ini";
+        const std::string settingsFile = base::AppFolder() + "Pelto.ini";
         platform::useTtfFonts();
-        platform::SdlWindow window(state::WindowScale());
+        platform::SdlWindow window(state::WindowScale(settingsFile));
         platform::Screen screen(window, window);
         screen.setTooltipRenderer(widgets::renderTooltip);
         demo::DemoScreen demo(screen);
-        demo.onToggleDisplay = [&window] {
+        demo.onToggleDisplay = [&window, &settingsFile] {
             bool& fullScreen = state::state().Settings.FullScreen;
-            fullScreen = platform::ToggleDisplay(window, fullScreen, state::WindowScale());
+            fullScreen = platform::ToggleDisplay(window, fullScreen, state::WindowScale(settingsFile));
         };
         try {
             while (!demo.quitRequested()) screen.pumpWait();

@@ -294,9 +294,10 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
 
 // The principal's colour legend (his 色別 tab) over a 中級 class whose six
 // students show every status word, so each word's colour on a panel can be
-// compared with the legend.
+// compared with the legend. The faces are those of あおぞら組.
 void shootColours(app::Program& program, Gallery& gallery) {
     view::MainWindow& main = program.mainWindow();
+    if (!state::GetClassData((state::classFolder() / "10-aozora.ini").string(), "").ok) return;
     state::ClassState& c = state::state().Class;
     c.Difficulty = 1;
     c.DaysLeft = 3;
