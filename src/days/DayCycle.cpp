@@ -40,8 +40,6 @@ constexpr ActivityCommand kActivities[] = {
     {kActivityWords[7], StudyEtc},
 };
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 // The end of a game that reached the last day: exam day, ending, epilogue,
 // the play history and the final screen.
 void finishGame() {
@@ -68,7 +66,7 @@ int careerChoiceDay(int sinroDay, int days) {
 
 // The activity loop of Main03Loop. The place is saved each time the loop
 // asks for the next activity, except right after a resume from there.
-std::string activityLoop(bool resumed) {
+DayEnd activityLoop(bool resumed) {
     state::GameState& g = state::state();
     state::ClassState& c = g.Class;
     do {
@@ -86,13 +84,13 @@ std::string activityLoop(bool resumed) {
             g.SelectedCommand.clear();
             minutes = RunActivity(command);
         } while (minutes == 0 && !g.SelectedCommand.empty());
-        if (minutes == kEndGame) return "終了メニュー";
+        if (minutes == kEndGame) return DayEnd::GivenUp;
         c.MinutesLeft -= minutes;
         state::view().WriteScore();
     } while (c.MinutesLeft > 0);
     state::view().ShowActivityBar(false);
     Main02DayEnd();
-    return "";
+    return DayEnd::Played;
 }
 
 // The days of a game from the top of the day loop, or from the save point
@@ -104,7 +102,7 @@ void playDays(bool resumed, state::SavePoint at) {
     // The place was just read from the save: it is not saved again at once.
     bool justRead = resumed;
     bool inDay = resumed && at == state::SavePoint::NextActivity;
-    std::string r;
+    DayEnd r = DayEnd::Played;
     for (;;) {
         if (!inDay) {
             c.MinutesLeft = c.DayMinutes;
@@ -114,15 +112,15 @@ void playDays(bool resumed, state::SavePoint at) {
                 return;
             }
             r = Main02Morning();
-            if (contains(r, "終了")) break;
+            if (r != DayEnd::Played) break;
             if (c.DaysLeft == c.SinroDay) rules::Main04SelectSinro();
             c.MorningTotal = state::GetTotal();
         }
         r = activityLoop(inDay);
         justRead = inDay = false;
         if (c.DaysLeft == 1) state::view().WriteStatusLeft(2);
-        if (contains(r, "終了")) break;
-        if (r.empty()) --c.DaysLeft;
+        if (r != DayEnd::Played) break;
+        --c.DaysLeft;
     }
     GameOver(r);
 }
@@ -182,20 +180,14 @@ void ResumeDays(state::SavePoint at) {
     playDays(true, at);
 }
 
-std::string Main03Loop() { return activityLoop(false); }
+DayEnd Main03Loop() { return activityLoop(false); }
 
-void GameOver(const std::string& wkType) {
+void GameOver(DayEnd why) {
     state::GameState& g = state::state();
     state::ClassState& c = g.Class;
-    std::string reason;
-    if (std::size_t first = wkType.find('/'); first != std::string::npos) {
-        std::size_t second = wkType.find('/', first + 1);
-        std::size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
-        reason = wkType.substr(first + 1, length);
-    }
     // Leaving through the menu costs nothing; a failed morning is paid for
     // by everyone who did not come.
-    if (!reason.empty() && !contains(reason, "メニュー")) {
+    if (why == DayEnd::ClassNeverGathered) {
         for (const state::Student& s : g.Students) {
             if (s.Present) continue;
             c.Score -= 100;

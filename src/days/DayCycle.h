@@ -12,6 +12,14 @@ namespace pelto::days {
 // through the game view's waits; a quit request unwinds all of it as
 // ExitRequested.
 
+// How a school day ended: played to the end of its minutes, or the game is
+// over.
+enum class DayEnd {
+    Played,
+    ClassNeverGathered,  // the morning failed: the room was not full an hour after the first step
+    GivenUp,             // the player left through "ﾒﾆｭｰへ戻る"
+};
+
 // Starts a game with the class already loaded (start-menu command 0).
 void Main00StartUp();
 // The day loop; returns when the game is over.
@@ -20,14 +28,14 @@ void Main01Morning();
 // generator and screen are already as they were saved.
 void ResumeDays(state::SavePoint at);
 // One morning (days/Morning.h).
-// The activity loop of one day. Returns "" when the day ended normally or
-// "終了メニュー" when an activity ended the game.
-std::string Main03Loop();
+// The activity loop of one day: Played, or GivenUp when an activity ended
+// the game.
+DayEnd Main03Loop();
 // Scores the day and moves the principal's mood.
 void Main02DayEnd();
-// The end of a game that is not recorded. wkType is what the morning or the
-// activity loop returned; the text between its first and second "/" says why.
-void GameOver(const std::string& wkType);
+// The end of a game that is not recorded, for the reason the morning or the
+// activity loop gave.
+void GameOver(DayEnd why);
 // "終了確認": true when the player confirmed leaving the game.
 bool Owari();
 

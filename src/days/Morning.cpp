@@ -80,7 +80,7 @@ Arrival StudentArrival(base::Fixed v) {
     return {30, false, "おはようございます"};
 }
 
-std::string Main02Morning() {
+DayEnd Main02Morning() {
     state::GameState& g = state::state();
     state::ClassState& c = g.Class;
     // The principal is already in the room on the first three days.
@@ -127,11 +127,11 @@ std::string Main02Morning() {
     // the hour is up; failing on the hour alone would turn a class that has
     // just gathered away at the door, so the full room wins.)
     bool everyoneHere = count >= state::kStudentCount && g.KochoPresent;
-    if (!everyoneHere) return "終了/問題";
+    if (!everyoneHere) return DayEnd::ClassNeverGathered;
     // Everyone came before the bell rang (at the latest in the step that
     // reached it, which leaves before ringing): it still rings, once.
     if (t <= 0) ringBell();
-    return "";
+    return DayEnd::Played;
 }
 
 }  // namespace pelto::days

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "base/Fixed.h"
-
-#include <string>
+#include "days/DayCycle.h"
 
 namespace pelto::days {
 
 // One morning: the principal and the students come in, in 5-minute steps
 // from ten minutes before the bell. A student who comes after the bell is
 // late by the minutes since it (LateMinutes), and each step after the bell
-// costs the day five minutes. Returns "" or "終了/問題" when the class was
-// still not all there an hour after the first step.
-std::string Main02Morning();
+// costs the day five minutes. Played, or ClassNeverGathered when the class
+// was still not all there an hour after the first step.
+DayEnd Main02Morning();
 
 // The rule tables of the morning, one row per line as the game states them.
 

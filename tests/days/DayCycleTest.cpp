@@ -35,7 +35,7 @@ TEST_F(DayCycleTest, ActivityLoopRunsUntilTheMinutesAreSpent) {
         .command("休憩").cancel("休憩")
         .command("授業").answer("黒板・授業", "基礎").answer("黒板の文字を生徒に", "写させない");
 
-    EXPECT_EQ(Main03Loop(), "");
+    EXPECT_EQ(Main03Loop(), DayEnd::Played);
     EXPECT_TRUE(view_.scriptDone());
     EXPECT_EQ(state::state().Class.MinutesLeft, -15);
     EXPECT_EQ(view_.lines("koma: 何をしようか"), std::vector<std::string>(3, "(残り10分)"));
@@ -190,7 +190,7 @@ TEST_F(GameOverTest, AbsentStudentsAndPrincipalArePaidFor) {
         // 30 % for each present student to say "本当" rather than "ショック!".
         platform::ScriptedDraws script({kYes, kNo, kYes, kNo, kYes, kNo});
 
-        GameOver("終了/問題");
+        GameOver(DayEnd::ClassNeverGathered);
         EXPECT_EQ(view_.lines("koma: "), c.lines);
         EXPECT_EQ(view_.lines("push 0 押して下さい").size(), c.lines.size());
         EXPECT_EQ(view_.lines("wave 3 Se-Unmei.wav").size(), c.lines.size());
@@ -213,17 +213,14 @@ TEST_F(GameOverTest, AbsentStudentsAndPrincipalArePaidFor) {
 }
 
 TEST_F(GameOverTest, LeavingThroughTheMenuIsNoFailure) {
-    for (const char* reason : {"終了メニュー", "終了/メニュー/", "終了"}) {
-        SetUp();
-        setStudents(40, 60, 60);
-        state::state().KochoPresent = false;
-        state::state().Class.Score = 1000;
-        GameOver(reason);
-        EXPECT_EQ(state::state().Class.Score, base::Fixed{1000}) << reason;
-        EXPECT_TRUE(view_.lines("push").empty()) << reason;
-        EXPECT_TRUE(view_.lines("koma: ").empty()) << reason;
-        EXPECT_TRUE(logged("start screen: "));
-    }
+    setStudents(40, 60, 60);
+    state::state().KochoPresent = false;
+    state::state().Class.Score = 1000;
+    GameOver(DayEnd::GivenUp);
+    EXPECT_EQ(state::state().Class.Score, base::Fixed{1000});
+    EXPECT_TRUE(view_.lines("push").empty());
+    EXPECT_TRUE(view_.lines("koma: ").empty());
+    EXPECT_TRUE(logged("start screen: "));
 }
 
 }  // namespace

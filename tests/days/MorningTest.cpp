@@ -21,7 +21,7 @@ TEST_F(MorningTest, NobodyMissesTheFirstThreeDays) {
         }
         platform::ScriptedDraws script(draws);
 
-        EXPECT_EQ(Main02Morning(), "") << "day " << c.day;
+        EXPECT_EQ(Main02Morning(), DayEnd::Played) << "day " << c.day;
         EXPECT_EQ(script.remaining(), 0u) << "day " << c.day;
         for (int i = 0; i < state::kStudentCount; ++i) {
             EXPECT_TRUE(student(i).Present);
@@ -42,7 +42,7 @@ TEST_F(MorningTest, LateStudentCountsTheMinutesAfterTheBell) {
     append(draws, morningStep(std::nullopt, {true}));                              // t = 15
     platform::ScriptedDraws script(draws);
 
-    EXPECT_EQ(Main02Morning(), "");
+    EXPECT_EQ(Main02Morning(), DayEnd::Played);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_EQ(student(5).LateMinutes, 15);
     EXPECT_EQ(student(0).LateMinutes, 0);
@@ -69,7 +69,7 @@ TEST_F(MorningTest, SulkyStudentNeverComesBeforeTheBell) {
     append(draws, morningStep(std::nullopt, {true}));
     platform::ScriptedDraws script(draws);
 
-    EXPECT_EQ(Main02Morning(), "");
+    EXPECT_EQ(Main02Morning(), DayEnd::Played);
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_EQ(student(0).Msg, "ふんっ");
     EXPECT_EQ(student(0).LateMinutes, 0);
@@ -92,7 +92,7 @@ TEST_F(MorningTest, PrincipalsChanceFollowsHisMood) {
         draws.push_back(kYes);  // the next step, if there is one
         platform::ScriptedDraws script(draws);
 
-        EXPECT_EQ(Main02Morning(), "");
+        EXPECT_EQ(Main02Morning(), DayEnd::Played);
         // Everyone else was in on the first step, so the morning ended there
         // exactly when the principal came at once.
         EXPECT_EQ(clock_.sleeps().size(), c.arrives ? 0u : 1u) << "mood " << c.mood << " draw " << c.draw;
@@ -103,8 +103,9 @@ TEST_F(MorningTest, PrincipalsChanceFollowsHisMood) {
 TEST_F(MorningTest, MorningFailsOnlyWhenTheRoomIsNotFullAfterAnHour) {
     // The principal comes on step `principalStep` (1..14) or never (0);
     // student 5 comes on the first step or never.
-    struct Case { int principalStep; bool studentComes; const char* result; };
-    for (Case c : {Case{0, true, "終了/問題"}, {14, true, ""}, {1, false, "終了/問題"}}) {
+    struct Case { int principalStep; bool studentComes; DayEnd result; };
+    for (Case c : {Case{0, true, DayEnd::ClassNeverGathered}, {14, true, DayEnd::Played},
+                   {1, false, DayEnd::ClassNeverGathered}}) {
         SetUp();
         setStudents(40, 50, 50);
         setDay(5, 4);
@@ -145,7 +146,7 @@ TEST_F(MorningTest, WaitingStudentsStudyByTheirMotivation) {
         }
         platform::ScriptedDraws script(draws);
 
-        EXPECT_EQ(Main02Morning(), "");
+        EXPECT_EQ(Main02Morning(), DayEnd::Played);
         EXPECT_EQ(script.remaining(), 0u) << "motivation " << c.motivation;
         for (int i = 0; i < state::kStudentCount; ++i) EXPECT_EQ(student(i).IQ, base::Fixed{40 + c.gain});
     }
