@@ -1,7 +1,9 @@
 #include "teacher/TeacherModel.h"
 
+#include "base/Fixed.h"
+#include "lessons/Reactions.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace pelto::teacher {
@@ -9,22 +11,12 @@ namespace {
 
 double when(bool condition, double value) { return condition ? value : 0.0; }
 
+// The 応用 column of the learning-gain curve, the subject of the handouts.
+constexpr int kOuyou = 1;
+
 // The learning-gain curve of 応用 averaged over its draw: chance × amount.
 double appliedGain(double iq) {
-    struct Band {
-        double below;
-        double percent;
-    };
-    constexpr std::array<Band, 10> kBands = {{
-        {10, 1}, {30, 5}, {40, 15}, {50, 20}, {60, 30}, {70, 50}, {90, 80}, {100, 97}, {120, 98}, {140, 99},
-    }};
-    double p = 100;
-    for (const Band& b : kBands) {
-        if (iq < b.below) {
-            p = b.percent;
-            break;
-        }
-    }
+    const double p = lessons::LearningGainPercent(base::Fixed::fromDouble(iq), kOuyou);
     return p / 100.0 * (p + 100.0) / 100.0;
 }
 
