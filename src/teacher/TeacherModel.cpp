@@ -2,6 +2,9 @@
 
 #include "base/Fixed.h"
 #include "lessons/Reactions.h"
+#include "rules/ExamDay.h"
+#include "state/HighSchool.h"
+#include "state/Student.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +17,15 @@ double when(bool condition, double value) { return condition ? value : 0.0; }
 // The 応用 column of the learning-gain curve, the subject of the handouts.
 constexpr int kOuyou = 1;
 
+// An expectation as the game's fixed-point value, to the nearest
+// ten-thousandth: the game's tables take it without the exact decimal route
+// of Fixed::fromDouble, which would cost more than the teacher's thinking.
+base::Fixed fixed(double value) { return base::Fixed::fromUnits(std::llround(value * base::Fixed::kScale)); }
+
 // The learning-gain curve of 応用 averaged over its draw: chance × amount.
 double appliedGain(double iq) {
-    const double p = lessons::LearningGainPercent(base::Fixed::fromDouble(iq), kOuyou);
+    const double p = lessons::LearningGainPercent(fixed(iq), kOuyou);
     return p / 100.0 * (p + 100.0) / 100.0;
-}
-
-// The chance that the exam's score (the base and a draw of 0..10, at most
-// 100) comes out above `above`.
-double scoreAbove(double base, int above) {
-    int count = 0;
-    for (int r = 0; r <= 10; ++r) count += std::min(100.0, base + r) > above ? 1 : 0;
-    return count / 11.0;
 }
 
 }  // namespace
@@ -128,21 +128,15 @@ std::string answerOf(Interview kind) {
 }
 
 double passChance(const Values& v, int k, const Requirement& r) {
-    double base = std::nearbyint(v.I / r.IQ * 100 + std::floor(std::nearbyint(v.M) / 10) +
-                                 std::floor(std::nearbyint(v.A) / 10) - 5);
-    double fail = 1;
-    if (v.A > r.A && v.M > r.M) {
-        double top = scoreAbove(base, 97);
-        double good = scoreAbove(base, 90) - top;
-        fail *= 1 - (top * (1 - 0.05 * 0.8) + good * 0.2);
-    }
-    fail *= 1 - when(v.I > 20 * k + 70 && v.A > 20 * k + 100 && v.M > 20 * k + 100, 0.4);
-    fail *= 1 - when(v.M > 140, 0.2);
-    fail *= 1 - when(v.A > 110, 0.1);
-    fail *= 1 - when(v.A > 160, 0.05);
-    fail *= 1 - 0.03;
-    fail *= 1 - when(v.I > 20 * k && v.A > 10 * k && v.M > 20 * k, 0.1);
-    return 1 - fail;
+    state::Student student;
+    student.IQ = fixed(v.I);
+    student.Attitude = fixed(v.A);
+    student.Motivation = fixed(v.M);
+    state::HighSchool school;
+    school.ReqIQ = fixed(r.IQ);
+    school.ReqAttitude = fixed(r.A);
+    school.ReqMotivation = fixed(r.M);
+    return rules::PassChance(k, student, school);
 }
 
 }  // namespace pelto::teacher
