@@ -190,6 +190,13 @@ std::string PhraseVariant(std::string_view text, base::Fixed attitude) {
     return found != groupOfVariant().end() ? variantFor(*found->second, attitude) : plain;
 }
 
+const Expression* ExpressionNamed(std::string_view name) {
+    for (const Expression& e : ExpressionTable()) {
+        if (e.Name == name) return &e;
+    }
+    return nullptr;
+}
+
 std::string ExpressionOf(std::string_view text) {
     for (const Expression& e : ExpressionTable()) {
         for (const std::string& phrase : e.Phrases) {

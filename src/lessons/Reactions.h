@@ -20,6 +20,8 @@ struct Expression {
 
 // The nine expressions, in the order phrases are looked up.
 const std::vector<Expression>& ExpressionTable();
+// The expression of this word; none for a word that names no expression.
+const Expression* ExpressionNamed(std::string_view name);
 // The 29 phrase groups: each lists one kind of remark from its roughest to
 // its most polite or keen wording (2 to 8 variants).
 const std::vector<std::vector<std::string>>& PhraseGroups();
