@@ -1,11 +1,14 @@
 #include "teacher/Teacher.h"
 
 #include "base/Fixed.h"
+#include "lessons/MenuWords.h"
 #include "rules/ExamDay.h"
 #include "rules/Schools.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 namespace pelto::teacher {
 namespace {
@@ -27,6 +30,9 @@ double when(bool condition, double value) { return condition ? value : 0.0; }
 double useful(double gain, double value, double target) {
     return gain > 0 ? std::min(gain, std::max(0.0, target - value)) : gain;
 }
+
+// A move's answers: menu items, and the number of sheets as a plan gives it.
+std::vector<std::string> answers(std::initializer_list<std::string_view> words) { return {words.begin(), words.end()}; }
 
 bool isNumber(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -184,12 +190,13 @@ TeacherMove Teacher::nextActivity(const VisibleClassroom& seen) {
     for (std::size_t i = 0; i < v.size(); ++i) beliefs_[i].v = v[i];
 
     TeacherMove move{commandOf(c.activity), {}, c.student};
+    using namespace lessons;
     switch (c.activity) {
-    case Activity::MovingBook: move.answers = {"先生が読む", "感動する本"}; break;
-    case Activity::FutureTalk: move.answers = {"将来の事", "面白く"}; break;
-    case Activity::ShortBreak: move.answers = {"5分"}; break;
-    case Activity::LongBreak: move.answers = {"20分"}; break;
-    case Activity::Handout: move.answers = {"応用", "3", "ビッシリ"}; break;
+    case Activity::MovingBook: move.answers = answers({kReaderMenu[TeacherReads], kBookMenu[Kandou]}); break;
+    case Activity::FutureTalk: move.answers = answers({kTopicMenu[Shourai], kToneMenu[Omoshiroku]}); break;
+    case Activity::ShortBreak: move.answers = answers({kBreakMenu.front()}); break;
+    case Activity::LongBreak: move.answers = answers({kBreakMenu.back()}); break;
+    case Activity::Handout: move.answers = answers({kSubjectMenu[Ouyou], "3", kDensityMenu[Bisshiri]}); break;
     case Activity::Interview: move.answers = {answerOf(c.kind)}; break;
     }
     return move;

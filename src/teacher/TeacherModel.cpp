@@ -1,6 +1,7 @@
 #include "teacher/TeacherModel.h"
 
 #include "base/Fixed.h"
+#include "lessons/MenuWords.h"
 #include "lessons/Reactions.h"
 #include "rules/ExamDay.h"
 #include "state/HighSchool.h"
@@ -14,9 +15,6 @@ namespace {
 
 double when(bool condition, double value) { return condition ? value : 0.0; }
 
-// The 応用 column of the learning-gain curve, the subject of the handouts.
-constexpr int kOuyou = 1;
-
 // An expectation as the game's fixed-point value, to the nearest
 // ten-thousandth: the game's tables take it without the exact decimal route
 // of Fixed::fromDouble, which would cost more than the teacher's thinking.
@@ -24,7 +22,7 @@ base::Fixed fixed(double value) { return base::Fixed::fromUnits(std::llround(val
 
 // The learning-gain curve of 応用 averaged over its draw: chance × amount.
 double appliedGain(double iq) {
-    const double p = lessons::LearningGainPercent(fixed(iq), kOuyou);
+    const double p = lessons::LearningGainPercent(fixed(iq), lessons::Ouyou);
     return p / 100.0 * (p + 100.0) / 100.0;
 }
 
@@ -119,10 +117,10 @@ Values expectedGain(Interview kind, const Values& v) {
 
 std::string answerOf(Interview kind) {
     switch (kind) {
-    case Interview::ScoldGrades: return "成績について説教する";
-    case Interview::PraiseAttitude: return "態度について褒める";
-    case Interview::PraiseGrades: return "成績について褒める";
-    case Interview::Listen: return "色々と相談にのる";
+    case Interview::ScoldGrades: return std::string(lessons::kTalkMenu[lessons::ScoldGrades]);
+    case Interview::PraiseAttitude: return std::string(lessons::kTalkMenu[lessons::PraiseAttitude]);
+    case Interview::PraiseGrades: return std::string(lessons::kTalkMenu[lessons::PraiseGrades]);
+    case Interview::Listen: return std::string(lessons::kTalkMenu[lessons::Listen]);
     }
     return "";
 }
