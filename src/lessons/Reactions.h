@@ -41,8 +41,9 @@ std::string PhraseVariant(std::string_view text, base::Fixed attitude);
 std::string ExpressionOf(std::string_view text);
 
 // The learning-gain curve of the lessons: the chance in percent (1..100)
-// that a student with value v learns from the subject mode (0 基礎, 1 応用,
-// 2 色々), by how well the value suits it. Draws nothing.
+// that a student with value v learns from the subject mode (a Subject of
+// MenuWords.h: 0 基礎, 1 応用, 2 色々), by how well the value suits it.
+// Draws nothing.
 int LearningGainPercent(base::Fixed v, int mode);
 
 // One draw of that chance: 0 on a miss, (percent + 100) / 100 on a hit

@@ -241,7 +241,9 @@ Fixed PerfectBonusOf(const state::HighSchool& h) {
 int PerfectBonus() {
     const state::GameState& g = state::state();
     Fixed bonus;
-    for (const state::Student& st : g.Students) bonus += PerfectBonusOf(g.Schools[static_cast<std::size_t>(SchoolIndexOf(st))]);
+    for (const state::Student& st : g.Students) {
+        bonus += PerfectBonusOf(g.Schools[static_cast<std::size_t>(SchoolIndexOf(st))]);
+    }
     return bonus.roundToInt();
 }
 
