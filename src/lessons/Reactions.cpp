@@ -190,6 +190,13 @@ std::string PhraseVariant(std::string_view text, base::Fixed attitude) {
     return found != groupOfVariant().end() ? variantFor(*found->second, attitude) : plain;
 }
 
+const Expression* ExpressionNamed(std::string_view name) {
+    for (const Expression& e : ExpressionTable()) {
+        if (e.Name == name) return &e;
+    }
+    return nullptr;
+}
+
 std::string ExpressionOf(std::string_view text) {
     for (const Expression& e : ExpressionTable()) {
         for (const std::string& phrase : e.Phrases) {
@@ -199,14 +206,15 @@ std::string ExpressionOf(std::string_view text) {
     return "";
 }
 
-float LearningGain(base::Fixed v, int mode) {
-    int percent = 0;
+int LearningGainPercent(base::Fixed v, int mode) {
     for (const GainBand& band : kGainCurves.at(static_cast<std::size_t>(mode))) {
-        if (band.limitIncluded ? v <= band.limit : v < band.limit) {
-            percent = band.percent;
-            break;
-        }
+        if (band.limitIncluded ? v <= band.limit : v < band.limit) return band.percent;
     }
+    return 0;
+}
+
+float LearningGain(base::Fixed v, int mode) {
+    const int percent = LearningGainPercent(v, mode);
     if (!platform::Chance(percent)) return 0.0f;
     return static_cast<float>(percent + 100) / 100.0f;
 }

@@ -20,6 +20,8 @@ struct Expression {
 
 // The nine expressions, in the order phrases are looked up.
 const std::vector<Expression>& ExpressionTable();
+// The expression of this word; none for a word that names no expression.
+const Expression* ExpressionNamed(std::string_view name);
 // The 29 phrase groups: each lists one kind of remark from its roughest to
 // its most polite or keen wording (2 to 8 variants).
 const std::vector<std::vector<std::string>>& PhraseGroups();
@@ -38,9 +40,14 @@ std::string PhraseVariant(std::string_view text, base::Fixed attitude);
 // the face then stays at rest.
 std::string ExpressionOf(std::string_view text);
 
-// The learning-gain curve of the lessons: 0, or 1.01..2.00 with a chance that
-// depends on how well the student's value v suits the subject mode (0 基礎,
-// 1 応用, 2 色々). Always takes one draw of the generator.
+// The learning-gain curve of the lessons: the chance in percent (1..100)
+// that a student with value v learns from the subject mode (a Subject of
+// MenuWords.h: 0 基礎, 1 応用, 2 色々), by how well the value suits it.
+// Draws nothing.
+int LearningGainPercent(base::Fixed v, int mode);
+
+// One draw of that chance: 0 on a miss, (percent + 100) / 100 on a hit
+// (1.01..2.00). Always takes one draw of the generator.
 float LearningGain(base::Fixed v, int mode);
 
 }  // namespace pelto::lessons

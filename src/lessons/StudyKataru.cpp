@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "state/Pacing.h"
 #include "lessons/Rules.h"
@@ -11,9 +12,6 @@
 
 namespace pelto::lessons {
 namespace {
-
-enum Topic { Shourai, Koukou, Zatsudan, Joudan };  // 将来の事, 高校の事, 雑談, 冗談
-enum Tone { Omoshiroku, Majimeni, Yasashiku };     // 面白く, 真面目に, 優しく
 
 void talkFuture(Pupil& p, Tone tone) {
     switch (tone) {
@@ -118,9 +116,9 @@ int StudyKataru() {
     int topic = -1;
     int tone = -1;
     while (tone < 0) {
-        topic = view.MakeSubMenu("語る", {"将来の事", "高校の事", "雑談", "冗談"});
+        topic = view.MakeSubMenu("語る", menuOf(kTopicMenu));
         if (topic < 0) return 0;
-        tone = topic == Shourai || topic == Koukou ? view.MakeSubMenu("語る", {"面白く", "真面目に", "優しく"}) : 0;
+        tone = topic == Shourai || topic == Koukou ? view.MakeSubMenu("語る", menuOf(kToneMenu)) : 0;
     }
 
     for (int i = 0; i < state::kStudentCount; ++i) {

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "state/Pacing.h"
 #include "lessons/Rules.h"
@@ -131,8 +132,8 @@ int StudyKokuban() {
     state::state().ActivityMinutes = 25;
     view.WriteMessageScrollKoma("黒板・授業(25分)");
 
-    const std::vector<std::string> levels = {"基礎", "応用", "色々"};
-    const std::vector<std::string> copying = {"写させない", "要点のみ写させる", "全部写させる"};
+    const std::vector<std::string> levels = menuOf(kSubjectMenu);
+    const std::vector<std::string> copying = menuOf(kCopyMenu);
     int level = -1;
     int copy = -1;
     while (copy < 0) {

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "lessons/Rules.h"
 
@@ -10,8 +11,6 @@
 
 namespace pelto::lessons {
 namespace {
-
-enum Talk { PraiseGrades, PraiseAttitude, ScoldGrades, ScoldAttitude, Listen };
 
 // A rebuke angers a student whose attitude and motivation are both low: two
 // separate draws of R(0, 20), both taken.
@@ -73,9 +72,7 @@ int StudyMensetsu() {
     state::Student& student = state::state().Students[s];
     student.Msg = "はい";
     view.WriteStudent(s);
-    int talk = view.MakeSubMenu(student.Name + "と面接", {"成績について褒める", "態度について褒める",
-                                                        "成績について説教する", "態度について説教する",
-                                                        "色々と相談にのる"});
+    int talk = view.MakeSubMenu(student.Name + "と面接", menuOf(kTalkMenu));
     if (talk < 0) return 0;  // the student keeps "はい"
     view.WriteMessageScroll("");
     platform::WaitMilliseconds(500);

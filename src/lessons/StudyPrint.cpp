@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "state/Pacing.h"
 #include "lessons/Rules.h"
@@ -11,9 +12,6 @@
 
 namespace pelto::lessons {
 namespace {
-
-enum Subject { Kiso, Ouyou, Iroiro };     // 基礎, 応用, 色々 (also the LearningGain mode)
-enum Density { Yuttari, Futsuu, Bisshiri };  // ゆったり, ふつう, ビッシリ
 
 struct Handout {
     Subject subject;
@@ -95,14 +93,14 @@ int StudyPrint() {
     view.WriteMessageScroll("プリント(10～30分)>");
 
     // Any cancel ends the handout; it never goes back to an earlier menu.
-    const std::vector<std::string> subjects = {"基礎", "応用", "色々"};
+    const std::vector<std::string> subjects = menuOf(kSubjectMenu);
     int subject = view.MakeSubMenu("プリント(10～30分)？", subjects);
     if (subject < 0) return 0;
-    int sheets = view.MakeSubMenu(subjects[subject] + "を何枚？[10分]", {"１枚(10分)", "２枚(20分)", "３枚(30分)"});
+    int sheets = view.MakeSubMenu(subjects[subject] + "を何枚？[10分]", menuOf(kSheetMenu));
     if (sheets < 0) return 0;
     const int n = sheets + 1;
     state::state().ActivityMinutes = 10 * n;
-    const std::vector<std::string> densities = {"ゆったり", "ふつう", "ビッシリ"};
+    const std::vector<std::string> densities = menuOf(kDensityMenu);
     int density = view.MakeSubMenu("中身の濃さは？", densities);
     if (density < 0) return 0;
 

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "state/Pacing.h"
 #include "lessons/Rules.h"
@@ -11,10 +12,6 @@
 
 namespace pelto::lessons {
 namespace {
-
-enum Book { Kandou, Omoshiroi, Majime };  // 感動する本, 面白い本, 真面目な本
-
-const std::vector<std::string> kBooks = {"感動する本", "面白い本", "真面目な本"};
 
 // The teacher reads the book to the class: each book's rules.
 void teacherReads(Pupil& p, Book book) {
@@ -108,7 +105,7 @@ void pauseThenShow(int i) {
 }
 
 void runTeacherReads(Book book) {
-    state::view().WriteMessageScroll("先生が" + kBooks[book] + "を読む");
+    state::view().WriteMessageScroll("先生が" + std::string(kBookMenu[book]) + "を読む");
     for (int i = 0; i < state::kStudentCount; ++i) {
         Pupil p(state::state().Students[i]);
         teacherReads(p, book);
@@ -135,7 +132,7 @@ void runStudentReads(int r) {
 
 void runEveryoneReads(Book book) {
     state::GameView& view = state::view();
-    view.WriteMessageScroll("みんなで" + kBooks[book] + "を読む");
+    view.WriteMessageScroll("みんなで" + std::string(kBookMenu[book]) + "を読む");
     for (int i = 0; i < state::kStudentCount; ++i) {
         state::state().Students[i].Msg = book == Majime ? "天は人の上に" : "おじいさんは";
         view.WriteStudent(i);
@@ -157,23 +154,23 @@ int StudyReadBook() {
 
     // A cancelled book menu or student choice goes back to the reader menu.
     for (;;) {
-        switch (view.MakeSubMenu("本", {"先生が読む", "生徒に読ませる", "みんなで読む"})) {
+        switch (view.MakeSubMenu("本", menuOf(kReaderMenu))) {
         case -1:
             return 0;
-        case 0:
-            if (int book = view.MakeSubMenu("何を読みますか？", kBooks); book >= 0) {
+        case TeacherReads:
+            if (int book = view.MakeSubMenu("何を読みますか？", menuOf(kBookMenu)); book >= 0) {
                 runTeacherReads(static_cast<Book>(book));
                 return 20;
             }
             break;
-        case 1:
+        case StudentReads:
             if (int r = view.ChooseStudent("誰に読ませますか?"); isStudentIndex(r)) {
                 runStudentReads(r);
                 return 20;
             }
             break;
-        case 2:
-            if (int book = view.MakeSubMenu("何を読ませますか？", kBooks); book >= 0) {
+        case EveryoneReads:
+            if (int book = view.MakeSubMenu("何を読ませますか？", menuOf(kBookMenu)); book >= 0) {
                 runEveryoneReads(static_cast<Book>(book));
                 return 20;
             }

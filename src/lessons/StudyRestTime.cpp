@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "lessons/Rules.h"
 
@@ -35,7 +36,7 @@ void takeABreak(Pupil& p, int n) {
 int StudyRestTime() {
     state::GameView& view = state::view();
     view.WriteMessageScroll("休憩(5分～20分)");
-    int choice = view.MakeSubMenu("休憩", {"5分", "10分", "15分", "20分"});
+    int choice = view.MakeSubMenu("休憩", menuOf(kBreakMenu));
     if (choice < 0) return 0;
     const int n = choice + 1;
     view.WriteMessageScroll(std::to_string(5 * n) + "分間の休憩");

@@ -1,4 +1,5 @@
 #include "lessons/Activities.h"
+#include "lessons/MenuWords.h"
 #include "state/GameState.h"
 #include "lessons/Rules.h"
 
@@ -101,9 +102,9 @@ int StudyTest() {
     state::GameView& view = state::view();
     view.WriteMessageScroll("テスト(10分/40分)");
     for (;;) {
-        int kind = view.MakeSubMenu("テスト(10/40分)", {"個人(10)", "全員(40)"});
+        int kind = view.MakeSubMenu("テスト(10/40分)", menuOf(kTestMenu));
         if (kind < 0) return 0;
-        if (kind == 0) return testOneStudent();
+        if (kind == OneStudent) return testOneStudent();
         // A cancelled level goes back to the test menu.
         if (int k = view.MakeSubMenu("難易度", schoolChoices()); k >= 0) return testWholeClass(k);
     }

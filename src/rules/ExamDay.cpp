@@ -235,14 +235,17 @@ void Main04DatLastShiken() {
     view.WriteStatusLeft(0);
 }
 
+Fixed PerfectBonusOf(const state::HighSchool& h) {
+    // The rate is a single-precision value; it counts with the decimals it
+    // shows (1.2, not 1.2000000477).
+    return Fixed{h.PassBonus} * Fixed::fromFloat(h.PerfectRate) - h.PassBonus;
+}
+
 int PerfectBonus() {
     const state::GameState& g = state::state();
     Fixed bonus;
     for (const state::Student& st : g.Students) {
-        const state::HighSchool& h = g.Schools[static_cast<std::size_t>(SchoolIndexOf(st))];
-        // The rate is a single-precision value; it counts with the decimals
-        // it shows (1.2, not 1.2000000477).
-        bonus += Fixed{h.PassBonus} * base::Fixed::fromFloat(h.PerfectRate) - h.PassBonus;
+        bonus += PerfectBonusOf(g.Schools[static_cast<std::size_t>(SchoolIndexOf(st))]);
     }
     return bonus.roundToInt();
 }

@@ -38,8 +38,10 @@ void Main04DatLastShiken();
 // principal's verdict and the evaluation lines.
 void Main05Ending();
 
-// The bonus for six passes: Σ PassBonus × (PerfectRate − 1) over the six
-// students' schools, in whole points.
+// What a school adds to the perfect bonus: PassBonus × (PerfectRate − 1).
+base::Fixed PerfectBonusOf(const state::HighSchool& school);
+// The bonus for six passes: the sum of PerfectBonusOf over the six students'
+// schools, in whole points.
 int PerfectBonus();
 
 struct LevelVerdict {

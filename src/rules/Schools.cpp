@@ -49,21 +49,25 @@ const std::vector<SchoolAnswers>& answerTable() {
 
 }  // namespace
 
-void MakeSchoolTable(int Difficulty) {
+state::HighSchool SchoolRow(int i, int Difficulty) {
     const int d = Difficulty;
+    // The two lower schools ask the same attitude; the top two ask what the
+    // formula gives, but never more than 120 attitude and 130 motivation.
+    int attitude = i <= 1 ? 2 * d + 40 : i == 2 ? 2 * d + 65 : 20 * i + 2 * d + 68;
+    int motivation = i == 0 ? 2 * d + 39 : i == 1 ? 2 * d + 70 : i == 2 ? 2 * d + 65 : 20 * i + 2 * d + 68;
+    state::HighSchool h;
+    h.Name = state::SchoolNames[static_cast<std::size_t>(i)];
+    h.ReqIQ = 20 * i + 2 * d + 70;
+    h.ReqAttitude = std::min(attitude, 120);
+    h.ReqMotivation = std::min(motivation, 130);
+    h.PassBonus = kPassBonus[i];
+    h.PerfectRate = kPerfectRate[i];
+    return h;
+}
+
+void MakeSchoolTable(int Difficulty) {
     for (int i = 0; i < state::kSchoolCount; ++i) {
-        // The two lower schools ask the same attitude; the top two ask what
-        // the formula gives, but never more than 120 attitude and 130
-        // motivation.
-        int attitude = i <= 1 ? 2 * d + 40 : i == 2 ? 2 * d + 65 : 20 * i + 2 * d + 68;
-        int motivation = i == 0 ? 2 * d + 39 : i == 1 ? 2 * d + 70 : i == 2 ? 2 * d + 65 : 20 * i + 2 * d + 68;
-        state::HighSchool& h = state::state().Schools[static_cast<std::size_t>(i)];
-        h.Name = state::SchoolNames[static_cast<std::size_t>(i)];
-        h.ReqIQ = 20 * i + 2 * d + 70;
-        h.ReqAttitude = std::min(attitude, 120);
-        h.ReqMotivation = std::min(motivation, 130);
-        h.PassBonus = kPassBonus[i];
-        h.PerfectRate = kPerfectRate[i];
+        state::state().Schools[static_cast<std::size_t>(i)] = SchoolRow(i, Difficulty);
     }
 }
 

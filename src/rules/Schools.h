@@ -14,6 +14,9 @@ namespace pelto::rules {
 // each school asks of a student, the bonus a pass brings and the rate of the
 // perfect bonus.
 void MakeSchoolTable(int Difficulty);
+// Row i of that table as the start-up builds it (the exam's intelligence
+// requirement then grows day by day).
+state::HighSchool SchoolRow(int i, int Difficulty);
 
 // The career choice on the morning of SinroDay: the player picks a school for
 // each student in turn; each answers by his intelligence, and the answer

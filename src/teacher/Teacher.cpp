@@ -1,18 +1,17 @@
 #include "teacher/Teacher.h"
 
 #include "base/Fixed.h"
+#include "lessons/MenuWords.h"
+#include "rules/ExamDay.h"
 #include "rules/Schools.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 namespace pelto::teacher {
 namespace {
-
-// The bonus table of the info panel: points for a pass, and the perfect
-// bonus each school adds when all six pass.
-constexpr std::array<double, 5> kPassBonus = {500, 800, 1000, 1500, 2000};
-constexpr std::array<double, 5> kPerfectBonus = {100, 400, 800, 1500, 3000};
 
 // Above these the break makes a student cleverer on every break; the
 // margins keep a target from being missed by the spread of the draws.
@@ -31,6 +30,9 @@ double when(bool condition, double value) { return condition ? value : 0.0; }
 double useful(double gain, double value, double target) {
     return gain > 0 ? std::min(gain, std::max(0.0, target - value)) : gain;
 }
+
+// A move's answers: menu items, and the number of sheets as a plan gives it.
+std::vector<std::string> answers(std::initializer_list<std::string_view> words) { return {words.begin(), words.end()}; }
 
 bool isNumber(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -188,12 +190,13 @@ TeacherMove Teacher::nextActivity(const VisibleClassroom& seen) {
     for (std::size_t i = 0; i < v.size(); ++i) beliefs_[i].v = v[i];
 
     TeacherMove move{commandOf(c.activity), {}, c.student};
+    using namespace lessons;
     switch (c.activity) {
-    case Activity::MovingBook: move.answers = {"先生が読む", "感動する本"}; break;
-    case Activity::FutureTalk: move.answers = {"将来の事", "面白く"}; break;
-    case Activity::ShortBreak: move.answers = {"5分"}; break;
-    case Activity::LongBreak: move.answers = {"20分"}; break;
-    case Activity::Handout: move.answers = {"応用", "3", "ビッシリ"}; break;
+    case Activity::MovingBook: move.answers = answers({kReaderMenu[TeacherReads], kBookMenu[Kandou]}); break;
+    case Activity::FutureTalk: move.answers = answers({kTopicMenu[Shourai], kToneMenu[Omoshiroku]}); break;
+    case Activity::ShortBreak: move.answers = answers({kBreakMenu.front()}); break;
+    case Activity::LongBreak: move.answers = answers({kBreakMenu.back()}); break;
+    case Activity::Handout: move.answers = answers({kSubjectMenu[Ouyou], "3", kDensityMenu[Bisshiri]}); break;
     case Activity::Interview: move.answers = {answerOf(c.kind)}; break;
     }
     return move;
@@ -246,6 +249,15 @@ void Teacher::chooseSchools(const VisibleClassroom& seen) {
         }
     }
 
+    // The bonus table of the info panel: points for a pass, and the perfect
+    // bonus each school adds when all six pass.
+    std::array<double, 5> passBonus{}, perfectBonus{};
+    for (std::size_t school = 0; school < 5; ++school) {
+        const state::HighSchool row = rules::SchoolRow(static_cast<int>(school), difficulty_);
+        passBonus[school] = row.PassBonus;
+        perfectBonus[school] = rules::PerfectBonusOf(row).toDouble();
+    }
+
     // The schools that bring the most points expected: each pass's bonus,
     // and the perfect bonus when all six pass. 5^6 assignments, tried
     // student by student; a branch whose best possible value cannot beat
@@ -256,7 +268,7 @@ void Teacher::chooseSchools(const VisibleClassroom& seen) {
     for (std::size_t i = 6; i-- > 0;) {
         double bonus = 0, all = 0;
         for (std::size_t school = 0; school < 5; ++school) {
-            bonus = std::max(bonus, pass[i][school] * kPassBonus[school]);
+            bonus = std::max(bonus, pass[i][school] * passBonus[school]);
             all = std::max(all, pass[i][school]);
         }
         bestBonusFrom[i] = bestBonusFrom[i + 1] + bonus;
@@ -274,12 +286,12 @@ void Teacher::chooseSchools(const VisibleClassroom& seen) {
             return;
         }
         // (The margin keeps rounding from cutting a branch that ties.)
-        double mostPerfect = perfect + static_cast<double>(k.size() - i) * kPerfectBonus[4];
+        double mostPerfect = perfect + static_cast<double>(k.size() - i) * perfectBonus[4];
         if (expected + bestBonusFrom[i] + all * bestAllFrom[i] * mostPerfect < bestValue - 1e-6) return;
         for (std::size_t school = 0; school < 5; ++school) {
             double p = pass[i][school];
             k[i] = static_cast<int>(school);
-            self(self, i + 1, expected + p * kPassBonus[school], all * p, perfect + kPerfectBonus[school]);
+            self(self, i + 1, expected + p * passBonus[school], all * p, perfect + perfectBonus[school]);
         }
     };
     tryFrom(tryFrom, 0, 0.0, 1.0, 0.0);

@@ -1,7 +1,13 @@
 #include "teacher/TeacherModel.h"
 
+#include "base/Fixed.h"
+#include "lessons/MenuWords.h"
+#include "lessons/Reactions.h"
+#include "rules/ExamDay.h"
+#include "state/HighSchool.h"
+#include "state/Student.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace pelto::teacher {
@@ -9,31 +15,15 @@ namespace {
 
 double when(bool condition, double value) { return condition ? value : 0.0; }
 
+// An expectation as the game's fixed-point value, to the nearest
+// ten-thousandth: the game's tables take it without the exact decimal route
+// of Fixed::fromDouble, which would cost more than the teacher's thinking.
+base::Fixed fixed(double value) { return base::Fixed::fromUnits(std::llround(value * base::Fixed::kScale)); }
+
 // The learning-gain curve of 応用 averaged over its draw: chance × amount.
 double appliedGain(double iq) {
-    struct Band {
-        double below;
-        double percent;
-    };
-    constexpr std::array<Band, 10> kBands = {{
-        {10, 1}, {30, 5}, {40, 15}, {50, 20}, {60, 30}, {70, 50}, {90, 80}, {100, 97}, {120, 98}, {140, 99},
-    }};
-    double p = 100;
-    for (const Band& b : kBands) {
-        if (iq < b.below) {
-            p = b.percent;
-            break;
-        }
-    }
+    const double p = lessons::LearningGainPercent(fixed(iq), lessons::Ouyou);
     return p / 100.0 * (p + 100.0) / 100.0;
-}
-
-// The chance that the exam's score (the base and a draw of 0..10, at most
-// 100) comes out above `above`.
-double scoreAbove(double base, int above) {
-    int count = 0;
-    for (int r = 0; r <= 10; ++r) count += std::min(100.0, base + r) > above ? 1 : 0;
-    return count / 11.0;
 }
 
 }  // namespace
@@ -127,30 +117,24 @@ Values expectedGain(Interview kind, const Values& v) {
 
 std::string answerOf(Interview kind) {
     switch (kind) {
-    case Interview::ScoldGrades: return "成績について説教する";
-    case Interview::PraiseAttitude: return "態度について褒める";
-    case Interview::PraiseGrades: return "成績について褒める";
-    case Interview::Listen: return "色々と相談にのる";
+    case Interview::ScoldGrades: return std::string(lessons::kTalkMenu[lessons::ScoldGrades]);
+    case Interview::PraiseAttitude: return std::string(lessons::kTalkMenu[lessons::PraiseAttitude]);
+    case Interview::PraiseGrades: return std::string(lessons::kTalkMenu[lessons::PraiseGrades]);
+    case Interview::Listen: return std::string(lessons::kTalkMenu[lessons::Listen]);
     }
     return "";
 }
 
 double passChance(const Values& v, int k, const Requirement& r) {
-    double base = std::nearbyint(v.I / r.IQ * 100 + std::floor(std::nearbyint(v.M) / 10) +
-                                 std::floor(std::nearbyint(v.A) / 10) - 5);
-    double fail = 1;
-    if (v.A > r.A && v.M > r.M) {
-        double top = scoreAbove(base, 97);
-        double good = scoreAbove(base, 90) - top;
-        fail *= 1 - (top * (1 - 0.05 * 0.8) + good * 0.2);
-    }
-    fail *= 1 - when(v.I > 20 * k + 70 && v.A > 20 * k + 100 && v.M > 20 * k + 100, 0.4);
-    fail *= 1 - when(v.M > 140, 0.2);
-    fail *= 1 - when(v.A > 110, 0.1);
-    fail *= 1 - when(v.A > 160, 0.05);
-    fail *= 1 - 0.03;
-    fail *= 1 - when(v.I > 20 * k && v.A > 10 * k && v.M > 20 * k, 0.1);
-    return 1 - fail;
+    state::Student student;
+    student.IQ = fixed(v.I);
+    student.Attitude = fixed(v.A);
+    student.Motivation = fixed(v.M);
+    state::HighSchool school;
+    school.ReqIQ = fixed(r.IQ);
+    school.ReqAttitude = fixed(r.A);
+    school.ReqMotivation = fixed(r.M);
+    return rules::PassChance(k, student, school);
 }
 
 }  // namespace pelto::teacher

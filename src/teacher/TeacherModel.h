@@ -46,7 +46,8 @@ struct Requirement {
     double M = 0;
 };
 
-// The chance that a student with these values passes school k's exam.
+// The chance that a student with these values passes school k's exam when
+// it asks r: the exam's own reckoning (rules::PassChance).
 double passChance(const Values& v, int k, const Requirement& r);
 
 }  // namespace pelto::teacher

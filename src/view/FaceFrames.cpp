@@ -1,40 +1,20 @@
 #include "view/FaceFrames.h"
 
+#include "lessons/Reactions.h"
 #include "state/GameState.h"
 #include "platform/Random.h"
 #include "base/Text.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace pelto::view {
 
 namespace {
 
-struct PoseRow {
-    const char* word;
-    ExpressionPose pose;
-};
-
-// Eyes, brows, mouth. The smiles' mouth is the open smile; half of them close
-// it to the small mouth when posed.
-constexpr PoseRow kPoses[] = {
-    {"普通", {0, 0, 1}},
-    {"眠い", {2, 2, 0}},
-    {"笑顔", {0, 3, 2}},
-    {"笑う", {0, 3, 2}},
-    {"ちょっと笑う", {0, 3, 2}},
-    {"少し笑顔", {0, 3, 2}},
-    {"怒る", {1, 1, 3}},
-    {"悲しい", {0, 2, 1}},
-    {"困る", {0, 2, 0}},
-    {"頑張る", {0, 1, 2}},
-    {"嫌味", {1, 3, 3}},
-    {"目覚めた", {3, 3, 2}},
-};
-
-bool isSmile(const std::string& word) {
-    return word == "笑顔" || word == "笑う" || word == "ちょっと笑う" || word == "少し笑顔";
-}
+// The smile's mouth is the open smile; half the time it closes to the small
+// mouth when posed.
+constexpr std::string_view kSmile = "笑顔";
 
 // The lip cycle while speaking: open, closed, small.
 int lipRow(std::size_t i) {
@@ -53,25 +33,14 @@ FaceFrameList& FaceFrames(int student) {
     return frames[static_cast<std::size_t>(student)];
 }
 
-bool poseForExpression(const std::string& expression, ExpressionPose& pose) {
-    for (const PoseRow& row : kPoses) {
-        if (expression == row.word) {
-            pose = row.pose;
-            return true;
-        }
-    }
-    return false;
-}
-
 int BuildExpression(int student, const std::string& expression, const std::string& spokenText) {
     FaceFrameList& frames = FaceFrames(student);
     state::FaceParts posed = state::state().Students[static_cast<std::size_t>(student)].Face;
-    ExpressionPose pose;
-    if (poseForExpression(expression, pose)) {
-        posed.MePose = pose.MePose;
-        posed.MayuPose = pose.MayuPose;
-        posed.KuchiPose = pose.KuchiPose;
-        if (isSmile(expression) && platform::Chance(50)) posed.KuchiPose = 1;
+    if (const lessons::Expression* pose = lessons::ExpressionNamed(expression)) {
+        posed.MePose = pose->MePose;
+        posed.MayuPose = pose->MayuPose;
+        posed.KuchiPose = pose->KuchiPose;
+        if (pose->Name == kSmile && platform::Chance(50)) posed.KuchiPose = 1;
     }
 
     std::size_t n = base::characterCount(spokenText);

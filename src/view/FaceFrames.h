@@ -15,20 +15,12 @@ using FaceFrameList = std::vector<state::FaceParts>;
 
 FaceFrameList& FaceFrames(int student);
 
-// Poses the student's face for `expression` and adds one lip frame per
-// character of `spokenText`. Returns n, the last frame number (the number of
-// characters; 0 for silence). An unknown expression word keeps the poses the
-// face already has.
+// Poses the student's face for `expression` with the eye, brow and mouth
+// rows of the expression table (lessons::ExpressionTable) and adds one lip
+// frame per character of `spokenText`. Returns n, the last frame number (the
+// number of characters; 0 for silence). A word that names no expression
+// keeps the poses the face already has.
 int BuildExpression(int student, const std::string& expression, const std::string& spokenText);
-
-// The eye, brow and mouth rows of an expression word; false for a word that
-// poses nothing.
-struct ExpressionPose {
-    int MePose = 0;
-    int MayuPose = 0;
-    int KuchiPose = 0;
-};
-bool poseForExpression(const std::string& expression, ExpressionPose& pose);
 
 // Seconds each lip frame stays.
 inline constexpr float kLipFrameSeconds = 0.03f;

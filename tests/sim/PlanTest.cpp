@@ -26,6 +26,16 @@ TEST(Plan, ReadsDifficultySchoolsAndDays) {
     EXPECT_EQ(plan->day(6)[0].command, "テスト");
 }
 
+TEST(Plan, AcceptsTheAnswersOfEveryActivitysMenus) {
+    for (const char* line : {"日 授業 色々 全部写させる", "日 本 みんなで読む 真面目な本", "日 本 先生が読む 面白い本",
+                             "日 語る 高校の事 真面目に", "日 語る 冗談", "日 プリント 色々 3 ゆったり",
+                             "日 テスト 全員 0", "日 テスト 全員(40) 4", "日 テスト 個人 5 0",
+                             "日 面接 5 態度について説教する", "日 休憩 20分"}) {
+        PlanError error;
+        EXPECT_TRUE(parsePlan(line, "my.plan", error)) << error.message();
+    }
+}
+
 TEST(Plan, RejectsBadLinesNamingLineAndWord) {
     struct Case { const char* text; int line; const char* word; };
     for (Case c : {Case{"日 授業 基礎\n", 1, "授業"},                       // missing answer

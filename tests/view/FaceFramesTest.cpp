@@ -75,21 +75,19 @@ TEST_F(FaceFramesTest, EveryWordPosesItsRowsAndOthersKeepTheFace) {
     }
 }
 
-TEST_F(FaceFramesTest, SmilesOpenOrCloseTheMouthByChance) {
-    for (const char* word : {"笑顔", "笑う", "ちょっと笑う", "少し笑顔"}) {
-        {
-            platform::ScriptedDraws draws({0.99f});
-            BuildExpression(2, word, "あ");
-            EXPECT_EQ(draws.used(), 1u);
-        }
-        EXPECT_EQ(mouthRows(FaceFrames(2)), (std::vector<int>{2, 2})) << word;
-        EXPECT_EQ(FaceFrames(2)[0].MayuPose, 3);
-        {
-            platform::ScriptedDraws draws({0.01f});
-            BuildExpression(2, word, "あ");
-        }
-        EXPECT_EQ(mouthRows(FaceFrames(2)), (std::vector<int>{1, 1})) << word;
+TEST_F(FaceFramesTest, TheSmileOpensOrClosesTheMouthByChance) {
+    {
+        platform::ScriptedDraws draws({0.99f});
+        BuildExpression(2, "笑顔", "あ");
+        EXPECT_EQ(draws.used(), 1u);
     }
+    EXPECT_EQ(mouthRows(FaceFrames(2)), (std::vector<int>{2, 2}));
+    EXPECT_EQ(FaceFrames(2)[0].MayuPose, 3);
+    {
+        platform::ScriptedDraws draws({0.01f});
+        BuildExpression(2, "笑顔", "あ");
+    }
+    EXPECT_EQ(mouthRows(FaceFrames(2)), (std::vector<int>{1, 1}));
     platform::ScriptedDraws none({});
     BuildExpression(2, "普通", "はい");
     EXPECT_EQ(none.used(), 0u) << "only smiles draw a chance";

@@ -1,5 +1,9 @@
 #include "Plan.h"
 
+#include "lessons/MenuWords.h"
+#include "state/HighSchool.h"
+#include "state/Student.h"
+
 #include <sstream>
 
 namespace pelto::sim {
@@ -27,41 +31,39 @@ bool isIndex(const std::string& word, int last) {
     return word.size() == 1 && word[0] >= '0' && word[0] <= '0' + last;
 }
 
-using Choices = std::initializer_list<const char*>;
-const Choices kLevels = {"基礎", "応用", "色々"};
-const Choices kBooks = {"感動する本", "面白い本", "真面目な本"};
-const Choices kTones = {"面白く", "真面目に", "優しく"};
-
 // Checks the answers of one activity against the questions it will ask, in
-// the order the game asks them. On a mismatch `reason` and `word` tell what
-// is wrong (the word is the command itself when an answer is missing).
+// the order the game asks them, with the activities' own menus. On a
+// mismatch `reason` and `word` tell what is wrong (the word is the command
+// itself when an answer is missing).
 class ActivityChecker {
 public:
     explicit ActivityChecker(const PlannedActivity& a) : a_(a) {}
 
     bool check() {
+        using namespace lessons;
         const std::string& c = a_.command;
-        if (c == "授業") return oneOf(kLevels) && oneOf({"写させない", "要点のみ写させる", "全部写させる"}) && end();
+        if (c == "授業") return oneOf(kSubjectMenu) && oneOf(kCopyMenu) && end();
         if (c == "本") {
-            if (peek() == "生徒に読ませる") return next() && range(0, 5) && end();
-            return oneOf({"先生が読む", "みんなで読む"}) && oneOf(kBooks) && end();
+            const int reader = choose(kReaderMenu);
+            if (reader == StudentReads) return student() && end();
+            return reader >= 0 && oneOf(kBookMenu) && end();
         }
         if (c == "語る") {
-            if (peek() == "雑談" || peek() == "冗談") return next() && end();
-            return oneOf({"将来の事", "高校の事"}) && oneOf(kTones) && end();
+            const int topic = choose(kTopicMenu);
+            if (topic == Zatsudan || topic == Joudan) return end();
+            return topic >= 0 && oneOf(kToneMenu) && end();
         }
-        if (c == "プリント") return oneOf(kLevels) && range(1, 3) && oneOf({"ゆったり", "ふつう", "ビッシリ"}) && end();
-        if (c == "テスト") {
-            if (peek() == "個人") return next() && range(0, 5) && range(0, 4) && end();
-            return oneOf({"全員"}) && range(0, 4) && end();
-        }
-        if (c == "面接") {
-            return range(0, 5) &&
-                   oneOf({"成績について褒める", "態度について褒める", "成績について説教する", "態度について説教する",
-                          "色々と相談にのる"}) &&
+        if (c == "プリント") {
+            return oneOf(kSubjectMenu) && range(1, static_cast<int>(kSheetMenu.size())) && oneOf(kDensityMenu) &&
                    end();
         }
-        if (c == "休憩") return oneOf({"5分", "10分", "15分", "20分"}) && end();
+        if (c == "テスト") {
+            const int kind = choose(kTestMenu);
+            if (kind == OneStudent) return student() && school() && end();
+            return kind >= 0 && school() && end();
+        }
+        if (c == "面接") return student() && oneOf(kTalkMenu) && end();
+        if (c == "休憩") return oneOf(kBreakMenu) && end();
         return fail(c, "unknown activity");
     }
 
@@ -82,14 +84,24 @@ private:
         reason = why;
         return false;
     }
-    bool oneOf(Choices choices) {
+    // The place of the menu item the next answer names, or -1 when it names
+    // none (or is missing).
+    template <std::size_t N>
+    int choose(const std::array<std::string_view, N>& menu) {
         std::string w = peek();
-        if (!next()) return false;
-        for (const char* choice : choices) {
-            if (w == choice) return true;
+        if (!next()) return -1;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (namesChoice(w, menu[i])) return static_cast<int>(i);
         }
-        return fail(w, "unknown word");
+        fail(w, "unknown word");
+        return -1;
     }
+    template <std::size_t N>
+    bool oneOf(const std::array<std::string_view, N>& menu) {
+        return choose(menu) >= 0;
+    }
+    bool student() { return range(0, state::kStudentCount - 1); }
+    bool school() { return range(0, state::kSchoolCount - 1); }
     bool range(int first, int last) {
         std::string w = peek();
         if (!next()) return false;
@@ -103,6 +115,10 @@ private:
 };
 
 }  // namespace
+
+bool namesChoice(std::string_view word, std::string_view choice) {
+    return choice == word || (choice.starts_with(word) && choice.substr(word.size(), 1) == "(");
+}
 
 const std::vector<PlannedActivity>& Plan::day(int dayIndex) const {
     return days.at(std::min<std::size_t>(static_cast<std::size_t>(dayIndex), days.size() - 1));

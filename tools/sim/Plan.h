@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelto::sim {
@@ -40,6 +41,10 @@ struct PlanError {
 
     std::string message() const;
 };
+
+// Whether a plan's word names a menu item: the item itself, or its short form
+// before "(" ("個人" for "個人(10)").
+bool namesChoice(std::string_view word, std::string_view choice);
 
 // Reads and checks a plan completely: an unknown word, a missing answer or an
 // index out of range is an error naming the line and the word, found before

@@ -36,8 +36,7 @@ int matchAnswer(const std::string& word, const std::string& title, const std::ve
         return index >= 0 && index < static_cast<int>(choices.size()) ? index : -1;
     }
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        const std::string& c = choices[i];
-        if (c == word || (c.starts_with(word) && c.compare(word.size(), 1, "(") == 0)) return static_cast<int>(i);
+        if (namesChoice(word, choices[i])) return static_cast<int>(i);
     }
     return -1;
 }

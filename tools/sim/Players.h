@@ -38,9 +38,9 @@ public:
 bool isDifficultyMenu(const std::vector<std::string>& choices);
 bool isCareerMenu(const std::string& title);
 
-// Finds the choice a plan word names: the choice itself, its short form
-// before "(" ("個人" for "個人(10)"), a school index on the school menu, or
-// the number of sheets on the sheet menu. -1 when nothing fits.
+// Finds the choice a plan word names (namesChoice), a school index on the
+// school menu, or the number of sheets on the sheet menu. -1 when nothing
+// fits.
 int matchAnswer(const std::string& word, const std::string& title, const std::vector<std::string>& choices);
 
 // Picks activities and answers at random, never leaving the game. It has a
