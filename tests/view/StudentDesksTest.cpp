@@ -310,6 +310,30 @@ TEST_F(StudentDesksTest, AQuietRedrawLeavesTheStateAsTheSaveFileHasIt) {
     EXPECT_TRUE(desks.balloon(1).visible());
 }
 
+// The one chance the window draws from the game's generator: a smiling face
+// opens or closes its mouth. The simulator has no view and never draws it,
+// so one seed plays on in the window with draws the simulator's game does
+// not have. Pinned so that moving the draw is a decision: it changes the
+// game every picture of pelto-shots comes from.
+TEST_F(StudentDesksTest, ASmileSpokenInTheWindowTakesOneDrawFromTheGamesGenerator) {
+    struct Case {
+        const char* msg;
+        bool smile;
+    };
+    for (const Case c : {Case{"えへへ", true}, Case{"むかつく", false}}) {
+        state::Student& s = student(1);
+        s.Msg = c.msg;
+        s.MsgShown.clear();
+        ASSERT_EQ(lessons::ExpressionOf(lessons::PhraseVariant(c.msg, s.Attitude)) == "笑顔", c.smile) << c.msg;
+        platform::seedRandom(7);
+        if (c.smile) platform::nextRandom();
+        const std::string expected = platform::randomState();
+        platform::seedRandom(7);
+        desks.draw(1, "");
+        EXPECT_EQ(platform::randomState(), expected) << c.msg;
+    }
+}
+
 struct IdleCase {
     const char* what;
     bool present;
