@@ -1,5 +1,9 @@
 #include "state/GameState.h"
 
+#include "state/StatusWords.h"
+
+#include <algorithm>
+
 namespace pelto::state {
 namespace {
 
@@ -26,6 +30,22 @@ void ClampStudent(int index) {
     if (s.Motivation < 0) s.Motivation = 0;
     if (s.IQ < 0) s.IQ = 0;
     if (s.Attitude < 0) s.Attitude = 0;
+}
+
+void KeepShown(int index, const std::optional<SpokenPhrase>& spoken) {
+    Student& s = theState.Students.at(static_cast<std::size_t>(index));
+    s.AttitudeWord = attitudeWord(s.Attitude.roundToInt());
+    if (!spoken) return;
+    s.MsgShown = spoken->phrase;
+    s.Face = spoken->face;
+}
+
+void KeepIdlePose(int index, const FaceParts& face) {
+    FaceParts& kept = theState.Students.at(static_cast<std::size_t>(index)).Face;
+    kept = face;
+    // Each posed part has four rows; a pose past them (the sleepy mouth) is
+    // drawn, and kept, as the last row.
+    for (int* pose : {&kept.MayuPose, &kept.MePose, &kept.KuchiPose}) *pose = std::clamp(*pose, 0, 3);
 }
 
 void clearStudents() {

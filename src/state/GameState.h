@@ -8,6 +8,7 @@
 #include "state/Student.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace pelto::state {
@@ -51,6 +52,23 @@ base::Fixed GetTotal();
 // before it draws a student, so between a change and the next redraw a value
 // may lie outside.
 void ClampStudent(int index);
+
+// A student's record keeps what the classroom last showed of him, because
+// the save file keeps it and a resumed game must look as it was left. The
+// classroom window writes it only through these two; its drawing reads.
+//
+// As the window draws him (for WriteStudent just after the clamp, and for
+// a hover or a click on his desk): the word for his attitude, and when he
+// spoke a new phrase, the phrase (so a redraw does not speak it again) and
+// the face his speech ended on.
+struct SpokenPhrase {
+    std::string phrase;
+    FaceParts face;
+};
+void KeepShown(int index, const std::optional<SpokenPhrase>& spoken);
+// The pose the classroom's idle animation left his face in, each posed
+// part held to the rows its picture has.
+void KeepIdlePose(int index, const FaceParts& face);
 
 // The start menu's reset point: the six students cleared to empty records.
 void clearStudents();

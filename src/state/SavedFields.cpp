@@ -58,8 +58,7 @@ constexpr auto kStudentFields = std::to_array<SavedField<Student>>({
     {"Present", &S::Present},
     {"LateMinutes", &S::LateMinutes, 0, 60},
     {"Face", OwnList{"Face."}},
-    {"Hover", NotSaved{"the mouse's, not the game's"}},
-    {"Yusuri", &S::Yusuri, 0, 2},
+    {"Yusuri", FileOnly{"0", "the leg-shaking is the classroom's own, and the leg is down at every save point"}, 0, 2},
     {"Greeted", &S::Greeted},
     {"LastWord", &S::LastWord},
 });
@@ -148,6 +147,7 @@ public:
                     if constexpr (std::is_same_v<M, float Record::*>) return floatText(record.*member);
                     if constexpr (std::is_same_v<M, base::Fixed Record::*>) return (record.*member).toString();
                     if constexpr (std::is_same_v<M, std::string Record::*>) return inQuotes(record.*member);
+                    if constexpr (std::is_same_v<M, FileOnly>) return std::string(member.value);
                     return std::nullopt;
                 },
                 field.member);
@@ -179,7 +179,10 @@ private:
     template <class M>
     static bool readOne(M member, const SavedField<Record>& field, const std::string& text, Record& record) {
         auto within = [&](auto value) { return value >= field.low && value <= field.high; };
-        if constexpr (std::is_same_v<M, int Record::*>) {
+        if constexpr (std::is_same_v<M, FileOnly>) {
+            std::int64_t value = 0;
+            return readExactly(text, value) && within(value);
+        } else if constexpr (std::is_same_v<M, int Record::*>) {
             std::int64_t value = 0;
             if (!readExactly(text, value) || !within(value)) return false;
             record.*member = static_cast<int>(value);

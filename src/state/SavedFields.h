@@ -30,12 +30,20 @@ struct NotSaved {
 struct OwnList {
     std::string_view where;
 };
+// A key the file keeps for no member, and why: it is written as `value`
+// and, read back, only held to the row's bounds, so the files of games
+// already saved and of games saved now are alike. Such a row stands where
+// its member stood and is not counted as one.
+struct FileOnly {
+    std::string_view value;
+    std::string_view why;
+};
 
 template <class Record>
 struct SavedField {
     std::string_view key;
     std::variant<int Record::*, bool Record::*, float Record::*, base::Fixed Record::*, std::string Record::*, NotSaved,
-                 OwnList>
+                 OwnList, FileOnly>
         member;
     // The bounds a number read back must keep (fixed-point values in whole
     // units): whatever lies beyond them is garbage and refused.

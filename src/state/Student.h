@@ -15,7 +15,7 @@ struct Student {
     std::string Name;
     base::Fixed IQ;              // 0 and up
     base::Fixed Attitude;        // 0..200
-    std::string AttitudeWord;
+    std::string AttitudeWord;    // the panel's word for it, as last drawn
     base::Fixed Motivation;      // 0..150
     int TestScore = 0;     // 0..100
     std::string Koukou;    // chosen school index "0".."4", or empty
@@ -28,8 +28,6 @@ struct Student {
     bool Present = false;
     int LateMinutes = 0;
     FaceParts Face;
-    bool Hover = false;
-    int Yusuri = 0;        // leg-shaking offset 0 or 1
     bool Greeted = false;
     std::string LastWord;
 };

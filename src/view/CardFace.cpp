@@ -16,7 +16,7 @@ constexpr int kBodyCellLeft = 240;
 }  // namespace
 
 platform::Surface CardFacePicture(const PictureStore& pictures, int student, const std::string& words) {
-    state::Student& s = state::state().Students[static_cast<std::size_t>(student)];
+    const state::Student& s = state::state().Students[static_cast<std::size_t>(student)];
     BuildExpression(student, lessons::ExpressionOf(words), words);
 
     platform::Surface work(240, 152, platform::kWhite);
@@ -24,7 +24,8 @@ platform::Surface CardFacePicture(const PictureStore& pictures, int student, con
     platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
                               static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
     const FacePictures& parts = pictures.faces();
-    DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
+    state::FaceParts face = s.Face;
+    DrawFace(parts, work, 25, 8, face, 1.0, "");
     DrawFace(parts, work, 25, 8, FaceFrames(student)[0], 1.0, "");
     return work;
 }

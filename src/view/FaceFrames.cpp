@@ -40,6 +40,9 @@ int BuildExpression(int student, const std::string& expression, const std::strin
         posed.MePose = pose->MePose;
         posed.MayuPose = pose->MayuPose;
         posed.KuchiPose = pose->KuchiPose;
+        // The game's generator, in the window only: the simulator has no
+        // view and never takes this draw, so one seed plays another game
+        // there once a student smiles.
         if (pose->Name == kSmile && platform::Chance(50)) posed.KuchiPose = 1;
     }
 

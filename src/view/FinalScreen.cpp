@@ -128,7 +128,7 @@ void FinalScreen::writeLevelAndScore(platform::Surface& page) {
 }
 
 void FinalScreen::drawCard(platform::Surface& page, int i) {
-    state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
     const int x0 = (i % 2) * 408 + 40;
     const int y0 = (i / 2) * 176 + 39;
     UCFont& font = context_.font;
@@ -143,8 +143,6 @@ void FinalScreen::drawCard(platform::Surface& page, int i) {
     }
     font.FontWrite(page, schoolName(s), x0, y0 + 120, x0 + 120, 32, "CM");
 
-    // The card shows the last word as the student now says it.
-    s.Msg = rules::LastWordForDisplay(s.LastWord);
     const std::vector<std::string> lines = LastWordLines(s.LastWord);
     if (lines.size() == 1) {
         fitLastWord(lines, 312 - 118);
@@ -155,7 +153,8 @@ void FinalScreen::drawCard(platform::Surface& page, int i) {
         font.FontWrite(page, lines[1], x0 + 118, y0 + 125, x0 + 328, 24, "CM");
     }
 
-    drawFace(page, i, x0, y0);
+    // The card's face says the last word as the student now says it.
+    drawFace(page, i, rules::LastWordForDisplay(s.LastWord), x0, y0);
     if (s.Goukaku != 0) {
         const platform::Surface& stamp = context_.pictures["PicStamp"];
         platform::DrawTransparent(page, stamp, stamp.bounds(), x0 + 120, y0, platform::kBlack);
@@ -169,9 +168,8 @@ void FinalScreen::fitLastWord(const std::vector<std::string>& lines, int width) 
     context_.font.FitFontSize(lines, kLastWordSize, kSmallestLastWordSize, width);
 }
 
-void FinalScreen::drawFace(platform::Surface& page, int i, int x0, int y0) {
-    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
-    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), CardFacePicture(context_.pictures, i, s.Msg),
+void FinalScreen::drawFace(platform::Surface& page, int i, const std::string& words, int x0, int y0) {
+    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), CardFacePicture(context_.pictures, i, words),
                           kCardFaceCut);
 }
 

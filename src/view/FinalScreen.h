@@ -51,13 +51,13 @@ private:
     // The plate at the left of the header, then the class's plate.
     void writeHeader(platform::Surface& page, const std::string& left);
     void writeLevelAndScore(platform::Surface& page);
-    // Card of student i: name, values, school, last word (which becomes his
-    // Msg), face and pass stamp.
+    // Card of student i: name, values, school, last word, the face saying
+    // it, and the pass stamp.
     void drawCard(platform::Surface& page, int i);
     // Sets the last word's font size: 10, or smaller until every line fits
     // `width` pixels.
     void fitLastWord(const std::vector<std::string>& lines, int width);
-    void drawFace(platform::Surface& page, int i, int x0, int y0);
+    void drawFace(platform::Surface& page, int i, const std::string& words, int x0, int y0);
 
     ViewContext& context_;
     platform::Control screen_;

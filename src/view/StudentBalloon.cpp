@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace pelto::view {
 
@@ -61,22 +62,20 @@ double balloonFontSize(std::string_view firstLine) {
 
 }  // namespace
 
-void StudentDesks::WriteFukidashi(int f, const std::string& wkStr) {
-    state::Student& s = state::state().Students.at(static_cast<std::size_t>(f));
+std::optional<state::SpokenPhrase> StudentDesks::WriteFukidashi(int f, const state::Student& s) {
     platform::Control& balloon = balloons_[f];
-    if (wkStr.empty() || !s.Present) {
+    if (s.Msg.empty() || !s.Present) {
         if (balloon.visible()) {
             balloon.setVisible(false);
             presentNow(balloon);
         }
-        return;
+        return std::nullopt;
     }
     // MsgShown holds the variant that was drawn; comparing the variant of
     // this text keeps a phrase whose variant differs (or which holds a line
     // break) from being spoken again on every redraw.
-    std::string text = lessons::PhraseVariant(wkStr, s.Attitude);
+    std::string text = lessons::PhraseVariant(s.Msg, s.Attitude);
     if (text != s.MsgShown) {
-        s.MsgShown = text;
         // The recording's name is the phrase without its punctuation, which
         // is also what the lips move to.
         std::string voiceFile = platform::studentVoiceFile(text);
@@ -88,23 +87,22 @@ void StudentDesks::WriteFukidashi(int f, const std::string& wkStr) {
         // Shown as soon as it is drawn, so the words appear with the voice.
         balloon.setVisible(true);
         presentNow(balloon);
-        PlayFace(f, BuildExpression(f, expression, spoken));
-        return;
+        std::optional<state::FaceParts> ended = PlayFace(f, BuildExpression(f, expression, spoken));
+        return state::SpokenPhrase{std::move(text), ended.value_or(s.Face)};
     }
     if (!balloon.visible()) {
         balloon.setVisible(true);
         presentNow(balloon);
     }
+    return std::nullopt;
 }
 
 void StudentDesks::drawQuietly(int f) {
-    state::Student& s = state::state().Students.at(static_cast<std::size_t>(f));
-    const std::string attitudeWord = s.AttitudeWord;
-    drawPanel(f, "");
-    s.AttitudeWord = attitudeWord;
+    const state::Student& s = state::studentAt(f);
+    drawPanel(f, s, "");
     panels_[f].setVisible(true);
     presentNow(panels_[f]);
-    WriteStudentFace(f);
+    WriteStudentFace(f, s.Face);
     platform::Control& balloon = balloons_[f];
     if (s.Msg.empty() || !s.Present) {
         balloon.setVisible(false);

@@ -11,6 +11,8 @@
 #include "base/Text.h"
 #include "view/StatusColors.h"
 
+#include <utility>
+
 namespace pelto::view {
 
 using platform::rectAt;
@@ -78,31 +80,30 @@ StudentDesks::StudentDesks(ViewContext& context) : context_(context) {
 }
 
 void StudentDesks::draw(int f, const std::string& wkType) {
-    drawPanel(f, wkType);
+    const state::Student& s = state::studentAt(f);
+    drawPanel(f, s, wkType);
     panels_[f].setVisible(true);
     presentNow(panels_[f]);
     // A speech plays on the desk picture, so it must be there first.
-    if (!desks_[f].visible()) WriteStudentFace(f);
-    WriteFukidashi(f, state::studentAt(f).Msg);
-    WriteStudentFace(f);
+    if (!desks_[f].visible()) WriteStudentFace(f, s.Face);
+    state::KeepShown(f, WriteFukidashi(f, s));
+    WriteStudentFace(f, s.Face);
 }
 
-void StudentDesks::drawPanel(int f, const std::string& wkType) {
-    state::Student& s = state::studentAt(f);
+void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& wkType) {
     const state::ClassState& c = state::state().Class;
     platform::Control& panel = panels_[f];
     platform::Surface& out = panel.surface();
     panel.copyBackgroundBeneath();
     // The cells have rounded corners on black: keyed, the board shows there.
-    platform::DrawTransparent(out, context_.pictures["PicPlay"], rectAt(s.Hover ? kPanelWidth : 0, 0, kPanelWidth,
-                              kPanelHeight), 0, 0, platform::kBlack);
+    platform::DrawTransparent(out, context_.pictures["PicPlay"], rectAt(hovered_ == f ? kPanelWidth : 0, 0,
+                              kPanelWidth, kPanelHeight), 0, 0, platform::kBlack);
 
     UCFont& font = plainFont("ＭＳ ゴシック", 10.5);
 
     int iq = s.IQ.roundToInt();
     int attitude = s.Attitude.roundToInt();
     writeIn(font, out, s.Name, 0, 8, GetStatusColor(s.Motivation.roundToInt(), true), kPanelWidth, "C");
-    s.AttitudeWord = GetStatusAt(attitude);
     writeIn(font, out, "知能:", 0, 32, kLabelTop, kLabelBottom);
     writeIn(font, out, "態度:", 0, 56, kLabelTop, kLabelBottom);
 
@@ -119,7 +120,7 @@ void StudentDesks::drawPanel(int f, const std::string& wkType) {
         writeIn(font, out, "---", 60, 32, kLabelTop, kLabelBottom);
     }
     if (c.Difficulty < 2 || lastDay) {
-        writeIn(font, out, s.AttitudeWord, 60, 56, GetStatusColor(attitude, false));
+        writeIn(font, out, GetStatusAt(attitude), 60, 56, GetStatusColor(attitude, false));
     } else {
         writeIn(font, out, "---", 60, 56, kLabelTop, kLabelBottom);
     }
@@ -165,18 +166,17 @@ void StudentDesks::studentPressed(int i, int button) {
         sel.SelectedStudent = "-1";
         return;
     }
-    state::studentAt(i).Hover = false;
+    if (hovered_ == i) hovered_.reset();
     draw(i, "");
     sel.SelectedStudent = std::to_string(i);
 }
 
+// Only the panel the pointer left and the one it came to are redrawn.
 void StudentDesks::studentHovered(int i) {
-    if (!context_.selection.SelectingStudent) return;
+    if (!context_.selection.SelectingStudent || hovered_ == i) return;
+    const std::optional<int> left = std::exchange(hovered_, i);
     for (int k = 0; k < kCount; ++k) {
-        state::Student& s = state::studentAt(k);
-        if (s.Hover == (k == i)) continue;
-        s.Hover = k == i;
-        draw(k, "");
+        if (k == left || k == i) draw(k, "");
     }
 }
 
@@ -188,12 +188,7 @@ void StudentDesks::setChoosing(bool on) {
         balloons_[i].setCursor(cursor);
     }
     if (on) return;
-    for (int k = 0; k < kCount; ++k) {
-        state::Student& s = state::studentAt(k);
-        if (!s.Hover) continue;
-        s.Hover = false;
-        draw(k, "");
-    }
+    if (const std::optional<int> left = std::exchange(hovered_, std::nullopt)) draw(*left, "");
 }
 
 }  // namespace pelto::view

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "state/FaceParts.h"
+#include "state/GameState.h"
 #include "platform/screen/Control.h"
 #include "platform/pixels/Surface.h"
 #include "view/ViewContext.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,20 +25,32 @@ public:
     explicit StudentDesks(ViewContext& context);
 
     // WriteStudent after the clamp: the panel in mode wkType ("", "登校",
-    // "進路", "テスト"), then the balloon with Msg and the face.
+    // "進路", "テスト"), then the balloon with Msg and the face. What was
+    // shown goes into the student's record through state::KeepShown.
     void draw(int f, const std::string& wkType);
     // The desk, panel, face and balloon as the state has them, for a
     // resumed game: nobody speaks or moves, and the state stays exactly as
-    // it was (no value is clamped).
+    // it was (no value is clamped, nothing is kept).
     void drawQuietly(int f);
-    void WriteFukidashi(int f, const std::string& wkStr);
-    void WriteStudentFace(int f);
-    void PlayFace(int f, int n);
+    // The balloon with the student's Msg. A phrase not yet shown is spoken:
+    // its voice plays, the face speaks it, and the phrase comes back with
+    // the face the speech ended on, for the student's record.
+    std::optional<state::SpokenPhrase> WriteFukidashi(int f, const state::Student& s);
+    // The desk picture with `face` (the student's own, or a frame of an
+    // animation) and, while his leg shakes, the raised leg.
+    void WriteStudentFace(int f, const state::FaceParts& face, bool legRaised = false);
+    // Plays the first n frames of the speech last built for student f (n is
+    // held to the frames there are) and gives the frame it ends on; nothing
+    // when no speech was built.
+    std::optional<state::FaceParts> PlayFace(int f, int n);
     // One tick of the one-second idle animation.
     void animate();
     // The hand cursor on the eighteen controls while a student is chosen.
     // Ending a choice also takes the highlight off the panel last hovered.
     void setChoosing(bool on);
+
+    // The student whose panel is lit under the pointer while one is chosen.
+    std::optional<int> hovered() const { return hovered_; }
 
     platform::Control& desk(int i) { return desks_[i]; }
     platform::Control& balloon(int i) { return balloons_[i]; }
@@ -64,10 +77,10 @@ private:
         int index_ = 0;
     };
 
-    void drawPanel(int f, const std::string& wkType);
+    void drawPanel(int f, const state::Student& s, const std::string& wkType);
     void drawBalloon(int f, const std::string& text, const std::string& firstLine);
     // The face composed at 64x64 and laid stretched over the desk picture.
-    void drawFace(int f, state::FaceParts& face);
+    void drawFace(int f, const state::FaceParts& face);
     void studentPressed(int i, int button);
     void studentHovered(int i);
     // The shared text renderer set to a font with no effects.
@@ -81,6 +94,7 @@ private:
     std::array<Spot, kCount> panels_;
     std::array<BalloonText, kCount> balloonTexts_;
     platform::Surface faceWork_{64, 64};
+    std::optional<int> hovered_;
 };
 
 }  // namespace pelto::view

@@ -39,15 +39,16 @@ void setPoses(state::FaceParts& face, int mayu, int me, int kuchi) {
 
 }  // namespace
 
-void StudentDesks::drawFace(int f, state::FaceParts& face) {
+void StudentDesks::drawFace(int f, const state::FaceParts& face) {
     platform::fillRect(faceWork_, faceWork_.bounds(), platform::kBlack);
-    DrawFace(context_.pictures.faces(), faceWork_, 0, 0, face);
+    state::FaceParts drawn = face;
+    DrawFace(context_.pictures.faces(), faceWork_, 0, 0, drawn);
     platform::DrawTransparent(desks_[f].surface(), faceWork_, faceWork_.bounds(), kFaceX, kFaceY,
                               platform::kBlack, kFaceSize, kFaceSize);
 }
 
-void StudentDesks::WriteStudentFace(int f) {
-    state::Student& s = state::studentAt(f);
+void StudentDesks::WriteStudentFace(int f, const state::FaceParts& face, bool legRaised) {
+    const state::Student& s = state::studentAt(f);
     platform::Control& desk = desks_[f];
     platform::Surface& out = desk.surface();
     desk.copyBackgroundBeneath();
@@ -56,9 +57,8 @@ void StudentDesks::WriteStudentFace(int f) {
     platform::DrawTransparent(out, context_.pictures["PicKocho"],
                               rectAt(cell * kCellWidth, 0, kCellWidth, kCellHeight), 0, kBodyTop,
                               platform::kBlack);
-    if (s.Present) drawFace(f, s.Face);
-    if (s.Yusuri % 2 != 0) {
-        ++s.Yusuri;
+    if (s.Present) drawFace(f, face);
+    if (legRaised) {
         // The resting leg is painted out with the board beneath the desk.
         platform::Rect legArea = rectAt(kLegX, kLegY, kLegWidth, kLegHeight);
         platform::copy(out, kLegX, kLegY, context_.background(),
@@ -70,22 +70,24 @@ void StudentDesks::WriteStudentFace(int f) {
     presentNow(desk);
 }
 
-void StudentDesks::PlayFace(int f, int n) {
-    FaceFrameList& frames = FaceFrames(f);
-    if (frames.empty()) return;
+std::optional<state::FaceParts> StudentDesks::PlayFace(int f, int n) {
+    const FaceFrameList& frames = FaceFrames(f);
+    if (frames.empty()) return std::nullopt;
     n = std::clamp(n, 0, static_cast<int>(frames.size()) - 1);
     for (int k = 0; k < n; ++k) {
         drawFace(f, frames[static_cast<std::size_t>(k)]);
         platform::WaitSeconds(base::Fixed::fromFloat(frames[static_cast<std::size_t>(k)].FrameTime));
         context_.showNow(desks_[f]);
     }
-    state::studentAt(f).Face = frames[static_cast<std::size_t>(n)];
+    return frames[static_cast<std::size_t>(n)];
 }
 
+// The idle tick draws its chances from a generator of its own and leaves
+// the student's face in its last pose, which the save file keeps.
 void StudentDesks::animate() {
     platform::SideDraws aside;
     int s = platform::RandomRange(0, 5);
-    state::Student& st = state::studentAt(s);
+    const state::Student& st = state::studentAt(s);
     if (!st.Present) return;
     bool c1 = platform::Chance(90);
     bool c2 = platform::Chance(90);
@@ -95,21 +97,20 @@ void StudentDesks::animate() {
     if (!st.Msg.empty()) return;
 
     if (platform::Chance(60) && st.Kuse == "貧乏ゆすり") {
-        for (int raised : {1, 0, 1, 0}) {
-            st.Yusuri = raised;
-            WriteStudentFace(s);
+        for (bool raised : {true, false, true, false}) {
+            WriteStudentFace(s, st.Face, raised);
             platform::WaitSeconds(base::Fixed::fromDouble(0.03));
         }
     }
 
     bool c4 = platform::Chance(30);
-    state::FaceParts& face = st.Face;
+    state::FaceParts face = st.Face;
     if (st.Kuse == "睡眠不足" && c4) {
         setPoses(face, 1, 1, 4);
     } else if (blink) {
         for (int eyes : {0, 1, 2, 1, 0}) {
             face.MePose = eyes;
-            WriteStudentFace(s);
+            WriteStudentFace(s, face);
             platform::WaitSeconds(base::Fixed::fromDouble(0.01));
         }
     } else if ((st.Motivation < 40 && c2) || (st.Attitude > 80 && c3)) {
@@ -119,7 +120,8 @@ void StudentDesks::animate() {
     } else {
         setPoses(face, 0, 0, 0);
     }
-    WriteStudentFace(s);
+    state::KeepIdlePose(s, face);
+    WriteStudentFace(s, st.Face);
 }
 
 }  // namespace pelto::view

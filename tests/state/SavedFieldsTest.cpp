@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace pelto::state {
@@ -25,14 +26,21 @@ constexpr std::size_t memberCount() {
     }
 }
 
+// The rows that stand for a member: all but the keys the file keeps for none.
+template <class Record>
+std::size_t memberRows(std::span<const SavedField<Record>> fields) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        fields, [](const SavedField<Record>& row) { return !std::holds_alternative<FileOnly>(row.member); }));
+}
+
 // A member added to a record without a row in its list is never saved and
 // comes back from a resume as it was at program start: this fails first.
 TEST(SavedFields, EveryRecordHasARowForEachOfItsMembers) {
-    EXPECT_EQ(memberCount<GameState>(), gameFields().size()) << "GameState and gameFields()";
-    EXPECT_EQ(memberCount<ClassState>(), classFields().size()) << "ClassState and classFields()";
-    EXPECT_EQ(memberCount<Student>(), studentFields().size()) << "Student and studentFields()";
-    EXPECT_EQ(memberCount<FaceParts>(), faceFields().size()) << "FaceParts and faceFields()";
-    EXPECT_EQ(memberCount<HighSchool>(), schoolFields().size()) << "HighSchool and schoolFields()";
+    EXPECT_EQ(memberCount<GameState>(), memberRows(gameFields())) << "GameState and gameFields()";
+    EXPECT_EQ(memberCount<ClassState>(), memberRows(classFields())) << "ClassState and classFields()";
+    EXPECT_EQ(memberCount<Student>(), memberRows(studentFields())) << "Student and studentFields()";
+    EXPECT_EQ(memberCount<FaceParts>(), memberRows(faceFields())) << "FaceParts and faceFields()";
+    EXPECT_EQ(memberCount<HighSchool>(), memberRows(schoolFields())) << "HighSchool and schoolFields()";
 }
 
 // Gives every kept member of a record a value of its own row (within the
@@ -125,17 +133,18 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
         base::IniFile file(folder.file("save.ini"));
         std::string problem;
         ASSERT_TRUE(writeSavedFields(file, saved, problem)) << problem;
+        // A key kept for no member is still written, as the files of older
+        // games have it.
+        EXPECT_EQ(file.get("STUDENT1", "Yusuri"), "0");
         ASSERT_TRUE(file.save());
     }
     GameState read;
     read.AppPath = "/the/program/";
-    read.Students[3].Hover = true;
     std::string problem;
     ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini")), read, problem)) << problem;
     expectGame(read);
     EXPECT_EQ(read.Records, saved.Records);
     EXPECT_EQ(read.AppPath, "/the/program/");
-    EXPECT_TRUE(read.Students[3].Hover);
 }
 
 // The save file is written over the last one: a new game's first save must

@@ -86,12 +86,6 @@ TEST_F(FinalScreenTest, LastWordIsShownOnOneOrTwoLines) {
         {"", {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(LastWordLines(c.stored), c.lines) << c.stored;
-
-    // What the card shows becomes what the student says.
-    state::state().Students[4].LastWord = "ふざけんじゃねぇ;へぼ先公";
-    final.Main07Final(false);
-    EXPECT_EQ(state::state().Students[4].Msg, "ふざけんじゃねぇ;へぼ先公!!");
-    EXPECT_EQ(state::state().Students[0].Msg, "くやしい");
 }
 
 TEST_F(FinalScreenTest, CloseButtonFitsHowTheScreenWasOpened) {
@@ -212,7 +206,7 @@ TEST_F(FinalScreenTest, ShowsARecordedGameFromTheRanking) {
     EXPECT_TRUE(final.closeButton(0).visible());
     EXPECT_FALSE(final.closeButton(1).visible());
     EXPECT_EQ(state::state().Class.Level, 7);
-    EXPECT_EQ(state::state().Students[1].Msg, "なめんじゃねぇ;馬鹿野郎!!");
+    EXPECT_EQ(state::state().Students[1].LastWord, "なめんじゃねぇ;馬鹿野郎");
     EXPECT_DOUBLE_EQ(stampShare(1), 1.0);
 
     fixture.window.click(600, 568);

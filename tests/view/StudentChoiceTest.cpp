@@ -78,7 +78,7 @@ TEST_F(StudentChoiceTest, TheTitleGoesToTheMessagesAndNoPanelStaysHighlighted) {
             fx.window.mouseMove(24 + 128 * 3 + 60, 300);
             return;
         }
-        EXPECT_TRUE(state::state().Students[3].Hover);
+        EXPECT_EQ(desks.hovered(), 3);
         fx.window.click(605 + 90, 25 + 16);
     });
     EXPECT_EQ(choice.ChooseStudent(""), -1);
@@ -87,7 +87,7 @@ TEST_F(StudentChoiceTest, TheTitleGoesToTheMessagesAndNoPanelStaysHighlighted) {
 
     const std::vector<std::string> titles = {"生徒を選択して下さい", "誰と面接しますか?"};
     EXPECT_EQ(fx.messages, titles);
-    for (const state::Student& s : state::state().Students) EXPECT_FALSE(s.Hover);
+    EXPECT_EQ(desks.hovered(), std::nullopt);
 }
 
 // Keys pressed in order while the choice waits: 1..6 are the students from

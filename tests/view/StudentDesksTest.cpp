@@ -1,10 +1,12 @@
 #include "view/StudentDesks.h"
 
+#include "base/Files.h"
 #include "platform/pixels/Blit.h"
 #include "platform/screen/Input.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
 #include "lessons/Reactions.h"
+#include "state/SuspendFile.h"
 #include "VoiceLines.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
@@ -255,19 +257,20 @@ TEST_F(StudentDesksTest, HarderClassesHideTheValuesUntilTheLastDay) {
 }
 
 TEST_F(StudentDesksTest, HoveringWhileChoosingRedrawsOnlyThePanelsThatChange) {
-    student(2).Hover = true;
     drawAll();
+    fx.selection.SelectingStudent = true;
+    fx.window.mouseMove(24 + 128 * 2 + 60, 300);
+    fx.screen.pump();
+    ASSERT_EQ(desks.hovered(), 2);
     // Renamed after drawing: a panel that is redrawn shows the new name.
     for (int i = 0; i < state::kStudentCount; ++i) student(i).Name = "変更";
     std::vector<Surface> before;
     for (int i = 0; i < state::kStudentCount; ++i) before.push_back(desks.panel(i).surface());
 
-    fx.selection.SelectingStudent = true;
     fx.window.mouseMove(24 + 128 * 3 + 60, 300);
     fx.screen.pump();
 
-    EXPECT_FALSE(student(2).Hover);
-    EXPECT_TRUE(student(3).Hover);
+    EXPECT_EQ(desks.hovered(), 3);
     for (int i = 0; i < state::kStudentCount; ++i) {
         bool redrawn = !(desks.panel(i).surface() == before[static_cast<std::size_t>(i)]);
         EXPECT_EQ(redrawn, i == 2 || i == 3) << "panel " << i;
@@ -277,8 +280,58 @@ TEST_F(StudentDesksTest, HoveringWhileChoosingRedrawsOnlyThePanelsThatChange) {
     fx.selection.SelectingStudent = false;
     fx.window.mouseMove(24 + 128 * 4 + 60, 300);
     fx.screen.pump();
-    EXPECT_TRUE(student(3).Hover);
-    EXPECT_FALSE(student(4).Hover);
+    EXPECT_EQ(desks.hovered(), 3);
+}
+
+// The whole state as the save file writes it.
+std::string savedText(const testing::TempFolder& folder) {
+    const std::filesystem::path file = folder.file("Pelto-Save.ini");
+    EXPECT_TRUE(state::writeSuspendedGame(file, state::SavePoint::NextActivity, state::state(), platform::randomState(), {}));
+    return base::readFileBytes(file).value_or("");
+}
+
+// A resumed game's classroom is drawn from the state and changes nothing in
+// it: not a value still out of bounds, not the attitude's word as last
+// drawn, not a phrase not yet spoken, not a pose past the pictures' rows.
+TEST_F(StudentDesksTest, AQuietRedrawLeavesTheStateAsTheSaveFileHasIt) {
+    recording("はい");
+    student(0).Attitude = 250;
+    student(0).AttitudeWord = "普通";
+    student(1).Msg = "はい";
+    student(2).Face.KuchiPose = 4;
+    student(3).Msg = "はい";
+    student(3).MsgShown = "はい";
+    student(4).Present = false;
+    testing::TempFolder saves;
+    const std::string before = savedText(saves);
+    for (int i = 0; i < state::kStudentCount; ++i) desks.drawQuietly(i);
+    EXPECT_EQ(savedText(saves), before);
+    EXPECT_TRUE(fx.sound.log().empty()) << "nobody speaks again";
+    EXPECT_TRUE(desks.balloon(1).visible());
+}
+
+// The one chance the window draws from the game's generator: a smiling face
+// opens or closes its mouth. The simulator has no view and never draws it,
+// so one seed plays on in the window with draws the simulator's game does
+// not have. Pinned so that moving the draw is a decision: it changes the
+// game every picture of pelto-shots comes from.
+TEST_F(StudentDesksTest, ASmileSpokenInTheWindowTakesOneDrawFromTheGamesGenerator) {
+    struct Case {
+        const char* msg;
+        bool smile;
+    };
+    for (const Case c : {Case{"えへへ", true}, Case{"むかつく", false}}) {
+        state::Student& s = student(1);
+        s.Msg = c.msg;
+        s.MsgShown.clear();
+        ASSERT_EQ(lessons::ExpressionOf(lessons::PhraseVariant(c.msg, s.Attitude)) == "笑顔", c.smile) << c.msg;
+        platform::seedRandom(7);
+        if (c.smile) platform::nextRandom();
+        const std::string expected = platform::randomState();
+        platform::seedRandom(7);
+        desks.draw(1, "");
+        EXPECT_EQ(platform::randomState(), expected) << c.msg;
+    }
 }
 
 struct IdleCase {
@@ -324,7 +377,6 @@ TEST_F(StudentDesksTest, TheIdleTickDrawsItsChancesInOrderAndPosesTheFace) {
         EXPECT_EQ(s.Face.KuchiPose, c.kuchi) << c.what;
         ASSERT_EQ(fx.clock.sleeps().size(), c.waits.size()) << c.what;
         for (std::size_t k = 0; k < c.waits.size(); ++k) EXPECT_NEAR(fx.clock.sleeps()[k], c.waits[k], 0.0001);
-        EXPECT_EQ(s.Yusuri % 2, 0) << c.what;
     }
 }
 
