@@ -261,8 +261,7 @@ void EstimatePanel::drawStudents(const EstimateFigures& f) {
         const int x = kColumn * static_cast<int>(i) + 1, top = kStudentsY;
         platform::fillRect(s, rectAt(x, top, kColumn - 4, kHeight - top - 3), kBox);
         platform::fillRect(scratch, scratch.bounds(), chart::kBoard);
-        state::FaceParts face = students_[i].Face;  // drawing settles the poses of its own copy
-        view::DrawFace(pictures_.faces(), scratch, 0, 0, face);
+        view::DrawFace(pictures_.faces(), scratch, 0, 0, students_[i].Face);
         platform::stretchCopy(s, rectAt(x + 2, top + 2, kFaceSize, kFaceSize), scratch, scratch.bounds());
         write(s, 15, st.name, x + kFaceSize + 6, top + 6, chart::kChalk, true);
         int chosen = st.recommended();

@@ -64,8 +64,7 @@ void StudentPanel::InitRows(const std::string& wkFile) {
 
 void StudentPanel::RefreshFace() {
     platform::fillRect(scratch_, scratch_.bounds(), previewBack_);
-    state::FaceParts face = student_.Face;  // drawing settles the poses of its own copy
-    view::DrawFace(faces_, scratch_, 0, 0, face);
+    view::DrawFace(faces_, scratch_, 0, 0, student_.Face);
     platform::stretchCopy(preview_.surface(), preview_.surface().bounds(), scratch_, scratch_.bounds());
     preview_.refresh();
 }

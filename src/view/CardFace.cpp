@@ -24,8 +24,7 @@ platform::Surface CardFacePicture(const PictureStore& pictures, int student, con
     platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
                               static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
     const FacePictures& parts = pictures.faces();
-    state::FaceParts face = s.Face;
-    DrawFace(parts, work, 25, 8, face, 1.0, "");
+    DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
     DrawFace(parts, work, 25, 8, FaceFrames(student)[0], 1.0, "");
     return work;
 }

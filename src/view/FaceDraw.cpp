@@ -17,7 +17,7 @@ platform::Rect cellOf(int type, int rowHeight, int width, int height) {
     return platform::rectAt(64 * (type % 8), rowHeight * (type / 8), width, height);
 }
 
-void clampPose(int& pose) { pose = std::clamp(pose, 0, 3); }
+int poseRow(int pose) { return std::clamp(pose, 0, 3); }
 
 // Copies `from` of the part's picture to (x, y), black transparent.
 void drawCell(const FacePictures& parts, platform::Surface& target, int part, const platform::Rect& from, int x,
@@ -103,7 +103,7 @@ void FacePictures::reportOnce(int index, const std::string& what) const {
                      "; the part is left out of every face");
 }
 
-void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, state::FaceParts& face,
+void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, const state::FaceParts& face,
               double /*scale*/, const std::string& wkParts) {
     bool whole = wkParts.empty();
     int only = PartIndex(wkParts);
@@ -113,8 +113,7 @@ void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y
     // cover the eyes, the mouth comes last.
     if (wanted(kRinkaku)) drawCell(parts, target, kRinkaku, cellOf(face.Rinkaku, 64, 63, 63), x, y);
     if (wanted(kMayu)) {
-        clampPose(face.MayuPose);
-        drawPair(parts, target, kMayu, face.Mayu, face.MayuPose, x, y + 16 + face.MayuY, face.MayuX);
+        drawPair(parts, target, kMayu, face.Mayu, poseRow(face.MayuPose), x, y + 16 + face.MayuY, face.MayuX);
     }
     if (wanted(kEtc) && (!whole || face.Etc > 0)) {
         drawCell(parts, target, kEtc, cellOf(face.Etc, 64, 64, 64), x + face.EtcX, y + face.EtcY);
@@ -122,15 +121,13 @@ void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y
     if (wanted(kKami)) drawCell(parts, target, kKami, cellOf(face.Kami, 64, 64, 64), x, y + face.KamiY);
     if (wanted(kHana)) drawCell(parts, target, kHana, cellOf(face.Hana, 64, 63, 63), x, y + 2 + face.HanaY);
     if (wanted(kMe)) {
-        clampPose(face.MePose);
-        drawPair(parts, target, kMe, face.Me, face.MePose, x, y + 23 + face.MeY, face.MeX);
+        drawPair(parts, target, kMe, face.Me, poseRow(face.MePose), x, y + 23 + face.MeY, face.MeX);
     }
     if (wanted(kMegane) && (!whole || face.Megane > 0)) {
         drawCell(parts, target, kMegane, cellOf(face.Megane, 16, 63, 15), x, y + 23 + face.MeganeY);
     }
     if (wanted(kKuchi)) {
-        clampPose(face.KuchiPose);
-        platform::Rect row = cellOf(face.Kuchi, 64, 64, 15).offset(0, 16 * face.KuchiPose);
+        platform::Rect row = cellOf(face.Kuchi, 64, 64, 15).offset(0, 16 * poseRow(face.KuchiPose));
         drawCell(parts, target, kKuchi, row, x, y + 38 + face.KuchiY);
     }
 }

@@ -40,12 +40,13 @@ private:
 };
 
 // Composes `face` with its top-left at (x, y), pure black transparent: the
-// whole face when `wkParts` is "", else only the named part. Pose rows outside
-// 0..3 are clamped and the clamped value is kept in `face`. A part whose cell
+// whole face when `wkParts` is "", else only the named part. A pose row
+// outside 0..3 is drawn as the nearest of them; `face` itself is only read.
+// A part whose cell
 // lies outside its picture is skipped, with one line on standard error per
 // part kind. `scale` is accepted for the callers' sake; parts are always
 // drawn at full size.
-void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, state::FaceParts& face,
+void DrawFace(const FacePictures& parts, platform::Surface& target, int x, int y, const state::FaceParts& face,
               double scale = 1.0, const std::string& wkParts = "");
 
 }  // namespace pelto::view

@@ -41,8 +41,7 @@ void setPoses(state::FaceParts& face, int mayu, int me, int kuchi) {
 
 void StudentDesks::drawFace(int f, const state::FaceParts& face) {
     platform::fillRect(faceWork_, faceWork_.bounds(), platform::kBlack);
-    state::FaceParts drawn = face;
-    DrawFace(context_.pictures.faces(), faceWork_, 0, 0, drawn);
+    DrawFace(context_.pictures.faces(), faceWork_, 0, 0, face);
     platform::DrawTransparent(desks_[f].surface(), faceWork_, faceWork_.bounds(), kFaceX, kFaceY,
                               platform::kBlack, kFaceSize, kFaceSize);
 }

@@ -130,17 +130,27 @@ TEST_F(DrawFaceTest, EyesAndBrowsSpreadApartAndKeep31PixelHalves) {
     EXPECT_EQ(drawnPart(brows, 2).colors, (std::set<Color>{platform::rgb(3, 40, 4), platform::rgb(3, 40, 132)}));
 }
 
-TEST_F(DrawFaceTest, PoseRowsOutsideZeroToThreeAreClampedAndKept) {
+TEST_F(DrawFaceTest, PoseRowsOutsideZeroToThreeDrawAsTheNearestRowAndStayAsGiven) {
     state::FaceParts face;
     face.KuchiPose = 4;
     face.MePose = 7;
     face.MayuPose = -1;
     Surface drawn(120, 120);
     DrawFace(faces, drawn, 20, 20, face);
-    EXPECT_EQ(face.KuchiPose, 3);
-    EXPECT_EQ(face.MePose, 3);
-    EXPECT_EQ(face.MayuPose, 0);
+    EXPECT_EQ(face.KuchiPose, 4);
+    EXPECT_EQ(face.MePose, 7);
+    EXPECT_EQ(face.MayuPose, -1);
     EXPECT_EQ(drawn.pixel(50, 60), platform::rgb(6, 0, 4)) << "mouth row 3";
+
+    state::FaceParts nearest;
+    nearest.KuchiPose = 3;
+    nearest.MePose = 3;
+    nearest.MayuPose = 0;
+    Surface expected(120, 120);
+    DrawFace(faces, expected, 20, 20, nearest);
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 120; ++x) ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
 }
 
 TEST_F(DrawFaceTest, WholeFaceLayersHairOverBrowsGlassesOverEyesMouthLast) {
