@@ -17,26 +17,28 @@
 namespace pelto::days {
 namespace {
 
-// An activity returns this to end the game ("ﾒﾆｭｰへ戻る" confirmed).
-constexpr int kEndGame = 999;
-
 // The activity bar's commands, each run by its function. "黒板" is what the
 // blackboard button shows; it is accepted as well as the lesson's own
 // command "授業".
+// A lesson never ends the game: only its minutes count.
 struct ActivityCommand {
     std::string_view word;
-    int (*run)();
+    ActivityResult (*run)();
 };
+template <int (*lesson)()>
+ActivityResult minutesOf() {
+    return {.minutes = lesson()};
+}
 using lessons::kActivityWords;
 constexpr ActivityCommand kActivities[] = {
-    {kActivityWords[0], lessons::StudyKokuban},
-    {"黒板", lessons::StudyKokuban},
-    {kActivityWords[1], lessons::StudyReadBook},
-    {kActivityWords[2], lessons::StudyKataru},
-    {kActivityWords[3], lessons::StudyPrint},
-    {kActivityWords[4], lessons::StudyTest},
-    {kActivityWords[5], lessons::StudyMensetsu},
-    {kActivityWords[6], lessons::StudyRestTime},
+    {kActivityWords[0], minutesOf<lessons::StudyKokuban>},
+    {"黒板", minutesOf<lessons::StudyKokuban>},
+    {kActivityWords[1], minutesOf<lessons::StudyReadBook>},
+    {kActivityWords[2], minutesOf<lessons::StudyKataru>},
+    {kActivityWords[3], minutesOf<lessons::StudyPrint>},
+    {kActivityWords[4], minutesOf<lessons::StudyTest>},
+    {kActivityWords[5], minutesOf<lessons::StudyMensetsu>},
+    {kActivityWords[6], minutesOf<lessons::StudyRestTime>},
     {kActivityWords[7], StudyEtc},
 };
 
@@ -74,7 +76,7 @@ DayEnd activityLoop(bool resumed) {
         resumed = false;
         g.SelectedCommand.clear();
         state::view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
-        int minutes = 0;
+        ActivityResult done;
         // A command clicked while a cancelled activity was still open runs
         // at once, without asking again.
         do {
@@ -82,10 +84,10 @@ DayEnd activityLoop(bool resumed) {
             std::string command = state::view().WaitCommand();
             state::view().MessageClearSet();
             g.SelectedCommand.clear();
-            minutes = RunActivity(command);
-        } while (minutes == 0 && !g.SelectedCommand.empty());
-        if (minutes == kEndGame) return DayEnd::GivenUp;
-        c.MinutesLeft -= minutes;
+            done = RunActivity(command);
+        } while (done == ActivityResult{} && !g.SelectedCommand.empty());
+        if (done.endsGame) return DayEnd::GivenUp;
+        c.MinutesLeft -= done.minutes;
         state::view().WriteScore();
     } while (c.MinutesLeft > 0);
     state::view().ShowActivityBar(false);
@@ -127,11 +129,11 @@ void playDays(bool resumed, state::SavePoint at) {
 
 }  // namespace
 
-int RunActivity(const std::string& command) {
+ActivityResult RunActivity(const std::string& command) {
     for (const ActivityCommand& activity : kActivities) {
         if (base::equalsIgnoreCase(command, activity.word)) return activity.run();
     }
-    return 0;
+    return {};
 }
 
 bool Owari() { return state::view().MakeSubMenu("終了確認", {"はい"}) == 0; }

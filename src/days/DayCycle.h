@@ -39,15 +39,25 @@ void GameOver(DayEnd why);
 // "終了確認": true when the player confirmed leaving the game.
 bool Owari();
 
+// What an activity of the bar did: the minutes it used (0 when the player
+// cancelled it before anything happened), and whether he ended the game
+// with it.
+struct ActivityResult {
+    int minutes = 0;
+    bool endsGame = false;
+
+    friend bool operator==(const ActivityResult&, const ActivityResult&) = default;
+};
+
 // Runs the activity for an activity-bar command (compared ignoring letter
-// case; "黒板" runs the blackboard lesson too) and returns its minutes: 0 for
-// an unknown command or a cancelled activity, 999 to end the game.
-int RunActivity(const std::string& command);
+// case; "黒板" runs the blackboard lesson too); an unknown command does
+// nothing and uses no minutes.
+ActivityResult RunActivity(const std::string& command);
 
 // "その他", the activity bar's last command: the display speed, back to the
-// start menu (999 when the player confirmed), the screen mode, or quitting.
-// Uses no minutes.
-int StudyEtc();
+// start menu (ending the game when the player confirmed), the screen mode,
+// or quitting. Uses no minutes.
+ActivityResult StudyEtc();
 
 // The principal's verdict on the day, one row per line as the game states it.
 struct KochoVerdict {

@@ -26,24 +26,23 @@ void chooseDisplaySpeed(state::GameView& view) {
 
 }  // namespace
 
-int StudyEtc() {
+ActivityResult StudyEtc() {
     state::GameView& view = state::view();
     view.WriteMessageScroll("その他");
     state::state().ActivityMinutes = 0;
     switch (view.MakeSubMenu("その他", {"表示速度", "ﾒﾆｭｰへ戻る", "画　　面", "終　　了"})) {
     case 0:
         chooseDisplaySpeed(view);
-        return 0;
+        return {};
     case 1:
-        // 999 tells the day loop the player gave up the game.
-        return Owari() ? 999 : 0;
+        return {.minutes = 0, .endsGame = Owari()};
     case 2:
         MainMenu(kToggleScreen);
-        return 0;
+        return {};
     case 3:
         ExitProgram();
     default:
-        return 0;
+        return {};
     }
 }
 

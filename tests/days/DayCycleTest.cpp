@@ -53,7 +53,7 @@ TEST_F(DayCycleTest, CommandsAreTheActivityBarsWords) {
         SetUp();
         setStudents(40, 100, 60);
         if (c.lesson) view_.answer("黒板・授業", "色々").answer("黒板の文字を生徒に", "全部写させる");
-        EXPECT_EQ(RunActivity(c.command), c.minutes) << c.command;
+        EXPECT_EQ(RunActivity(c.command), ActivityResult{.minutes = c.minutes}) << c.command;
         EXPECT_TRUE(view_.scriptDone()) << c.command;
     }
 }

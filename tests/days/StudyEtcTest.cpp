@@ -16,16 +16,16 @@ const char* const kMenu = "その他";
 
 TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
     view_.answer(kMenu, "表示速度").answer("表示速度", "低速");
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     EXPECT_EQ(state::state().DisplaySpeed, 2.0f);
     // The speed in use is marked (the script's choice must be offered).
     view_.answer(kMenu, "表示速度").answer("表示速度", "▶低速");
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     view_.answer(kMenu, "表示速度").cancel("表示速度");
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     EXPECT_EQ(state::state().DisplaySpeed, 2.0f);
     view_.answer(kMenu, "表示速度").answer("表示速度", "高速");
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     EXPECT_EQ(state::state().DisplaySpeed, 0.0f);
     EXPECT_TRUE(view_.scriptDone());
     // Each choice is confirmed in the scroller; a cancel says nothing.
@@ -35,11 +35,11 @@ TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
 
 TEST_F(StudyEtcTest, BackToTheMenuOnlyWhenConfirmed) {
     view_.answer(kMenu, "ﾒﾆｭｰへ戻る").cancel("終了確認");
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     view_.answer(kMenu, "ﾒﾆｭｰへ戻る").answer("終了確認", "はい");
-    EXPECT_EQ(StudyEtc(), 999);
+    EXPECT_EQ(StudyEtc(), (ActivityResult{.minutes = 0, .endsGame = true}));
     view_.cancel(kMenu);
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     EXPECT_TRUE(view_.scriptDone());
     EXPECT_EQ(state::state().ActivityMinutes, 0);
 }
@@ -49,7 +49,7 @@ TEST_F(StudyEtcTest, ScreenTogglesAndSavesTheSettings) {
     std::filesystem::remove(file);
     state::state().SettingsFile = file.string();
     view_.answer(kMenu, "画　　面");
-    EXPECT_EQ(StudyEtc(), 0);
+    EXPECT_EQ(StudyEtc(), ActivityResult{});
     EXPECT_TRUE(state::state().Settings.FullScreen);
     EXPECT_EQ(view_.lines("toggle display").size(), 1u);
     std::ifstream saved(file);
