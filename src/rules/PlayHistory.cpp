@@ -101,21 +101,24 @@ bool appendLine(const std::string& file, const std::string& line) {
 
 }  // namespace
 
-std::string LoadRecordedGame(std::string_view rankingRow) {
+RecordedGameReading LoadRecordedGame(std::string_view rankingRow) {
     std::vector<std::string> fields = base::splitFields(rankingRow);
     fields.resize(5);
-    state::GameState& st = state::state();
-    st.Class = state::ClassState{};
-    st.Students.fill(state::Student{});
-    st.Records = {};
-    state::ClassLoadResult read = state::GetClassData(LogDataFile(), fields[2]);
-    st.Class.Score = base::Fixed::fromDouble(base::readNumber(fields[3]));
-    st.Class.Level = base::readWholeNumber(fields[4]);
-    if (!read.ok) return read.message();
+    state::ClassReading read = state::ReadClassFile(LogDataFile(), fields[2]);
+    RecordedGameReading recorded{{std::move(read.data), {}}, {}};
+    state::ClassState& c = recorded.game.data.Class;
+    c.Score = base::Fixed::fromDouble(base::readNumber(fields[3]));
+    c.Level = base::readWholeNumber(fields[4]);
+    if (!read.result.ok) {
+        recorded.problem = read.result.message();
+        return recorded;
+    }
     state::DayRecordsRead days = state::GetDayRecords(base::IniFile(LogDataFile()), fields[2] + "DATA");
-    st.Records = std::move(days.records);
-    if (!days.problem.empty()) return "記録「" + fields[2] + "」の日ごとの記録は使えません：" + days.problem + "。";
-    return {};
+    recorded.game.records = std::move(days.records);
+    if (!days.problem.empty()) {
+        recorded.problem = "記録「" + fields[2] + "」の日ごとの記録は使えません：" + days.problem + "。";
+    }
+    return recorded;
 }
 
 std::string LogListFile() { return (fs::path(state::state().LogPath) / "LogList.ini").string(); }

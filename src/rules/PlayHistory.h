@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/FinishedGame.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,14 +54,17 @@ std::vector<std::string> RankLogLines(std::vector<std::string> lines);
 // "|" in the class name of a line written by an older version shows as "｜".
 std::vector<std::string> RankingRows(const std::vector<std::string>& lines);
 
-// Puts the recorded game of one ranking row (rank|class|stamp|score|level)
-// into the game state for its final page: the class and its students as the
-// data file recorded them, their day records if the game has them, the score
-// and level as the row shows them. A record whose data was deleted or
-// damaged gives empty values where it cannot be read, never the students or
-// days of the game played before; the loader's message then says why,
-// otherwise it is "".
-std::string LoadRecordedGame(std::string_view rankingRow);
+// The recorded game of one ranking row (rank|class|stamp|score|level), for
+// its final page: the class and its students as the data file recorded
+// them, their day records if the game has them, the score and level as the
+// row shows them. A record whose data was deleted or damaged gives empty
+// values where it cannot be read; `problem` then says why, otherwise it is
+// "". The game state is not touched.
+struct RecordedGameReading {
+    state::FinishedGame game;
+    std::string problem;
+};
+RecordedGameReading LoadRecordedGame(std::string_view rankingRow);
 
 // The list and data file of the play history (in LogPath).
 std::string LogListFile();

@@ -1,6 +1,5 @@
 #include "view/CardFace.h"
 
-#include "state/GameState.h"
 #include "lessons/Reactions.h"
 #include "platform/pixels/Blit.h"
 #include "view/FaceDraw.h"
@@ -15,9 +14,8 @@ constexpr int kBodyCellLeft = 240;
 
 }  // namespace
 
-platform::Surface CardFacePicture(const PictureStore& pictures, int student, const std::string& words) {
-    const state::Student& s = state::state().Students[static_cast<std::size_t>(student)];
-    BuildExpression(student, lessons::ExpressionOf(words), words);
+platform::Surface CardFacePicture(const PictureStore& pictures, const state::Student& s, const std::string& words) {
+    const state::FaceParts posed = PosedFace(s.Face, lessons::ExpressionOf(words));
 
     platform::Surface work(240, 152, platform::kWhite);
     const platform::Surface& strip = pictures["PicKocho"];
@@ -25,7 +23,7 @@ platform::Surface CardFacePicture(const PictureStore& pictures, int student, con
                               static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
     const FacePictures& parts = pictures.faces();
     DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
-    DrawFace(parts, work, 25, 8, FaceFrames(student)[0], 1.0, "");
+    DrawFace(parts, work, 25, 8, posed, 1.0, "");
     return work;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/pixels/Rect.h"
 #include "platform/pixels/Surface.h"
+#include "state/Student.h"
 #include "view/PictureStore.h"
 
 #include <string>
@@ -13,6 +14,6 @@ namespace pelto::view {
 // white 240x152 work picture. The part kCardFaceCut around the head is what
 // a card shows, stretched into its frame.
 inline constexpr platform::Rect kCardFaceCut{13, 0, 103, 80};
-platform::Surface CardFacePicture(const PictureStore& pictures, int student, const std::string& words);
+platform::Surface CardFacePicture(const PictureStore& pictures, const state::Student& student, const std::string& words);
 
 }  // namespace pelto::view

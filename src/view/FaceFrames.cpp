@@ -33,19 +33,22 @@ FaceFrameList& FaceFrames(int student) {
     return frames[static_cast<std::size_t>(student)];
 }
 
-int BuildExpression(int student, const std::string& expression, const std::string& spokenText) {
-    FaceFrameList& frames = FaceFrames(student);
-    state::FaceParts posed = state::state().Students[static_cast<std::size_t>(student)].Face;
+state::FaceParts PosedFace(state::FaceParts face, const std::string& expression) {
     if (const lessons::Expression* pose = lessons::ExpressionNamed(expression)) {
-        posed.MePose = pose->MePose;
-        posed.MayuPose = pose->MayuPose;
-        posed.KuchiPose = pose->KuchiPose;
+        face.MePose = pose->MePose;
+        face.MayuPose = pose->MayuPose;
+        face.KuchiPose = pose->KuchiPose;
         // The game's generator, in the window only: the simulator has no
         // view and never takes this draw, so one seed plays another game
         // there once a student smiles.
-        if (pose->Name == kSmile && platform::Chance(50)) posed.KuchiPose = 1;
+        if (pose->Name == kSmile && platform::Chance(50)) face.KuchiPose = 1;
     }
+    return face;
+}
 
+int BuildExpression(int student, const std::string& expression, const std::string& spokenText) {
+    FaceFrameList& frames = FaceFrames(student);
+    const state::FaceParts posed = PosedFace(state::state().Students[static_cast<std::size_t>(student)].Face, expression);
     std::size_t n = base::characterCount(spokenText);
     frames.assign(n + 1, posed);
     for (std::size_t i = 1; i <= n; ++i) {

@@ -15,8 +15,13 @@ using FaceFrameList = std::vector<state::FaceParts>;
 
 FaceFrameList& FaceFrames(int student);
 
-// Poses the student's face for `expression` with the eye, brow and mouth
-// rows of the expression table (lessons::ExpressionTable) and adds one lip
+// The face posed for `expression` with the eye, brow and mouth rows of the
+// expression table (lessons::ExpressionTable); a word that names no
+// expression keeps the poses the face has. A smile opens the mouth on half
+// of its draws.
+state::FaceParts PosedFace(state::FaceParts face, const std::string& expression);
+
+// Poses the student's face for `expression` (PosedFace) and adds one lip
 // frame per character of `spokenText`. Returns n, the last frame number (the
 // number of characters; 0 for silence). A word that names no expression
 // keeps the poses the face already has.

@@ -70,7 +70,8 @@ void FinalScreen::setUpCloseButton(widgets::UcButton& button, bool afterGame) {
 
 void FinalScreen::hide() { screen_.setVisible(false); }
 
-void FinalScreen::Main07Final(bool afterGame) {
+void FinalScreen::Main07Final(const state::FinishedGame& game, bool afterGame) {
+    game_ = game;
     closeAfterGame_.setVisible(afterGame);
     closeRecorded_.setVisible(!afterGame);
     screen_.setVisible(true);
@@ -85,12 +86,12 @@ void FinalScreen::turnPage() {
 }
 
 void FinalScreen::drawPage() {
-    const state::ClassState& c = state::state().Class;
+    const state::ClassState& c = game_.data.Class;
     platform::Surface& page = screen_.surface();
     page = context_.pictures["Evaluation"];
     page.resize(800, 600);
     if (showsProgress_) {
-        DrawProgressPage(context_, page);
+        DrawProgressPage(context_, page, game_);
         writeHeader(page, "成績の推移");
     } else {
         writeHeader(page, "卒業" + c.GraduationDay);
@@ -104,7 +105,7 @@ void FinalScreen::drawPage() {
 }
 
 void FinalScreen::writeHeader(platform::Surface& page, const std::string& left) {
-    const state::ClassState& c = state::state().Class;
+    const state::ClassState& c = game_.data.Class;
     UCFont& font = context_.font;
     // Plain text: the classroom's panels leave outlines and shadows set.
     font.SetFontBold(false);
@@ -120,7 +121,7 @@ void FinalScreen::writeHeader(platform::Surface& page, const std::string& left) 
 }
 
 void FinalScreen::writeLevelAndScore(platform::Surface& page) {
-    const state::ClassState& c = state::state().Class;
+    const state::ClassState& c = game_.data.Class;
     UCFont& font = context_.font;
     font.SetFontName(kNumberFont);
     font.FontWrite(page, "Level:" + base::zeroPadded(c.Level, 2), 60, 555);
@@ -128,7 +129,7 @@ void FinalScreen::writeLevelAndScore(platform::Surface& page) {
 }
 
 void FinalScreen::drawCard(platform::Surface& page, int i) {
-    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = game_.data.Students[static_cast<std::size_t>(i)];
     const int x0 = (i % 2) * 408 + 40;
     const int y0 = (i / 2) * 176 + 39;
     UCFont& font = context_.font;
@@ -154,7 +155,7 @@ void FinalScreen::drawCard(platform::Surface& page, int i) {
     }
 
     // The card's face says the last word as the student now says it.
-    drawFace(page, i, rules::LastWordForDisplay(s.LastWord), x0, y0);
+    drawFace(page, s, rules::LastWordForDisplay(s.LastWord), x0, y0);
     if (s.Goukaku != 0) {
         const platform::Surface& stamp = context_.pictures["PicStamp"];
         platform::DrawTransparent(page, stamp, stamp.bounds(), x0 + 120, y0, platform::kBlack);
@@ -168,8 +169,9 @@ void FinalScreen::fitLastWord(const std::vector<std::string>& lines, int width) 
     context_.font.FitFontSize(lines, kLastWordSize, kSmallestLastWordSize, width);
 }
 
-void FinalScreen::drawFace(platform::Surface& page, int i, const std::string& words, int x0, int y0) {
-    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), CardFacePicture(context_.pictures, i, words),
+void FinalScreen::drawFace(platform::Surface& page, const state::Student& student, const std::string& words, int x0,
+                           int y0) {
+    platform::stretchCopy(page, platform::rectAt(x0, y0, 120, 112), CardFacePicture(context_.pictures, student, words),
                           kCardFaceCut);
 }
 

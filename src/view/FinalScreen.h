@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screen/Control.h"
+#include "state/FinishedGame.h"
 #include "view/ViewContext.h"
 #include "widgets/UcButton.h"
 
@@ -29,9 +30,9 @@ public:
     // and the music stopped.
     std::function<void(bool afterGame)> Closed;
 
-    // Draws the screen from the current state and shows it, with the close
-    // button for a played game (afterGame) or for a recorded one.
-    void Main07Final(bool afterGame);
+    // Draws the screen of a finished game and shows it, with the close
+    // button for the game just played (afterGame) or for a recorded one.
+    void Main07Final(const state::FinishedGame& game, bool afterGame);
     void hide();
 
     // Turns between the certificate and the progress charts, as the button
@@ -57,9 +58,10 @@ private:
     // Sets the last word's font size: 10, or smaller until every line fits
     // `width` pixels.
     void fitLastWord(const std::vector<std::string>& lines, int width);
-    void drawFace(platform::Surface& page, int i, const std::string& words, int x0, int y0);
+    void drawFace(platform::Surface& page, const state::Student& student, const std::string& words, int x0, int y0);
 
     ViewContext& context_;
+    state::FinishedGame game_;  // the game shown
     platform::Control screen_;
     widgets::UcButton closeRecorded_;   // UcBtnCloseView(0)
     widgets::UcButton closeAfterGame_;  // the second one

@@ -100,10 +100,9 @@ bool HistoryScreen::pickByKey(int key) {
 
 void HistoryScreen::openRecordedGame(int row) {
     if (row <= kHeaderRow || row > grid_.ListCount()) return;
-    if (std::string problem = rules::LoadRecordedGame(grid_.GetList(row)); !problem.empty()) {
-        base::report(problem);
-    }
-    if (ShowFinalScreen) ShowFinalScreen();
+    rules::RecordedGameReading recorded = rules::LoadRecordedGame(grid_.GetList(row));
+    if (!recorded.problem.empty()) base::report(recorded.problem);
+    if (ShowFinalScreen) ShowFinalScreen(recorded.game);
 }
 
 }  // namespace pelto::view

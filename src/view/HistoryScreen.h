@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screen/Control.h"
+#include "state/FinishedGame.h"
 #include "view/UCFont.h"
 #include "widgets/UCProp.h"
 #include "widgets/UcButton.h"
@@ -24,10 +25,10 @@ public:
     // picBtnLR: the picture of the plain "閉じる" button.
     explicit HistoryScreen(const platform::Surface& picBtnLR);
 
-    // Draws the final evaluation screen of the game now in the state, with
-    // its first "閉じる" (back to this screen) shown and the second hidden.
-    // Wired by the classroom screen that owns the final screen.
-    std::function<void()> ShowFinalScreen;
+    // Draws the final evaluation screen of a recorded game, with its first
+    // "閉じる" (back to this screen) shown and the second hidden. Wired by
+    // the classroom screen that owns the final screen.
+    std::function<void(const state::FinishedGame&)> ShowFinalScreen;
     // "閉じる": the main window stops the music and shows the classroom.
     std::function<void()> Closed;
 

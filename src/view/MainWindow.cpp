@@ -64,7 +64,7 @@ void MainWindow::wireStartScreen() {
     subMenu_.StartMenuChoice = [this](int index) { pendingStartCommand_ = index; };
 
     screen_.root().addChild(history_);
-    history_.ShowFinalScreen = [this] { final_.Main07Final(false); };
+    history_.ShowFinalScreen = [this](const state::FinishedGame& game) { final_.Main07Final(game, false); };
     history_.Closed = [this] {
         StopMusic();
         screen_.requestPresent();
@@ -174,7 +174,7 @@ void MainWindow::HideSubMenu() {
     screen_.pump();
 }
 
-void MainWindow::Main07Final() { final_.Main07Final(true); }
+void MainWindow::Main07Final() { final_.Main07Final(state::finishedGame(), true); }
 
 void MainWindow::ShowStartScreen(const std::vector<std::string>& /*classRows*/) {
     final_.hide();

@@ -76,14 +76,15 @@ double examRequirement(const state::DayRecords& records, int i) {
     return records.Days.back().Students[static_cast<std::size_t>(i)].ReqIQ.toDouble();
 }
 
-void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const state::DayRecords& records, int i,
+void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const state::FinishedGame& game, int i,
                        double top) {
+    const state::DayRecords& records = game.records;
     const double x = cardX(i);
     const double y = cardY(i);
     canvas.panel(x, y, kCardWidth, kCardHeight, 6, kBoard, kBoardEdge, 1.5);
-    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = game.data.Students[static_cast<std::size_t>(i)];
     canvas.panel(x + 7.5, y + 7.5, kFaceWidth + 1, kFaceHeight + 1, 2, kBoard, kChalk, 1);
-    canvas.picture(CardFacePicture(pictures, i, rules::LastWordForDisplay(s.LastWord)), kCardFaceCut, x + 8,
+    canvas.picture(CardFacePicture(pictures, s, rules::LastWordForDisplay(s.LastWord)), kCardFaceCut, x + 8,
                    y + 8, kFaceWidth, kFaceHeight);
 
     const Plot plot = studentPlot(i, top, static_cast<int>(records.Days.size()));
@@ -118,10 +119,11 @@ void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const 
     }
 }
 
-void writeStudentLabels(ChartText& text, const state::DayRecords& records, int i, double top) {
+void writeStudentLabels(ChartText& text, const state::FinishedGame& game, int i, double top) {
+    const state::DayRecords& records = game.records;
     const double x = cardX(i);
     const double y = cardY(i);
-    const state::Student& s = state::state().Students[static_cast<std::size_t>(i)];
+    const state::Student& s = game.data.Students[static_cast<std::size_t>(i)];
     text.setSize(kNameSize);
     text.write(s.Name, x + 62, y + 8, kChalk);
     text.setSize(kSmallSize);
@@ -282,8 +284,8 @@ void clearCards(platform::Surface& page) {
 
 }  // namespace
 
-void DrawProgressPage(ViewContext& context, platform::Surface& page) {
-    const state::DayRecords& records = state::state().Records;
+void DrawProgressPage(ViewContext& context, platform::Surface& page, const state::FinishedGame& game) {
+    const state::DayRecords& records = game.records;
     clearCards(page);
     ChartText text(context.font, page);
     if (records.Days.empty()) {
@@ -300,11 +302,11 @@ void DrawProgressPage(ViewContext& context, platform::Surface& page) {
     // Shapes first, then every word over them.
     {
         ChartCanvas canvas(page);
-        for (int i = 0; i < state::kStudentCount; ++i) drawStudentShapes(canvas, context.pictures, records, i, top);
+        for (int i = 0; i < state::kStudentCount; ++i) drawStudentShapes(canvas, context.pictures, game, i, top);
         drawBarShapes(canvas, bars);
         drawLegendShapes(canvas, legend);
     }
-    for (int i = 0; i < state::kStudentCount; ++i) writeStudentLabels(text, records, i, top);
+    for (int i = 0; i < state::kStudentCount; ++i) writeStudentLabels(text, game, i, top);
     writeBarLabels(text, bars);
     writeLegend(text, legend);
 }

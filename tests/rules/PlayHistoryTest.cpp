@@ -65,8 +65,8 @@ TEST_F(PlayHistoryTest, SeparatorsInTheClassNameKeepTheLineAndTheRowWhole) {
     }
 }
 
-// A ranking row opens the game it shows, whatever game the state held; a
-// record whose data is gone opens with empty students and says why.
+// A ranking row opens the game it shows, and the game in the state stays as
+// it is; a record whose data is gone opens with empty students and says why.
 TEST_F(PlayHistoryTest, ARankingRowLoadsItsRecordedGame) {
     student(2).Name = "ハナコ";
     SaveLog();
@@ -74,17 +74,21 @@ TEST_F(PlayHistoryTest, ARankingRowLoadsItsRecordedGame) {
     student(2).Name = "次の生徒";
     state::state().Class = state::ClassState{};
 
-    EXPECT_EQ(LoadRecordedGame(row), "");
-    EXPECT_EQ(state::state().Class.ClassName, "さくら組");
-    EXPECT_EQ(state::state().Class.Score, base::Fixed{12345});
-    EXPECT_EQ(state::state().Class.Level, 9);
-    EXPECT_EQ(student(2).Name, "ハナコ");
+    RecordedGameReading recorded = LoadRecordedGame(row);
+    EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(recorded.game.data.Class.ClassName, "さくら組");
+    EXPECT_EQ(recorded.game.data.Class.Score, base::Fixed{12345});
+    EXPECT_EQ(recorded.game.data.Class.Level, 9);
+    EXPECT_EQ(recorded.game.data.Students[2].Name, "ハナコ");
+    EXPECT_EQ(student(2).Name, "次の生徒");
+    EXPECT_EQ(state::state().Class.ClassName, "");
 
     std::filesystem::remove(LogDataFile());
-    EXPECT_NE(LoadRecordedGame(row).find("LogData.ini"), std::string::npos);
-    EXPECT_EQ(state::state().Class.ClassName, "");
-    EXPECT_EQ(student(2).Name, "");
-    EXPECT_EQ(state::state().Class.Score, base::Fixed{12345}) << "from the row";
+    recorded = LoadRecordedGame(row);
+    EXPECT_NE(recorded.problem.find("LogData.ini"), std::string::npos);
+    EXPECT_EQ(recorded.game.data.Class.ClassName, "");
+    EXPECT_EQ(recorded.game.data.Students[2].Name, "");
+    EXPECT_EQ(recorded.game.data.Class.Score, base::Fixed{12345}) << "from the row";
 }
 
 // Three school days and the exam day, with what the charts mark: a day
@@ -123,8 +127,9 @@ TEST_F(PlayHistoryTest, DayRecordsComeBackWithTheRecordedGame) {
 
     const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
     state::state().Records = {};
-    EXPECT_EQ(LoadRecordedGame(row), "");
-    EXPECT_EQ(state::state().Records, someDays());
+    RecordedGameReading recorded = LoadRecordedGame(row);
+    EXPECT_EQ(recorded.problem, "");
+    EXPECT_EQ(recorded.game.records, someDays());
 }
 
 // A game recorded before the records were kept opens as it always did, with
@@ -135,9 +140,10 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     EXPECT_EQ(data(stamp + "DATA", "推移日"), "");
     const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
     state::state().Records = someDays();
-    EXPECT_EQ(LoadRecordedGame(row), "");
-    EXPECT_TRUE(state::state().Records.Days.empty());
-    EXPECT_EQ(state::state().Class.ClassName, "さくら組");
+    RecordedGameReading recorded = LoadRecordedGame(row);
+    EXPECT_EQ(recorded.problem, "");
+    EXPECT_TRUE(recorded.game.records.Days.empty());
+    EXPECT_EQ(recorded.game.data.Class.ClassName, "さくら組");
 
     state::state().Records = someDays();
     clock_.advance(1);
@@ -149,11 +155,10 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
                    {"推移得点", ""}, {"推移日", "1,2,3,0.5"}}) {
         const std::string kept = data(withDays + "DATA", c.key);
         ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, c.value));
-        state::state().Records = someDays();
-        std::string problem = LoadRecordedGame(rowWithDays);
-        EXPECT_NE(problem.find(c.key), std::string::npos) << problem;
-        EXPECT_TRUE(state::state().Records.Days.empty()) << c.key;
-        EXPECT_EQ(state::state().Students[2].Name, "生徒2") << c.key;
+        recorded = LoadRecordedGame(rowWithDays);
+        EXPECT_NE(recorded.problem.find(c.key), std::string::npos) << recorded.problem;
+        EXPECT_TRUE(recorded.game.records.Days.empty()) << c.key;
+        EXPECT_EQ(recorded.game.data.Students[2].Name, "生徒2") << c.key;
         ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, kept));
     }
 }

@@ -56,7 +56,7 @@ protected:
 TEST_F(FinalScreenTest, OnlyPassedStudentsGetTheStampOverAFace) {
     state::state().Students[2].Goukaku = 0;
     state::state().Students[3].Goukaku = 1;
-    final.Main07Final(true);
+    final.Main07Final(state::finishedGame(), true);
 
     ASSERT_GT(fixture.pictures["PicStamp"].width(), 0);
     EXPECT_LT(stampShare(2), 0.5);
@@ -93,7 +93,7 @@ TEST_F(FinalScreenTest, CloseButtonFitsHowTheScreenWasOpened) {
         SCOPED_TRACE(afterGame);
         closedWith.reset();
         const std::size_t logged = fixture.sound.log().size();
-        final.Main07Final(afterGame);
+        final.Main07Final(state::finishedGame(), afterGame);
         ASSERT_TRUE(final.control().visible());
         EXPECT_EQ(final.closeButton(1).visible(), afterGame);
         EXPECT_EQ(final.closeButton(0).visible(), !afterGame);
@@ -111,7 +111,7 @@ TEST_F(FinalScreenTest, CloseButtonFitsHowTheScreenWasOpened) {
 // "成績の推移" lies where the certificate draws nothing, turns to the charts
 // and, as "卒業証書", back to the same certificate.
 TEST_F(FinalScreenTest, PageButtonTurnsToTheChartsAndBack) {
-    final.Main07Final(true);
+    final.Main07Final(state::finishedGame(), true);
     const Surface certificate = final.control().surface();
     const Surface& paper = fixture.pictures["Evaluation"];
     const platform::Rect place = final.pageButton().bounds();
@@ -152,7 +152,7 @@ TEST_F(FinalScreenTest, ChartsKeepExtremeValuesInsideTheirFrames) {
         }
         records.Days.push_back(day);
     }
-    final.Main07Final(true);
+    final.Main07Final(state::finishedGame(), true);
     final.turnPage();
     const Surface& page = final.control().surface();
     const Surface& paper = fixture.pictures["Evaluation"];
@@ -173,7 +173,7 @@ TEST_F(FinalScreenTest, ChartsKeepExtremeValuesInsideTheirFrames) {
 
 TEST_F(FinalScreenTest, AGameWithoutRecordsSaysSoOnItsChartPage) {
     state::state().Records = {};
-    final.Main07Final(false);
+    final.Main07Final(state::finishedGame(), false);
     final.turnPage();
     EXPECT_TRUE(final.showsProgress());
     // The note's board lies in the middle of the page.
@@ -197,7 +197,7 @@ TEST_F(FinalScreenTest, ShowsARecordedGameFromTheRanking) {
 
     HistoryScreen history{fixture.pictures["picBtnLR"]};
     fixture.screen.root().addChild(history);
-    history.ShowFinalScreen = [this] { final.Main07Final(false); };
+    history.ShowFinalScreen = [this](const state::FinishedGame& game) { final.Main07Final(game, false); };
     ASSERT_TRUE(history.LoadLogList());
     history.openRecordedGame(2);
 
@@ -205,9 +205,11 @@ TEST_F(FinalScreenTest, ShowsARecordedGameFromTheRanking) {
     EXPECT_EQ(fixture.screen.root().children().back(), &final.control());
     EXPECT_TRUE(final.closeButton(0).visible());
     EXPECT_FALSE(final.closeButton(1).visible());
-    EXPECT_EQ(state::state().Class.Level, 7);
-    EXPECT_EQ(state::state().Students[1].LastWord, "なめんじゃねぇ;馬鹿野郎");
     EXPECT_DOUBLE_EQ(stampShare(1), 1.0);
+    // The level on the page is the recorded one; the game in the state is
+    // not touched.
+    EXPECT_EQ(state::state().Class.Level, 0);
+    EXPECT_EQ(state::state().Students[1].LastWord, "");
 
     fixture.window.click(600, 568);
     fixture.screen.pump();

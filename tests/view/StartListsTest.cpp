@@ -151,7 +151,11 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
 
     for (state::Student& s : state::state().Students) s.Name = "前の生徒";  // the game played before
     int finals = 0;
-    history.ShowFinalScreen = [&] { ++finals; };
+    state::FinishedGame shown;
+    history.ShowFinalScreen = [&](const state::FinishedGame& game) {
+        ++finals;
+        shown = game;
+    };
     const platform::Control& list = grid.listSurface();
     base::CapturedReports reports;
     for (int line : {0, 1}) {  // the header does nothing; row 2 opens its game
@@ -164,23 +168,24 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
     }
     EXPECT_EQ(finals, 1);
     EXPECT_NE(reports.text().find("LogData.ini"), std::string::npos) << "its students cannot be read";
-    EXPECT_EQ(state::state().Class.ClassName, "さくら組");
-    EXPECT_EQ(state::state().Class.Score, base::Fixed(12000));
-    EXPECT_EQ(state::state().Class.Level, 12);
-    // Its students' data is missing: empty, not the last game's students.
-    for (const state::Student& s : state::state().Students) EXPECT_EQ(s.Name, "");
+    EXPECT_EQ(shown.data.Class.ClassName, "さくら組");
+    EXPECT_EQ(shown.data.Class.Score, base::Fixed(12000));
+    EXPECT_EQ(shown.data.Class.Level, 12);
+    // Its students' data is missing: empty, not the last game's students,
+    // and the game in the state keeps its own.
+    for (const state::Student& s : shown.data.Students) EXPECT_EQ(s.Name, "");
+    for (const state::Student& s : state::state().Students) EXPECT_EQ(s.Name, "前の生徒");
 
     // Without the data file, nothing of the game opened before stays either.
-    state::state().Students[2].Name = "前の生徒";
     std::filesystem::remove(state::state().LogPath + "LogData.ini");
     const std::size_t reported = reports.lines().size();
     history.openRecordedGame(3);
     ASSERT_GT(reports.lines().size(), reported);
     EXPECT_NE(reports.lines().back().find("LogData.ini"), std::string::npos);
     EXPECT_EQ(finals, 2);
-    EXPECT_EQ(state::state().Class.ClassName, "");
-    EXPECT_EQ(state::state().Students[2].Name, "");
-    EXPECT_EQ(state::state().Class.Score, base::Fixed(5000));
+    EXPECT_EQ(shown.data.Class.ClassName, "");
+    EXPECT_EQ(shown.data.Students[2].Name, "");
+    EXPECT_EQ(shown.data.Class.Score, base::Fixed(5000));
 
     bool closed = false;
     history.Closed = [&] { closed = true; };
@@ -208,12 +213,16 @@ TEST_F(StartListsTest, HistoryOpensAGameByKeyboard) {
         EXPECT_EQ(grid.ListIndex(), step.row) << "key " << step.key;
     }
     int finals = 0;
-    history.ShowFinalScreen = [&] { ++finals; };
+    state::FinishedGame shown;
+    history.ShowFinalScreen = [&](const state::FinishedGame& game) {
+        ++finals;
+        shown = game;
+    };
     base::CapturedReports reports;  // the game's data file is missing
     EXPECT_TRUE(history.pickByKey(Enter));
     EXPECT_NE(reports.text().find("LogData.ini"), std::string::npos);
     EXPECT_EQ(finals, 1);
-    EXPECT_EQ(state::state().Class.Score, base::Fixed(5000)) << "もみじ組, the third row";
+    EXPECT_EQ(shown.data.Class.Score, base::Fixed(5000)) << "もみじ組, the third row";
     EXPECT_FALSE(history.pickByKey('1'));
 
     bool closed = false;

@@ -86,7 +86,9 @@ void BM_Charts_ProgressPageVsPresent(benchmark::State& state) {
     recordSevenDays();
     view::MainWindow& main = program.mainWindow();
     timeAgainstPresent(state, program, main.context().pictures["Evaluation"],
-                       [&main](platform::Surface& page) { view::DrawProgressPage(main.context(), page); });
+                       [&main](platform::Surface& page) {
+                           view::DrawProgressPage(main.context(), page, state::finishedGame());
+                       });
 }
 BENCHMARK(BM_Charts_ProgressPageVsPresent)->UseManualTime()->Unit(benchmark::kMillisecond);
 
