@@ -60,11 +60,10 @@ void MainStart() {
 
     // Reading the list loads every class in turn, the principal's mood
     // included, so the mood is set again afterwards.
-    std::vector<std::string> rows;
-    for (const state::ClassListEntry& entry : state::LoadClass()) rows.push_back(entry.row);
+    state::LoadClass();
     g.Class.KochoMood = 50;
     state::view().WriteKochoMessage("君は、どのクラスを教えたいかね?", true);
-    state::view().ShowStartScreen(rows);
+    state::view().ShowStartScreen();
 }
 
 void MainMenu(int index) {

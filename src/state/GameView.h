@@ -40,9 +40,8 @@ public:
     // --- Students (classroom desks, panels, balloons) ---
 
     // Clamps student f, then draws its desk and panel in mode wkType ("",
-    // "登校", "進路", "テスト"), its balloon with Msg and its face. Ups has no
-    // effect on the drawing.
-    void WriteStudent(int f, const std::string& wkType = "", int Ups = 0);
+    // "登校", "進路", "テスト"), its balloon with Msg and its face.
+    void WriteStudent(int f, const std::string& wkType = "");
     // Msg and MsgShown of all six students become "".
     void MessageClear();
     // MessageClear, then every desk redrawn (hides every balloon).
@@ -51,12 +50,9 @@ public:
     // --- Message scroller ---
 
     // One line into the message scroller (it may hold the text markup).
-    // HitKey is accepted and has no effect; iTsuzuku continues the last line.
-    virtual void WriteMessageScroll(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
-                                    bool iTsuzuku = false) = 0;
+    virtual void WriteMessageScroll(const std::string& wkMsg) = 0;
     // The same line typed out character by character.
-    virtual void WriteMessageScrollKoma(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
-                                        bool iTsuzuku = false) = 0;
+    virtual void WriteMessageScrollKoma(const std::string& wkMsg) = 0;
 
     // --- Principal and panels ---
 
@@ -107,10 +103,10 @@ public:
 
     // Draws the final evaluation screen from the current state.
     virtual void Main07Final() = 0;
-    // The start screen: the classroom picture with the class list (one
-    // "|"-separated row per class file), the start menu without waiting
+    // The start screen: the classroom picture with the class list as
+    // LoadClass last read it (state/ClassList.h), the start menu without waiting
     // ("編　　集" disabled until an editable row is selected), the title gone.
-    virtual void ShowStartScreen(const std::vector<std::string>& classRows) = 0;
+    virtual void ShowStartScreen() = 0;
     // Hides the class list and the start menu: a game takes the classroom.
     virtual void HideClassList() = 0;
     // Starts the classroom's one-second idle animation (the first morning).

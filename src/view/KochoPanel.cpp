@@ -152,7 +152,7 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
         line.append(wkTalk).append("」");
         std::erase_if(wkTalk, [](char c) { return c == '!' || c == '?'; });
         voiced = context_.playWave(4, platform::kochoVoiceFile(wkTalk));
-        scroller_.WriteMessageScroll(line, 0, false, false);
+        scroller_.WriteMessageScroll(line);
     }
 
     if (!state::state().KochoPresent) {
