@@ -59,8 +59,6 @@ public:
     void close();
 
     int CurrentStudent() const { return currentStudent_; }
-    const std::string& ClassFileName() const { return classFile_; }
-    const state::FaceParts& DraggedFace() const { return draggedFace_; }
     // The student whose preview holds a point of the client area, or -1.
     int previewAt(int x, int y);
 

@@ -95,40 +95,6 @@ void UcButton::setCapAlign(int flags) {
     iRefresh();
 }
 
-void UcButton::setButtonKazu(int layout) {
-    kazu_ = layout;
-    iRefresh();
-}
-
-void UcButton::setButtonMuki(int direction) {
-    muki_ = direction;
-    iRefresh();
-}
-
-void UcButton::setButtonWidth(int pixels) {
-    frameW_ = pixels;
-    setBounds(platform::rectAt(bounds().left, bounds().top, pixels, height()));
-    applyOutline();
-    iRefresh();
-}
-
-void UcButton::setButtonHeight(int pixels) {
-    frameH_ = pixels;
-    setBounds(platform::rectAt(bounds().left, bounds().top, width(), pixels));
-    applyOutline();
-    iRefresh();
-}
-
-void UcButton::setButtonLeft(int pixels) {
-    frameLeft_ = pixels;
-    iRefresh();
-}
-
-void UcButton::setButtonTop(int pixels) {
-    frameTop_ = pixels;
-    iRefresh();
-}
-
 void UcButton::setButtonHokan(int pixels) {
     hokan_ = pixels;
     iRefresh();
@@ -137,11 +103,6 @@ void UcButton::setButtonHokan(int pixels) {
 void UcButton::setButtonMaru(int pixels) {
     maru_ = pixels;
     applyOutline();
-    iRefresh();
-}
-
-void UcButton::setPicture(const platform::Surface* picture) {
-    picture_ = picture;
     iRefresh();
 }
 

@@ -60,20 +60,11 @@ public:
     int capSize() const { return capSize_; }
     // 1 centred, 2 right, 4 vertically centred, 8 bottom, 32 single line.
     void setCapAlign(int flags);
-    void setButtonKazu(int layout);
     int buttonKazu() const { return kazu_; }
-    // 0: frames side by side to the right; 1: stacked downwards.
-    void setButtonMuki(int direction);
-    // Setting the frame size also resizes the control to it.
-    void setButtonWidth(int pixels);
-    void setButtonHeight(int pixels);
-    void setButtonLeft(int pixels);
-    void setButtonTop(int pixels);
     // Border kept unstretched when a frame is fitted; negative means 2.
     void setButtonHokan(int pixels);
     // Above 0: rounded corners with this corner ellipse size.
     void setButtonMaru(int pixels);
-    void setPicture(const platform::Surface* picture);
     // Mouse buttons that press: bits 1 left, 2 right, 4 middle.
     void setResponse(int mask) { response_ = mask; }
     // 0 the hand, 1..15 the standard pointer shapes.
