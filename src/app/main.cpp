@@ -5,6 +5,7 @@
 #include "app/Program.h"
 
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "platform/screen/Display.h"
@@ -41,7 +42,7 @@ int main() {
         return 2;
     }
     // The window's size comes from the settings file in the program folder.
-    state::state().SettingsFile = folder + "Pelto.ini";
+    state::state().SettingsFile = folder + state::kSettingsFileName;
     std::unique_ptr<platform::SdlWindow> window;
     try {
         window = std::make_unique<platform::SdlWindow>(state::WindowScale());

@@ -3,6 +3,7 @@
 #include "state/ClassList.h"
 #include "days/DayCycle.h"
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "state/SuspendFile.h"
@@ -38,8 +39,8 @@ void BuildPaths(const std::string& programFolder) {
     state::GameState& g = state::state();
     g.AppPath = programFolder;
     if (!g.AppPath.ends_with('/')) g.AppPath += '/';
-    g.SettingsFile = g.AppPath + "Pelto.ini";
-    g.LogPath = g.AppPath + "Pelto-Log/";
+    g.SettingsFile = g.AppPath + state::kSettingsFileName;
+    g.LogPath = g.AppPath + state::kLogFolderName + "/";
 }
 
 void ReadOrWriteSettings() {

@@ -5,6 +5,7 @@
 #include "DemoScreen.h"
 
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "platform/screen/Display.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     using namespace pelto;
     try {
         // The game's settings file beside the program gives the window scale.
-        state::state().SettingsFile = base::AppFolder() + "Pelto.ini";
+        state::state().SettingsFile = base::AppFolder() + state::kSettingsFileName;
         platform::SdlWindow window(state::WindowScale());
         platform::Screen screen(window, window);
         screen.setTooltipRenderer(widgets::renderTooltip);
