@@ -197,8 +197,7 @@ base::Fixed* abilityValue(state::Student& student, std::string_view key) {
 }
 
 int limitedFaceValue(double number) {
-    constexpr int kLimit = 9999;
-    return std::clamp(base::roundHalfEven(number), -kLimit, kLimit);
+    return std::clamp(base::roundHalfEven(number), -kFaceLimit, kFaceLimit);
 }
 
 const FaceKey* faceKey(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include "base/Fixed.h"
 #include "base/Ini.h"
+#include "state/FaceParts.h"
 #include "state/Student.h"
 
 #include <filesystem>
@@ -67,8 +68,7 @@ std::string studentValueText(const StudentValue& value);
 base::Fixed* abilityValue(state::Student& student, std::string_view key);
 int* faceValue(state::FaceParts& face, std::string_view key);
 
-// A face value as a class may hold it: whole, and within ±9999, far beyond
-// any part or offset there is, yet small enough for the picture arithmetic.
+// A face value as a class may hold it: whole, and within ±kFaceLimit.
 int limitedFaceValue(double number);
 
 }  // namespace pelto::state

@@ -1,6 +1,7 @@
 #include "state/SavedFields.h"
 
 #include "state/DayRecordKeys.h"
+#include "state/FaceParts.h"
 
 #include <array>
 #include <charconv>
@@ -16,8 +17,6 @@ namespace {
 constexpr std::int64_t kHuge = 1'000'000'000;
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
-// Face part numbers and offsets as the class loader limits them.
-constexpr std::int64_t kFaceLimit = 9999;
 
 using C = ClassState;
 constexpr auto kClassFields = std::to_array<SavedField<ClassState>>({
