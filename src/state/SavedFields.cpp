@@ -1,5 +1,6 @@
 #include "state/SavedFields.h"
 
+#include "base/Numbers.h"
 #include "state/DayRecordKeys.h"
 #include "state/FaceParts.h"
 
@@ -123,8 +124,8 @@ std::string floatText(float value) {
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
 }
 
-template <class Number>
-bool readExactly(std::string_view text, Number& value) {
+// A float with nothing before or after it.
+bool readFloat(std::string_view text, float& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size();
 }
@@ -179,15 +180,15 @@ private:
     static bool readOne(M member, const SavedField<Record>& field, const std::string& text, Record& record) {
         auto within = [&](auto value) { return value >= field.low && value <= field.high; };
         if constexpr (std::is_same_v<M, int Record::*>) {
-            std::int64_t value = 0;
-            if (!readExactly(text, value) || !within(value)) return false;
-            record.*member = static_cast<int>(value);
+            std::optional<std::int64_t> value = base::readExactWholeNumber(text);
+            if (!value || !within(*value)) return false;
+            record.*member = static_cast<int>(*value);
         } else if constexpr (std::is_same_v<M, bool Record::*>) {
             if (text != "0" && text != "1") return false;
             record.*member = text == "1";
         } else if constexpr (std::is_same_v<M, float Record::*>) {
             float value = 0;
-            if (!readExactly(text, value) || !within(value)) return false;
+            if (!readFloat(text, value) || !within(value)) return false;
             record.*member = value;
         } else if constexpr (std::is_same_v<M, base::Fixed Record::*>) {
             std::optional<base::Fixed> value = base::Fixed::parse(text);

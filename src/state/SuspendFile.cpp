@@ -2,12 +2,11 @@
 
 #include "base/Digest.h"
 #include "base/Ini.h"
+#include "base/Numbers.h"
 #include "state/SavedFields.h"
 #include "base/Files.h"
 #include "platform/Random.h"
 #include "base/Report.h"
-
-#include <charconv>
 
 namespace pelto::state {
 namespace {
@@ -24,10 +23,9 @@ constexpr std::size_t kPartBytes = 200;
 const char* pointWord(SavePoint point) { return point == SavePoint::Morning ? "MORNING" : "ACTIVITY"; }
 
 std::optional<int> wholeNumber(const std::string& text, int low, int high) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
+    std::optional<std::int64_t> value = base::readExactWholeNumber(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 bool writeRandom(base::IniFile& file, const std::string& state, std::string& problem) {
