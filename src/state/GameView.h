@@ -1,27 +1,13 @@
 #pragma once
 
 #include "base/Fixed.h"
+#include "state/ScreenLook.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelto::state {
-
-// What the classroom shows beyond the game state, for a suspended game to
-// look as it was left: the desks, balloons, faces and the day status are
-// drawn from the state; these are the rest.
-struct ScreenLook {
-    static constexpr std::size_t kLines = 6;
-
-    int infoPage = 0;                             // the info panel's page
-    int kochoPage = 0;                            // the principal's panel: 0 himself, 1 the schools, 2 the colours
-    std::string kochoSaid;                        // his last words, which chose his face
-    std::array<std::string, kLines> lines;        // the scroller's lines, the newest first
-    std::string music;                            // the piece last started and not stopped
-    int musicRepeats = 0;
-};
 
 // Everything the game logic shows or asks goes through this interface: the
 // classroom window implements it on screen, the tests with a script and the

@@ -33,6 +33,7 @@ TEST(SavedFields, EveryRecordHasARowForEachOfItsMembers) {
     EXPECT_EQ(memberCount<Student>(), studentFields().size()) << "Student and studentFields()";
     EXPECT_EQ(memberCount<FaceParts>(), faceFields().size()) << "FaceParts and faceFields()";
     EXPECT_EQ(memberCount<HighSchool>(), schoolFields().size()) << "HighSchool and schoolFields()";
+    EXPECT_EQ(memberCount<ScreenLook>(), lookFields().size()) << "ScreenLook and lookFields()";
 }
 
 // Gives every kept member of a record a value of its own row (within the
@@ -71,6 +72,11 @@ private:
                 if constexpr (std::is_same_v<M, base::Fixed Record::*>) check(record.*member, base::Fixed::fromUnits(whole * 3 + 1));
                 if constexpr (std::is_same_v<M, std::string Record::*>) {
                     check(record.*member, " 「" + std::string(row.key) + std::to_string(salt) + "」 ");
+                }
+                if constexpr (std::is_same_v<M, ScreenLook::Lines Record::*>) {
+                    for (std::size_t k = 0; k < ScreenLook::kLines; ++k) {
+                        check((record.*member)[k], std::string(row.key) + std::to_string(k) + " 「" + std::to_string(salt) + "」");
+                    }
                 }
             },
             row.member);
@@ -121,18 +127,27 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
     GameState saved;
     fillGame(saved);
     expectGame(saved);  // no two rows share a member
+    ScreenLook look;
+    const RowValues<ScreenLook> lookValues(lookFields());
+    lookValues.fill(look, 30);
+    lookValues.expectIn(look, 30, "SCREEN");
     {
         base::IniFile file(folder.file("save.ini"));
         std::string problem;
         ASSERT_TRUE(writeSavedFields(file, saved, problem)) << problem;
+        ASSERT_TRUE(writeScreenLook(file, look, problem)) << problem;
         ASSERT_TRUE(file.save());
     }
     GameState read;
     read.AppPath = "/the/program/";
     read.Students[3].Hover = true;
     std::string problem;
-    ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini")), read, problem)) << problem;
+    const base::IniFile file(folder.file("save.ini"));
+    ASSERT_TRUE(readSavedFields(file, read, problem)) << problem;
     expectGame(read);
+    ScreenLook readLook;
+    ASSERT_TRUE(readScreenLook(file, readLook, problem)) << problem;
+    lookValues.expectIn(readLook, 30, "SCREEN");
     EXPECT_EQ(read.Records, saved.Records);
     EXPECT_EQ(read.AppPath, "/the/program/");
     EXPECT_TRUE(read.Students[3].Hover);
