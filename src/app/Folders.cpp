@@ -1,6 +1,7 @@
 #include "app/Folders.h"
 
 #include "base/Files.h"
+#include "state/FolderNames.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +19,6 @@ namespace pelto::app {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kClassFolder = "Pelto-Dat";
 
 std::string withSlash(std::string folder) {
     if (!folder.ends_with('/')) folder += '/';
@@ -71,17 +70,17 @@ void prepareProgramFolder(const Folders& folders) {
     if (folders.program == folders.data) return;
     const fs::path program(folders.program);
     std::error_code ec;
-    fs::create_directories(program / "Pelto-Log", ec);
-    if (ec) cannot("create the folder", program / "Pelto-Log", ec);
-    if (fs::exists(program / kClassFolder, ec)) return;
+    fs::create_directories(program / state::kLogFolderName, ec);
+    if (ec) cannot("create the folder", program / state::kLogFolderName, ec);
+    if (fs::exists(program / state::kClassFolderName, ec)) return;
 
     // Copied into a folder of its own first and renamed when complete, so an
     // interrupted first start copies again instead of leaving half the classes.
-    const fs::path shipped = fs::path(folders.data) / kClassFolder;
+    const fs::path shipped = fs::path(folders.data) / state::kClassFolderName;
     // Without the installed data there is nothing to copy yet; a later start
     // with the data in place copies it then.
     if (!fs::is_directory(shipped, ec)) return;
-    const fs::path partial = program / (std::string(kClassFolder) + ".new");
+    const fs::path partial = program / (std::string(state::kClassFolderName) + ".new");
     fs::remove_all(partial, ec);
     fs::create_directory(partial, ec);
     if (ec) cannot("create the folder", partial, ec);
@@ -89,8 +88,8 @@ void prepareProgramFolder(const Folders& folders) {
         fs::copy_file(shipped / name, partial / name, ec);
         if (ec) cannot("copy the class", shipped / name, ec);
     }
-    fs::rename(partial, program / kClassFolder, ec);
-    if (ec) cannot("create the folder", program / kClassFolder, ec);
+    fs::rename(partial, program / state::kClassFolderName, ec);
+    if (ec) cannot("create the folder", program / state::kClassFolderName, ec);
 }
 
 }  // namespace pelto::app

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "platform/screen/Display.h"
@@ -44,7 +45,7 @@ int main() {
     // The window's size comes from the settings file in the program folder.
     std::unique_ptr<platform::SdlWindow> window;
     try {
-        window = std::make_unique<platform::SdlWindow>(state::WindowScale(folder + "Pelto.ini"));
+        window = std::make_unique<platform::SdlWindow>(state::WindowScale(folder + state::kSettingsFileName));
     } catch (const std::exception& e) {
         base::report(std::string("no display can be opened (") + e.what() +
                          "); start it in an X or Wayland session, or under xvfb-run");

@@ -69,6 +69,13 @@ double readNumber(std::string_view text) {
 
 int readWholeNumber(std::string_view text) { return roundHalfEven(readNumber(text)); }
 
+std::optional<std::int64_t> readExactWholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 int readLeadingWholeNumber(std::string_view text) {
     std::size_t i = 0;
     auto digitAt = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ int readWholeNumber(std::string_view text);
 // number is rounded to a whole one, halves to even. "1 2" reads 1, "&H10"
 // reads 0, "1.7" reads 2, "2.5" reads 2.
 int readLeadingWholeNumber(std::string_view text);
+
+// A whole number written exactly as the program writes one: an optional
+// "-" and digits, nothing before or after (no blank, no "+", no decimal
+// part). Nothing for any other text or beyond 64 bits: "12" reads 12, "-3"
+// -3, " 12", "+1", "1.0" and "" nothing. The files the game writes for
+// itself read their numbers this way.
+std::optional<std::int64_t> readExactWholeNumber(std::string_view text);
 
 // A whole number with at least `digits` digits, zero-padded after the sign:
 // (125, 7) gives 0000125, (-5, 3) gives -005. Scores, levels, stamps and

@@ -52,7 +52,7 @@ void finishGame() {
     rules::Main06Epirogue();
     rules::SaveLog();
     gameEnded();
-    state::view().WriteMessageScroll("おつかれさまでした", 0, true);
+    state::view().WriteMessageScroll("おつかれさまでした");
     state::view().Main07Final();
 }
 

@@ -3,6 +3,7 @@
 #include "state/ClassList.h"
 #include "days/DayCycle.h"
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "state/SuspendFile.h"
@@ -39,8 +40,8 @@ void BuildPaths(const std::string& programFolder) {
     state::GameState& g = state::state();
     g.AppPath = programFolder;
     if (!g.AppPath.ends_with('/')) g.AppPath += '/';
-    g.SettingsFile = g.AppPath + "Pelto.ini";
-    g.LogPath = g.AppPath + "Pelto-Log/";
+    g.SettingsFile = g.AppPath + state::kSettingsFileName;
+    g.LogPath = g.AppPath + state::kLogFolderName + "/";
 }
 
 void ReadOrWriteSettings() {
@@ -59,10 +60,9 @@ void MainStart() {
     g.KochoPresent = true;
     state::view().WriteScore();
 
-    std::vector<std::string> rows;
-    for (const state::ClassListEntry& entry : state::LoadClass()) rows.push_back(entry.row);
+    state::LoadClass();
     state::view().WriteKochoMessage("君は、どのクラスを教えたいかね?", true);
-    state::view().ShowStartScreen(rows);
+    state::view().ShowStartScreen();
 }
 
 void MainMenu(int index) {

@@ -3,6 +3,7 @@
 #include "state/ClassFile.h"
 #include "days/DayCycle.h"
 #include "state/GameState.h"
+#include "state/GameView.h"
 #include "days/StartUp.h"
 #include "rules/Scoring.h"
 #include "platform/Random.h"

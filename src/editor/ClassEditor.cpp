@@ -60,13 +60,15 @@ void ClassEditor::layout() {
         widgets::UcButton& button = menu_[static_cast<std::size_t>(i)];
         addChild(button);
         // The caption is part of the menu picture.
-        button.SetButton(&context_.pictures["EditorMenu"], "", 110 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight, 6,
-                         1, 0, false, width() - 220 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight);
+        button.SetButton({.picture = &context_.pictures["EditorMenu"],
+                          .frame = platform::rectAt(110 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight),
+                          .place = platform::rectAt(width() - 220 + kMenuWidth * i, 0, kMenuWidth, kMenuHeight)});
     }
     // 試算 stands left of the menu; its caption is in the same picture.
     addChild(estimateButton_);
-    estimateButton_.SetButton(&context_.pictures["EditorMenu"], "", 55, 0, kMenuWidth, kMenuHeight, 6, 1, 0, false,
-                              width() - 275, 0, kMenuWidth, kMenuHeight);
+    estimateButton_.SetButton({.picture = &context_.pictures["EditorMenu"],
+                               .frame = platform::rectAt(55, 0, kMenuWidth, kMenuHeight),
+                               .place = platform::rectAt(width() - 275, 0, kMenuWidth, kMenuHeight)});
     estimateButton_.MakeTip("試算：先生がこのクラスを" + std::to_string(kEstimateGames) +
                             "回教えたらどうなるか（保存していない変更も）");
     estimateButton_.Click = [this] {

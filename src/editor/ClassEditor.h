@@ -63,8 +63,6 @@ public:
     int CurrentStudent() const { return currentStudent_; }
     // The class as edited: what the grids, the faces and the estimate show.
     const state::ClassData& edited() const { return class_; }
-    const std::string& ClassFileName() const { return classFile_; }
-    const state::FaceParts& DraggedFace() const { return draggedFace_; }
     // The student whose preview holds a point of the client area, or -1.
     int previewAt(int x, int y);
 

@@ -47,8 +47,11 @@ void dottedFrame(platform::Surface& s, const platform::Rect& box, platform::Colo
 
 void setToolButton(widgets::UcButton& button, const view::PictureStore& pictures, const std::string& caption,
                    int x, int y, int width, int height) {
-    button.SetButton(&pictures["PicButton72"], caption, 0, 0, 72, 32, 6, 1, 0, false, x, y, width, height,
-                     height / 2);
+    button.SetButton({.picture = &pictures["PicButton72"],
+                      .caption = caption,
+                      .frame = platform::rectAt(0, 0, 72, 32),
+                      .place = platform::rectAt(x, y, width, height),
+                      .capSize = height / 2});
     button.SetForeColor(0xFFFFFF, 0xFFFF60, 0xC0C0C0);
 }
 

@@ -138,7 +138,7 @@ void EpilogueAnswer(int f) {
 
 void Main06Epirogue() {
     state::GameView& view = state::view();
-    view.WriteMessageScroll("おや、生徒から一言あるようです。", 0, true);
+    view.WriteMessageScroll("おや、生徒から一言あるようです。");
     view.HideScoreBoard();
     view.Push(1);
     view.PlayMusic("Mid-Aoge.mid");

@@ -212,7 +212,7 @@ void Main04DatLastShiken() {
     view.WriteScore();
     view.WriteStatusLeft(3);
 
-    view.WriteMessageScroll("いよいよ試験日です", 0, true);
+    view.WriteMessageScroll("いよいよ試験日です");
     view.WriteKochoMessage("ここまでご苦労じゃった");
     view.Push(1);
     view.WriteMessageScroll("「いえ、結果がでてからですよ。」");
@@ -293,7 +293,7 @@ void Main05Ending() {
         ScorePlus(PerfectBonus(), "パーフェクト");
         view.Push(1);
     }
-    view.WriteMessageScroll("すべての結果がでました", 0, true);
+    view.WriteMessageScroll("すべての結果がでました");
     view.Push(1);
     view.HideScoreBoard(false);
 

@@ -4,6 +4,7 @@
 #include "base/Ini.h"
 #include "base/Numbers.h"
 #include "state/FaceKeys.h"
+#include "state/FolderNames.h"
 #include "state/RandomFaces.h"
 #include "base/Files.h"
 #include "platform/Random.h"
@@ -86,7 +87,7 @@ bool readStudent(const base::IniFile& ini, const std::string& section, bool rand
 
 }  // namespace
 
-std::filesystem::path classFolder() { return std::filesystem::path(state::state().AppPath) / "Pelto-Dat"; }
+std::filesystem::path classFolder() { return std::filesystem::path(state::state().AppPath) / kClassFolderName; }
 
 std::vector<std::string> listClassFiles() { return base::listFiles(classFolder(), "*.ini"); }
 
@@ -203,8 +204,7 @@ base::Fixed* abilityValue(state::Student& student, std::string_view key) {
 }
 
 int limitedFaceValue(double number) {
-    constexpr int kLimit = 9999;
-    return std::clamp(base::roundHalfEven(number), -kLimit, kLimit);
+    return std::clamp(base::roundHalfEven(number), -kFaceLimit, kFaceLimit);
 }
 
 const FaceKey* faceKey(std::string_view key) {

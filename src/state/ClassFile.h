@@ -3,6 +3,7 @@
 #include "base/Fixed.h"
 #include "base/Ini.h"
 #include "state/ClassState.h"
+#include "state/FaceParts.h"
 #include "state/Student.h"
 
 #include <array>
@@ -93,8 +94,7 @@ std::string studentValueText(const StudentValue& value);
 base::Fixed* abilityValue(state::Student& student, std::string_view key);
 int* faceValue(state::FaceParts& face, std::string_view key);
 
-// A face value as a class may hold it: whole, and within ±9999, far beyond
-// any part or offset there is, yet small enough for the picture arithmetic.
+// A face value as a class may hold it: whole, and within ±kFaceLimit.
 int limitedFaceValue(double number);
 
 }  // namespace pelto::state

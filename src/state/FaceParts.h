@@ -2,6 +2,11 @@
 
 namespace pelto::state {
 
+// The largest a face value (a part type or an offset) may be either way in a
+// class, and so in a save: far beyond any part or offset there is, yet small
+// enough for the picture arithmetic.
+inline constexpr int kFaceLimit = 9999;
+
 // A cartoon face: the type number of each part (a cell of that part's
 // picture), the pose rows of the brows, eyes and mouth, and each part's
 // offset from its place. Students, the face picker and the class files all

@@ -11,7 +11,7 @@ GameView* installedView = nullptr;
 
 }  // namespace
 
-void GameView::WriteStudent(int f, const std::string& wkType, int /*Ups*/) {
+void GameView::WriteStudent(int f, const std::string& wkType) {
     ClampStudent(f);
     drawStudent(f, wkType);
 }

@@ -1,27 +1,13 @@
 #pragma once
 
 #include "base/Fixed.h"
+#include "state/ScreenLook.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelto::state {
-
-// What the classroom shows beyond the game state, for a suspended game to
-// look as it was left: the desks, balloons, faces and the day status are
-// drawn from the state; these are the rest.
-struct ScreenLook {
-    static constexpr std::size_t kLines = 6;
-
-    int infoPage = 0;                             // the info panel's page
-    int kochoPage = 0;                            // the principal's panel: 0 himself, 1 the schools, 2 the colours
-    std::string kochoSaid;                        // his last words, which chose his face
-    std::array<std::string, kLines> lines;        // the scroller's lines, the newest first
-    std::string music;                            // the piece last started and not stopped
-    int musicRepeats = 0;
-};
 
 // Everything the game logic shows or asks goes through this interface: the
 // classroom window implements it on screen, the tests with a script and the
@@ -40,9 +26,8 @@ public:
     // --- Students (classroom desks, panels, balloons) ---
 
     // Clamps student f, then draws its desk and panel in mode wkType ("",
-    // "登校", "進路", "テスト"), its balloon with Msg and its face. Ups has no
-    // effect on the drawing.
-    void WriteStudent(int f, const std::string& wkType = "", int Ups = 0);
+    // "登校", "進路", "テスト"), its balloon with Msg and its face.
+    void WriteStudent(int f, const std::string& wkType = "");
     // Msg and MsgShown of all six students become "".
     void MessageClear();
     // MessageClear, then every desk redrawn (hides every balloon).
@@ -51,12 +36,9 @@ public:
     // --- Message scroller ---
 
     // One line into the message scroller (it may hold the text markup).
-    // HitKey is accepted and has no effect; iTsuzuku continues the last line.
-    virtual void WriteMessageScroll(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
-                                    bool iTsuzuku = false) = 0;
+    virtual void WriteMessageScroll(const std::string& wkMsg) = 0;
     // The same line typed out character by character.
-    virtual void WriteMessageScrollKoma(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
-                                        bool iTsuzuku = false) = 0;
+    virtual void WriteMessageScrollKoma(const std::string& wkMsg) = 0;
 
     // --- Principal and panels ---
 
@@ -107,10 +89,10 @@ public:
 
     // Draws the final evaluation screen from the current state.
     virtual void Main07Final() = 0;
-    // The start screen: the classroom picture with the class list (one
-    // "|"-separated row per class file), the start menu without waiting
+    // The start screen: the classroom picture with the class list as
+    // LoadClass last read it (state/ClassList.h), the start menu without waiting
     // ("編　　集" disabled until an editable row is selected), the title gone.
-    virtual void ShowStartScreen(const std::vector<std::string>& classRows) = 0;
+    virtual void ShowStartScreen() = 0;
     // Hides the class list and the start menu: a game takes the classroom.
     virtual void HideClassList() = 0;
     // Starts the classroom's one-second idle animation (the first morning).

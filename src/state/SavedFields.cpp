@@ -1,6 +1,8 @@
 #include "state/SavedFields.h"
 
+#include "base/Numbers.h"
 #include "state/DayRecordKeys.h"
+#include "state/FaceParts.h"
 
 #include <array>
 #include <charconv>
@@ -16,8 +18,6 @@ namespace {
 constexpr std::int64_t kHuge = 1'000'000'000;
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
-// Face part numbers and offsets as the class loader limits them.
-constexpr std::int64_t kFaceLimit = 9999;
 
 using C = ClassState;
 constexpr auto kClassFields = std::to_array<SavedField<ClassState>>({
@@ -99,6 +99,16 @@ constexpr auto kSchoolFields = std::to_array<SavedField<HighSchool>>({
     {"PerfectRate", &H::PerfectRate, 0, 100},
 });
 
+using L = ScreenLook;
+constexpr auto kLookFields = std::to_array<SavedField<ScreenLook>>({
+    {"InfoPage", &L::infoPage, 0, 3},
+    {"KochoPage", &L::kochoPage, 0, 2},
+    {"KochoSaid", &L::kochoSaid},
+    {"Music", &L::music},
+    {"MusicRepeats", &L::musicRepeats, 0, 1000},
+    {"Line", &L::lines},
+});
+
 using G = GameState;
 constexpr auto kGameFields = std::to_array<SavedField<GameState>>({
     {"Class", OwnList{"CLASS"}},
@@ -123,11 +133,14 @@ std::string floatText(float value) {
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string("0");
 }
 
-template <class Number>
-bool readExactly(std::string_view text, Number& value) {
+// A float with nothing before or after it.
+bool readFloat(std::string_view text, float& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size();
 }
+
+// "STUDENT" and 0 give "STUDENT1": sections and keys count from 1.
+std::string numbered(std::string_view name, std::size_t index) { return std::string(name) + std::to_string(index + 1); }
 
 // Writes or reads the fields of one record in one section; nested lists
 // carry a prefix before their keys.
@@ -139,59 +152,101 @@ public:
 
     bool write(base::IniFile& file, const Record& record, std::string& problem) const {
         for (const SavedField<Record>& field : fields_) {
-            std::optional<std::string> text = std::visit(
-                [&](auto member) -> std::optional<std::string> {
+            const std::string key = prefix_ + std::string(field.key);
+            auto put = [&](const std::string& at, const std::string& text) {
+                return putValue(file, section_, at, text, problem);
+            };
+            const bool written = std::visit(
+                [&](auto member) {
                     using M = decltype(member);
-                    if constexpr (std::is_same_v<M, int Record::*>) return std::to_string(record.*member);
-                    if constexpr (std::is_same_v<M, bool Record::*>) return record.*member ? "1" : "0";
-                    if constexpr (std::is_same_v<M, float Record::*>) return floatText(record.*member);
-                    if constexpr (std::is_same_v<M, base::Fixed Record::*>) return (record.*member).toString();
-                    if constexpr (std::is_same_v<M, std::string Record::*>) return inQuotes(record.*member);
-                    if constexpr (std::is_same_v<M, FileOnly>) return std::string(member.value);
-                    return std::nullopt;
+                    if constexpr (std::is_same_v<M, int Record::*>) return put(key, std::to_string(record.*member));
+                    if constexpr (std::is_same_v<M, bool Record::*>) return put(key, record.*member ? "1" : "0");
+                    if constexpr (std::is_same_v<M, float Record::*>) return put(key, floatText(record.*member));
+                    if constexpr (std::is_same_v<M, base::Fixed Record::*>) return put(key, (record.*member).toString());
+                    if constexpr (std::is_same_v<M, std::string Record::*>) return put(key, inQuotes(record.*member));
+                    if constexpr (std::is_same_v<M, FileOnly>) return put(key, std::string(member.value));
+                    if constexpr (std::is_same_v<M, ScreenLook::Lines Record::*>) {
+                        for (std::size_t i = 0; i < ScreenLook::kLines; ++i) {
+                            if (!put(numbered(key, i), inQuotes((record.*member)[i]))) return false;
+                        }
+                    }
+                    return true;
                 },
                 field.member);
-            if (text && !putValue(file, section_, prefix_ + std::string(field.key), *text, problem)) return false;
+            if (!written) return false;
         }
         return true;
     }
 
     bool read(const base::IniFile& file, Record& record, std::string& problem) const {
         for (const SavedField<Record>& field : fields_) {
-            std::string key = prefix_ + std::string(field.key);
-            if (std::holds_alternative<NotSaved>(field.member) || std::holds_alternative<OwnList>(field.member)) {
-                continue;
-            }
-            std::string text = file.get(section_, key);
-            if (text.empty()) {
-                problem = section_ + " の " + key + " がありません";
-                return false;
-            }
-            if (!std::visit([&](auto member) { return readOne(member, field, text, record); }, field.member)) {
-                problem = section_ + " の " + key + " の値 " + text.substr(0, 40) + " は使えません";
-                return false;
-            }
+            const std::string key = prefix_ + std::string(field.key);
+            const bool read = std::visit(
+                [&](auto member) {
+                    using M = decltype(member);
+                    if constexpr (std::is_same_v<M, NotSaved> || std::is_same_v<M, OwnList>) {
+                        return true;
+                    } else if constexpr (std::is_same_v<M, ScreenLook::Lines Record::*>) {
+                        for (std::size_t i = 0; i < ScreenLook::kLines; ++i) {
+                            std::string& line = (record.*member)[i];
+                            if (!readKey(file, numbered(key, i), problem,
+                                         [&](const std::string& text) { return readText(text, line); })) {
+                                return false;
+                            }
+                        }
+                        return true;
+                    } else {
+                        return readKey(file, key, problem, [&](const std::string& text) {
+                            return readOne(member, field, text, record);
+                        });
+                    }
+                },
+                field.member);
+            if (!read) return false;
         }
         return true;
     }
 
 private:
+    // The value of one key, taken by `take`; false, with the problem, when
+    // the key is missing or its value is not one `take` can use.
+    template <class Take>
+    bool readKey(const base::IniFile& file, const std::string& key, std::string& problem, Take take) const {
+        std::string text = file.get(section_, key);
+        if (text.empty()) {
+            problem = section_ + " の " + key + " がありません";
+            return false;
+        }
+        if (!take(text)) {
+            problem = section_ + " の " + key + " の値 " + text.substr(0, 40) + " は使えません";
+            return false;
+        }
+        return true;
+    }
+
+    static bool readText(const std::string& text, std::string& into) {
+        std::optional<std::string> value = outOfQuotes(text);
+        if (!value) return false;
+        into = std::move(*value);
+        return true;
+    }
+
     template <class M>
     static bool readOne(M member, const SavedField<Record>& field, const std::string& text, Record& record) {
         auto within = [&](auto value) { return value >= field.low && value <= field.high; };
         if constexpr (std::is_same_v<M, FileOnly>) {
-            std::int64_t value = 0;
-            return readExactly(text, value) && within(value);
+            std::optional<std::int64_t> value = base::readExactWholeNumber(text);
+            return value && within(*value);
         } else if constexpr (std::is_same_v<M, int Record::*>) {
-            std::int64_t value = 0;
-            if (!readExactly(text, value) || !within(value)) return false;
-            record.*member = static_cast<int>(value);
+            std::optional<std::int64_t> value = base::readExactWholeNumber(text);
+            if (!value || !within(*value)) return false;
+            record.*member = static_cast<int>(*value);
         } else if constexpr (std::is_same_v<M, bool Record::*>) {
             if (text != "0" && text != "1") return false;
             record.*member = text == "1";
         } else if constexpr (std::is_same_v<M, float Record::*>) {
             float value = 0;
-            if (!readExactly(text, value) || !within(value)) return false;
+            if (!readFloat(text, value) || !within(value)) return false;
             record.*member = value;
         } else if constexpr (std::is_same_v<M, base::Fixed Record::*>) {
             std::optional<base::Fixed> value = base::Fixed::parse(text);
@@ -201,9 +256,7 @@ private:
             }
             record.*member = *value;
         } else if constexpr (std::is_same_v<M, std::string Record::*>) {
-            std::optional<std::string> value = outOfQuotes(text);
-            if (!value) return false;
-            record.*member = std::move(*value);
+            return readText(text, record.*member);
         }
         return true;
     }
@@ -215,8 +268,7 @@ private:
 
 // The day records so far, in the keys the play history uses for them.
 constexpr const char* kDaysSection = "DAYS";
-
-std::string numbered(const char* section, std::size_t index) { return section + std::to_string(index + 1); }
+constexpr const char* kScreenSection = "SCREEN";
 
 }  // namespace
 
@@ -225,6 +277,7 @@ std::span<const SavedField<ClassState>> classFields() { return kClassFields; }
 std::span<const SavedField<Student>> studentFields() { return kStudentFields; }
 std::span<const SavedField<FaceParts>> faceFields() { return kFaceFields; }
 std::span<const SavedField<HighSchool>> schoolFields() { return kSchoolFields; }
+std::span<const SavedField<ScreenLook>> lookFields() { return kLookFields; }
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -281,6 +334,14 @@ bool readSavedFields(const base::IniFile& file, GameState& game, std::string& pr
     }
     game.Records = std::move(days.records);
     return true;
+}
+
+bool writeScreenLook(base::IniFile& file, const ScreenLook& look, std::string& problem) {
+    return RecordFields<ScreenLook>(kLookFields, kScreenSection, "").write(file, look, problem);
+}
+
+bool readScreenLook(const base::IniFile& file, ScreenLook& look, std::string& problem) {
+    return RecordFields<ScreenLook>(kLookFields, kScreenSection, "").read(file, look, problem);
 }
 
 }  // namespace pelto::state

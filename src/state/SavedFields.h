@@ -1,7 +1,8 @@
 #pragma once
 
-#include "state/GameState.h"
 #include "base/Ini.h"
+#include "state/GameState.h"
+#include "state/ScreenLook.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,13 +13,13 @@
 
 namespace pelto::state {
 
-// The fields of the game state that a suspended game keeps, record by
-// record, one row per member in the order the record declares them. Every
-// member has its row: a member the game does not keep says why, and a
-// member that is a record of its own names where that record goes. A test
-// counts each record's members against its list, so a field added to a
-// record and forgotten here fails the tests instead of being lost on the
-// next resume.
+// The fields of the game state and of the screen's look that a suspended
+// game keeps, record by record, one row per member in the order the record
+// declares them. Every member has its row: a member the game does not keep
+// says why, and a member that is a record of its own names where that record
+// goes. A test counts each record's members against its list, so a field
+// added to a record and forgotten here fails the tests instead of being lost
+// on the next resume.
 
 // A member that is not kept, and why: it belongs to the program (folders,
 // settings) or to the mouse, or is empty at every save point.
@@ -39,11 +40,13 @@ struct FileOnly {
     std::string_view why;
 };
 
+// A member of lines (the scroller's) keeps each line as a text of its own,
+// under the row's key numbered from 1: "Line1".."Line6".
 template <class Record>
 struct SavedField {
     std::string_view key;
-    std::variant<int Record::*, bool Record::*, float Record::*, base::Fixed Record::*, std::string Record::*, NotSaved,
-                 OwnList, FileOnly>
+    std::variant<int Record::*, bool Record::*, float Record::*, base::Fixed Record::*, std::string Record::*,
+                 ScreenLook::Lines Record::*, NotSaved, OwnList, FileOnly>
         member;
     // The bounds a number read back must keep (fixed-point values in whole
     // units): whatever lies beyond them is garbage and refused.
@@ -56,6 +59,7 @@ std::span<const SavedField<ClassState>> classFields();
 std::span<const SavedField<Student>> studentFields();
 std::span<const SavedField<FaceParts>> faceFields();
 std::span<const SavedField<HighSchool>> schoolFields();
+std::span<const SavedField<ScreenLook>> lookFields();
 
 // Texts are kept in double quotes, so blanks around them survive the file;
 // a value without its quotes is not a text that was written.
@@ -79,5 +83,9 @@ bool writeSavedFields(base::IniFile& file, const GameState& game, std::string& p
 // when a key is missing or a value does not read or lies out of bounds;
 // game may then be half filled.
 bool readSavedFields(const base::IniFile& file, GameState& game, std::string& problem);
+
+// The same for the screen's look, in the section "SCREEN".
+bool writeScreenLook(base::IniFile& file, const ScreenLook& look, std::string& problem);
+bool readScreenLook(const base::IniFile& file, ScreenLook& look, std::string& problem);
 
 }  // namespace pelto::state

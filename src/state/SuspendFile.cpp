@@ -2,12 +2,11 @@
 
 #include "base/Digest.h"
 #include "base/Ini.h"
+#include "base/Numbers.h"
 #include "state/SavedFields.h"
 #include "base/Files.h"
 #include "platform/Random.h"
 #include "base/Report.h"
-
-#include <charconv>
 
 namespace pelto::state {
 namespace {
@@ -16,7 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSave = "SAVE";
 constexpr const char* kRandom = "RANDOM";
-constexpr const char* kScreen = "SCREEN";
 // The generator's state is some 6.7 KB of numbers; a value is read back
 // through 254 bytes at most, so it is cut into parts between the numbers.
 constexpr std::size_t kPartBytes = 200;
@@ -24,10 +22,9 @@ constexpr std::size_t kPartBytes = 200;
 const char* pointWord(SavePoint point) { return point == SavePoint::Morning ? "MORNING" : "ACTIVITY"; }
 
 std::optional<int> wholeNumber(const std::string& text, int low, int high) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
+    std::optional<std::int64_t> value = base::readExactWholeNumber(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 bool writeRandom(base::IniFile& file, const std::string& state, std::string& problem) {
@@ -55,43 +52,6 @@ std::optional<std::string> readRandom(const base::IniFile& file) {
     }
     if (!platform::isRandomState(state)) return std::nullopt;
     return state;
-}
-
-bool writeLook(base::IniFile& file, const ScreenLook& look, std::string& problem) {
-    auto put = [&](const std::string& key, const std::string& value) {
-        return putValue(file, kScreen, key, value, problem);
-    };
-    bool written = put("InfoPage", std::to_string(look.infoPage)) && put("KochoPage", std::to_string(look.kochoPage)) &&
-                   put("KochoSaid", inQuotes(look.kochoSaid)) && put("Music", inQuotes(look.music)) &&
-                   put("MusicRepeats", std::to_string(look.musicRepeats));
-    for (std::size_t i = 0; written && i < ScreenLook::kLines; ++i) {
-        written = put("Line" + std::to_string(i + 1), inQuotes(look.lines[i]));
-    }
-    return written;
-}
-
-bool readLook(const base::IniFile& file, ScreenLook& look, std::string& problem) {
-    auto number = [&](const char* key, int high, int& into) {
-        std::optional<int> value = wholeNumber(file.get(kScreen, key), 0, high);
-        if (value) into = *value;
-        else problem = std::string(kScreen) + " の " + key + " が読めません";
-        return value.has_value();
-    };
-    auto text = [&](const std::string& key, std::string& into) {
-        std::optional<std::string> value = outOfQuotes(file.get(kScreen, key));
-        if (value) into = *value;
-        else problem = std::string(kScreen) + " の " + key + " が読めません";
-        return value.has_value();
-    };
-    if (!number("InfoPage", 3, look.infoPage) || !number("KochoPage", 2, look.kochoPage) ||
-        !text("KochoSaid", look.kochoSaid) || !text("Music", look.music) ||
-        !number("MusicRepeats", 1000, look.musicRepeats)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < ScreenLook::kLines; ++i) {
-        if (!text("Line" + std::to_string(i + 1), look.lines[i])) return false;
-    }
-    return true;
 }
 
 // The class file must be the one the game started with: a plain name in
@@ -127,7 +87,7 @@ bool writeSuspendedGame(const fs::path& file, SavePoint point, const GameState& 
     std::string problem;
     bool written = putValue(ini, kSave, "VERSION", std::to_string(kSuspendVersion), problem) &&
                    putValue(ini, kSave, "POINT", pointWord(point), problem) && writeSavedFields(ini, game, problem) &&
-                   writeRandom(ini, randomState, problem) && writeLook(ini, look, problem);
+                   writeRandom(ini, randomState, problem) && writeScreenLook(ini, look, problem);
     if (!written) {
         base::report(file.string() + ": " + problem + "; the last save stays");
         return false;
@@ -165,7 +125,7 @@ std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::p
         return std::nullopt;
     }
     saved.randomState = std::move(*random);
-    if (!readLook(ini, saved.look, problem)) return std::nullopt;
+    if (!readScreenLook(ini, saved.look, problem)) return std::nullopt;
     if (saved.game.Class.DaysLeft > saved.game.Class.Days) {
         problem = "残りの日数が日数より多くなっています";
         return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "state/GameState.h"
-#include "state/GameView.h"
+#include "state/ScreenLook.h"
 
 #include <filesystem>
 #include <optional>

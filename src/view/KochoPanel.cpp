@@ -109,8 +109,9 @@ KochoPanel::KochoPanel(ViewContext& context, MessageScroller& scroller)
         auto tab = std::make_unique<widgets::UcButton>();
         // The caption is part of the picture; a checked tab shows its first
         // row, the others their third.
-        tab->SetButton(&context_.pictures["PicSelect"], "", kTabW * k, 0, kTabW, kTabH, 6, 1, 0, false,
-                       kTabW * k, kTabY, kTabW, kTabH);
+        tab->SetButton({.picture = &context_.pictures["PicSelect"],
+                        .frame = rectAt(kTabW * k, 0, kTabW, kTabH),
+                        .place = rectAt(kTabW * k, kTabY, kTabW, kTabH)});
         tab->setCheckedUse(true);
         tab->setCheckedReverse(true);
         tab->setChecked(k == 0);
@@ -152,7 +153,7 @@ void KochoPanel::WriteKochoMessage(std::string wkTalk, bool Skip) {
         line.append(wkTalk).append("」");
         std::erase_if(wkTalk, [](char c) { return c == '!' || c == '?'; });
         voiced = context_.playWave(4, platform::kochoVoiceFile(wkTalk));
-        scroller_.WriteMessageScroll(line, 0, false, false);
+        scroller_.WriteMessageScroll(line);
     }
 
     if (!state::state().KochoPresent) {

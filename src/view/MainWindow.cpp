@@ -128,12 +128,12 @@ bool MainWindow::runPendingCommand() {
     return true;
 }
 
-void MainWindow::WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) {
-    scroller_.WriteMessageScroll(wkMsg, wkType, HitKey, iTsuzuku);
+void MainWindow::WriteMessageScroll(const std::string& wkMsg) {
+    scroller_.WriteMessageScroll(wkMsg);
 }
 
-void MainWindow::WriteMessageScrollKoma(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) {
-    scroller_.WriteMessageScrollKoma(wkMsg, wkType, HitKey, iTsuzuku);
+void MainWindow::WriteMessageScrollKoma(const std::string& wkMsg) {
+    scroller_.WriteMessageScrollKoma(wkMsg);
 }
 
 void MainWindow::WriteKochoMessage(const std::string& wkTalk, bool Skip) { kocho_.WriteKochoMessage(wkTalk, Skip); }
@@ -176,7 +176,7 @@ void MainWindow::HideSubMenu() {
 
 void MainWindow::Main07Final() { final_.Main07Final(state::finishedGame(), true); }
 
-void MainWindow::ShowStartScreen(const std::vector<std::string>& /*classRows*/) {
+void MainWindow::ShowStartScreen() {
     final_.hide();
     history_.setVisible(false);
     dayMenu_.show(false);

@@ -47,8 +47,8 @@ public:
     bool runPendingCommand();
 
     // --- state::GameView ---
-    void WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
-    void WriteMessageScrollKoma(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
+    void WriteMessageScroll(const std::string& wkMsg) override;
+    void WriteMessageScrollKoma(const std::string& wkMsg) override;
     void WriteKochoMessage(const std::string& wkTalk, bool Skip) override;
     void WriteStatusLeft(int wkOpt) override;
     void WriteStatusRight(int wkOpt) override;
@@ -61,7 +61,7 @@ public:
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override;
     void Main07Final() override;
-    void ShowStartScreen(const std::vector<std::string>& classRows) override;
+    void ShowStartScreen() override;
     void HideClassList() override;
     void StartClassroomAnimation() override;
     void HideScoreBoard(bool withPanel) override;

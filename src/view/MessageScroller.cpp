@@ -23,8 +23,7 @@ MessageScroller::MessageScroller(ViewContext& context) : context_(context) {
     scroll_.Present = [this] { context_.showNow(scroll_); };
 }
 
-void MessageScroller::WriteMessageScroll(const std::string& wkMsg, int /*wkType*/, bool /*HitKey*/,
-                                         bool iTsuzuku) {
+void MessageScroller::WriteMessageScroll(const std::string& wkMsg, bool iTsuzuku) {
     int x = ScrollLastX;
     if (!ScrollContinue) {
         x = kTextX;
@@ -77,14 +76,13 @@ void MessageScroller::showLines(const std::array<std::string, state::ScreenLook:
     }
 }
 
-void MessageScroller::WriteMessageScrollKoma(const std::string& wkMsg, int /*wkType*/, bool /*HitKey*/,
-                                             bool /*iTsuzuku*/) {
+void MessageScroller::WriteMessageScrollKoma(const std::string& wkMsg) {
     for (const std::string& character : base::splitCharacters(wkMsg)) {
         context_.playWave(2, "SE-LUPIN.wav");
-        WriteMessageScroll(character, 0, false, true);
+        WriteMessageScroll(character, true);
         platform::WaitMilliseconds(20);
     }
-    WriteMessageScroll("", 0, false, false);
+    WriteMessageScroll("");
 }
 
 }  // namespace pelto::view

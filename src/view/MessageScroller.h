@@ -17,9 +17,9 @@ public:
     // Places the scroller (UcSc) at 264, 416, 400x176 on the screen's root.
     explicit MessageScroller(ViewContext& context);
 
-    void WriteMessageScroll(const std::string& wkMsg, int wkType = 0, bool HitKey = false, bool iTsuzuku = false);
-    void WriteMessageScrollKoma(const std::string& wkMsg, int wkType = 0, bool HitKey = false,
-                                bool iTsuzuku = false);
+    // iTsuzuku continues the last line instead of starting a new one.
+    void WriteMessageScroll(const std::string& wkMsg, bool iTsuzuku = false);
+    void WriteMessageScrollKoma(const std::string& wkMsg);
 
     // The lines shown, the newest first, as they were written (markup and
     // all); a resumed game writes them again, oldest first, without typing.

@@ -6,8 +6,11 @@ void setUpScreenButton(widgets::UcButton& button, const platform::Surface& pictu
                        int frameX, int frameW, int frameH, const platform::Rect& place, int captionHeight) {
     button.SetForeColor();
     button.setCapAlign(37);
-    button.SetButton(&picture, caption, frameX, 0, frameW, frameH, 6, 1, 0, false, place.left, place.top,
-                     place.width(), place.height(), captionHeight);
+    button.SetButton({.picture = &picture,
+                      .caption = caption,
+                      .frame = platform::rectAt(frameX, 0, frameW, frameH),
+                      .place = place,
+                      .capSize = captionHeight});
 }
 
 void setUpPlainButton(widgets::UcButton& button, const platform::Surface& picBtnLR, const std::string& caption,

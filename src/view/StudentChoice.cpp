@@ -1,12 +1,12 @@
 #include "view/StudentChoice.h"
 
 #include "base/Fixed.h"
+#include "base/Numbers.h"
 #include "platform/pixels/Blit.h"
 #include "platform/screen/Input.h"
 #include "platform/pixels/Rect.h"
 #include "view/ScreenButtons.h"
 
-#include <charconv>
 
 namespace pelto::view {
 
@@ -16,11 +16,9 @@ constexpr int kBannerTop = 13;
 
 // "0".."5" as the student, anything else (the "-1" of a cancel) as -1.
 int chosenIndex(const std::string& selected) {
-    int index = -1;
-    const char* end = selected.data() + selected.size();
-    auto [rest, error] = std::from_chars(selected.data(), end, index);
-    if (error != std::errc{} || rest != end || index < 0 || index >= StudentDesks::kCount) return -1;
-    return index;
+    std::optional<std::int64_t> index = base::readExactWholeNumber(selected);
+    if (!index || *index < 0 || *index >= StudentDesks::kCount) return -1;
+    return static_cast<int>(*index);
 }
 
 }  // namespace

@@ -20,27 +20,14 @@ RowSetting* GridModel::settingOf(int row, int column) {
     return &rowSettings_[static_cast<std::size_t>(row)];
 }
 
-void GridModel::SetPropertyType(int dmNum, int dmCol, std::string_view dmType, std::vector<std::string> dmVar) {
-    if (RowSetting* s = settingOf(dmNum, dmCol)) {
-        s->ColType[static_cast<std::size_t>(dmCol)] = dmType;
-        s->Choices[static_cast<std::size_t>(dmCol)] = std::move(dmVar);
-    }
-}
-
 void GridModel::setColorCol(int dmNum, int dmCol, std::string_view text,
                             std::array<std::uint32_t, kCellColumns> RowSetting::*field) {
     RowSetting* s = settingOf(dmNum, dmCol);
     if (s != nullptr && !text.empty()) (s->*field)[static_cast<std::size_t>(dmCol)] = base::colorFromText(text);
 }
 
-void GridModel::SetBackColorCol(int dmNum, int dmCol, std::string_view iBackColor) {
-    setColorCol(dmNum, dmCol, iBackColor, &RowSetting::BackCol);
-}
 void GridModel::SetForeColorCol(int dmNum, int dmCol, std::string_view iForeColor) {
     setColorCol(dmNum, dmCol, iForeColor, &RowSetting::ForeCol);
-}
-void GridModel::SetBorderColorCol(int dmNum, int dmCol, std::string_view iBorderColor) {
-    setColorCol(dmNum, dmCol, iBorderColor, &RowSetting::BorderCol);
 }
 
 void GridModel::SetLimitData(int dmNum, std::string_view iMin, std::string_view iMax) {

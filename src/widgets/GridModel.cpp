@@ -60,10 +60,6 @@ void GridModel::GridWidthRate() {
     }
 }
 
-void GridModel::SetColWidth(int ColIndex, int ColWidth) {
-    if (ColIndex >= 0 && ColIndex <= cols_) colWidths_[static_cast<std::size_t>(ColIndex)] = ColWidth;
-}
-
 GridModel::ColumnHit GridModel::columnAt(int x) const {
     int left = 0;
     for (int c = 0; c <= cols_; ++c) {

@@ -55,10 +55,7 @@ public:
     int ListCount() const { return rows_; }
 
     // --- Cell settings ---
-    void SetPropertyType(int dmNum, int dmCol, std::string_view dmType, std::vector<std::string> dmVar);
-    void SetBackColorCol(int dmNum, int dmCol, std::string_view iBackColor);
     void SetForeColorCol(int dmNum, int dmCol, std::string_view iForeColor);
-    void SetBorderColorCol(int dmNum, int dmCol, std::string_view iBorderColor);
     void SetLimitData(int dmNum, std::string_view iMin, std::string_view iMax);
     void SetLimitLength(int dmNum, int iLength);
     // The row's settings; slot 0 (empty settings) for a row that does not exist.
@@ -88,7 +85,6 @@ public:
     void setCols(int cols);
     const std::vector<int>& ColWidths() const { return colWidths_; }
     void GridWidthRate();
-    void SetColWidth(int ColIndex, int ColWidth);
     // The column whose box holds x (pixels from the list's left) and its left
     // edge; column -1 when none does.
     struct ColumnHit {
@@ -98,7 +94,6 @@ public:
     ColumnHit columnAt(int x) const;
 
     // --- Files: row fields 0 and 1 name the INI section and key ---
-    const std::string& IniFileName() const { return iniFileName_; }
     void setIniFileName(std::string name) { iniFileName_ = std::move(name); }
     // False when the file could not be written (it then stays as it was).
     bool SaveIni(std::string_view wkFileName = {});

@@ -32,22 +32,21 @@ UcButton::UcButton(const platform::Rect& bounds) : Control(bounds), animation_([
     iRefresh();
 }
 
-void UcButton::SetButton(const platform::Surface* hdc, const std::string& iCaption, int x, int y, int W, int H,
-                         int Kazu, int Muki, int Maru, bool BdEffect, int Nx, int Ny, int Nw, int Nh, int CapSz) {
-    caption_ = iCaption;
-    frameLeft_ = x;
-    frameTop_ = y;
-    frameW_ = W;
-    frameH_ = H;
-    setBounds(platform::rectAt(bounds().left, bounds().top, W, H));
-    muki_ = Muki;
-    borderEffect_ = BdEffect;
-    kazu_ = Kazu;
-    if (CapSz > 0) capSize_ = CapSz;
-    picture_ = hdc;
-    if (Nx >= 0 && Ny >= 0 && Nw >= 0 && Nh >= 0) setBounds(platform::rectAt(Nx, Ny, Nw, Nh));
+void UcButton::SetButton(const ButtonLook& look) {
+    caption_ = look.caption;
+    frameLeft_ = look.frame.left;
+    frameTop_ = look.frame.top;
+    frameW_ = look.frame.width();
+    frameH_ = look.frame.height();
+    setBounds(platform::rectAt(bounds().left, bounds().top, frameW_, frameH_));
+    muki_ = look.muki;
+    borderEffect_ = look.borderEffect;
+    kazu_ = look.kazu;
+    if (look.capSize > 0) capSize_ = look.capSize;
+    picture_ = look.picture;
+    if (look.place) setBounds(*look.place);
     fitCaptionFont();
-    if (Maru != 0) maru_ = Maru;
+    if (look.maru != 0) maru_ = look.maru;
     applyOutline();
     iRefresh();
 }
@@ -95,40 +94,6 @@ void UcButton::setCapAlign(int flags) {
     iRefresh();
 }
 
-void UcButton::setButtonKazu(int layout) {
-    kazu_ = layout;
-    iRefresh();
-}
-
-void UcButton::setButtonMuki(int direction) {
-    muki_ = direction;
-    iRefresh();
-}
-
-void UcButton::setButtonWidth(int pixels) {
-    frameW_ = pixels;
-    setBounds(platform::rectAt(bounds().left, bounds().top, pixels, height()));
-    applyOutline();
-    iRefresh();
-}
-
-void UcButton::setButtonHeight(int pixels) {
-    frameH_ = pixels;
-    setBounds(platform::rectAt(bounds().left, bounds().top, width(), pixels));
-    applyOutline();
-    iRefresh();
-}
-
-void UcButton::setButtonLeft(int pixels) {
-    frameLeft_ = pixels;
-    iRefresh();
-}
-
-void UcButton::setButtonTop(int pixels) {
-    frameTop_ = pixels;
-    iRefresh();
-}
-
 void UcButton::setButtonHokan(int pixels) {
     hokan_ = pixels;
     iRefresh();
@@ -137,11 +102,6 @@ void UcButton::setButtonHokan(int pixels) {
 void UcButton::setButtonMaru(int pixels) {
     maru_ = pixels;
     applyOutline();
-    iRefresh();
-}
-
-void UcButton::setPicture(const platform::Surface* picture) {
-    picture_ = picture;
     iRefresh();
 }
 

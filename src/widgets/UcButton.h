@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/pixels/Rect.h"
 #include "platform/screen/Control.h"
 #include "platform/screen/Timer.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,21 @@ namespace pelto::widgets {
 using platform::Color;
 
 enum class ButtonState { Normal, Hover, Pressed, Disabled };
+
+// What SetButton sets at once; a call names only what differs from these
+// (every member has an initialiser, so designated initialisers may leave
+// any of them out).
+struct ButtonLook {
+    const platform::Surface* picture = nullptr;  // the strip of frames
+    std::string caption = {};
+    platform::Rect frame = {};   // frame 0 in the picture; the control takes its size
+    int kazu = 6;                // how the strip's frames stand for the states
+    int muki = 1;                // 0: frames side by side to the right; 1: stacked downwards
+    int maru = 0;                // above 0: rounded corners of this ellipse size; 0 keeps the outline
+    bool borderEffect = false;   // a flat coloured face with a 3-D border instead of the picture
+    std::optional<platform::Rect> place = {};  // the control's place; without it the control stays where it is
+    int capSize = 0;             // the caption's height in pixels; 0 keeps it
+};
 
 // The picture button of every screen. It shows one frame of a picture strip
 // for its state (normal, hover, pressed, disabled; in check mode checked or
@@ -38,13 +55,8 @@ public:
     std::function<void(int button)> MouseDown;
     std::function<void()> MouseLostFocus;
 
-    // One-call set-up: frame 0 at (x, y) of size W x H in the picture `hdc`
-    // (the control takes the frame size), layout and direction, rounded
-    // corners when Maru is not 0, border-effect style, the control's place
-    // when Nx, Ny, Nw, Nh are all 0 or more, caption height when CapSz > 0.
-    void SetButton(const platform::Surface* hdc, const std::string& iCaption, int x, int y, int W, int H,
-                   int Kazu = 6, int Muki = 1, int Maru = 0, bool BdEffect = false, int Nx = -1, int Ny = -1,
-                   int Nw = -1, int Nh = -1, int CapSz = -1);
+    // One-call set-up: picture, caption, frame, layout and style at once.
+    void SetButton(const ButtonLook& look);
     void iRefresh();
     void SetForeColor(Color UpColor = 0xFFFFFF, Color MoveColor = 0xFFFF00, Color DownColor = 0x7F7F7F);
     void SetBackColor(Color UpColor, Color MoveColor, Color DownColor);
@@ -60,20 +72,11 @@ public:
     int capSize() const { return capSize_; }
     // 1 centred, 2 right, 4 vertically centred, 8 bottom, 32 single line.
     void setCapAlign(int flags);
-    void setButtonKazu(int layout);
     int buttonKazu() const { return kazu_; }
-    // 0: frames side by side to the right; 1: stacked downwards.
-    void setButtonMuki(int direction);
-    // Setting the frame size also resizes the control to it.
-    void setButtonWidth(int pixels);
-    void setButtonHeight(int pixels);
-    void setButtonLeft(int pixels);
-    void setButtonTop(int pixels);
     // Border kept unstretched when a frame is fitted; negative means 2.
     void setButtonHokan(int pixels);
     // Above 0: rounded corners with this corner ellipse size.
     void setButtonMaru(int pixels);
-    void setPicture(const platform::Surface* picture);
     // Mouse buttons that press: bits 1 left, 2 right, 4 middle.
     void setResponse(int mask) { response_ = mask; }
     // 0 the hand, 1..15 the standard pointer shapes.

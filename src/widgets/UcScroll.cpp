@@ -103,14 +103,9 @@ void UcScroll::SetBackColor(int Index, platform::Color iColor) {
     fillAll(back_, iColor);
 }
 
-void UcScroll::SetWakuColor(platform::Color iColor) {
-    wakuColor_ = iColor;
-    fillAll(surface(), iColor);
-}
-
 void UcScroll::SetBackClear() {
     syncSize();
-    fillAll(surface(), wakuColor_);
+    fillAll(surface(), platform::kBlack);
     fillAll(back_, dummyColor_);
     fillAll(vertical_, backColor_[0]);
     fillAll(horizontal_, backColor_[1]);

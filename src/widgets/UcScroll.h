@@ -37,9 +37,7 @@ public:
     }
     platform::Surface& GetBackHdc(int Index);
     void BackCls(int Index = -1);
-    void BackHdcCls(int Index = -1) { BackCls(Index); }
     void SetBackColor(int Index, platform::Color iColor);
-    void SetWakuColor(platform::Color iColor);
     void SetBackClear();
     void AddBlock(int Index = -1, int iBlockW = -1);
     void BackCopy(int Index = -1, int iBlockW = -1);
@@ -70,7 +68,6 @@ private:
     platform::Surface vertical_;
     platform::Surface horizontal_;
     platform::Color backColor_[2] = {platform::kBlack, platform::kBlack};
-    platform::Color wakuColor_ = platform::kBlack;
     platform::Color dummyColor_ = platform::kBlack;
     int seenWidth_ = 0;
     int seenHeight_ = 0;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 namespace pelto::base {
 namespace {
@@ -36,6 +37,18 @@ TEST(Numbers, ReadLeadingWholeNumberStopsAtTheFirstOtherCharacter) {
                    {"4.", 4}, {"1.5.2", 2}, {"1,5", 1}, {"12日", 12}, {"--1", 0},
                    {"99999999999", INT32_MAX}, {"-99999999999999999999999", INT32_MIN}}) {
         EXPECT_EQ(readLeadingWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+// The game's own files hold their numbers exactly as written: anything
+// around or inside the digits makes the value garbage, not a number.
+TEST(Numbers, ReadExactWholeNumberTakesOnlyTheWholeText) {
+    struct Case { const char* text; std::optional<std::int64_t> value; };
+    for (Case c : {Case{"12", 12}, {"-3", -3}, {"0", 0}, {"007", 7}, {"9223372036854775807", INT64_MAX},
+                   {"-9223372036854775808", INT64_MIN}, {"9223372036854775808", std::nullopt}, {"", std::nullopt},
+                   {"-", std::nullopt}, {" 12", std::nullopt}, {"12 ", std::nullopt}, {"+1", std::nullopt},
+                   {"1.0", std::nullopt}, {"1e3", std::nullopt}, {"&H10", std::nullopt}, {"１２", std::nullopt}}) {
+        EXPECT_EQ(readExactWholeNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

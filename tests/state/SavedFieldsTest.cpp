@@ -41,6 +41,7 @@ TEST(SavedFields, EveryRecordHasARowForEachOfItsMembers) {
     EXPECT_EQ(memberCount<Student>(), memberRows(studentFields())) << "Student and studentFields()";
     EXPECT_EQ(memberCount<FaceParts>(), memberRows(faceFields())) << "FaceParts and faceFields()";
     EXPECT_EQ(memberCount<HighSchool>(), memberRows(schoolFields())) << "HighSchool and schoolFields()";
+    EXPECT_EQ(memberCount<ScreenLook>(), memberRows(lookFields())) << "ScreenLook and lookFields()";
 }
 
 // Gives every kept member of a record a value of its own row (within the
@@ -79,6 +80,11 @@ private:
                 if constexpr (std::is_same_v<M, base::Fixed Record::*>) check(record.*member, base::Fixed::fromUnits(whole * 3 + 1));
                 if constexpr (std::is_same_v<M, std::string Record::*>) {
                     check(record.*member, " 「" + std::string(row.key) + std::to_string(salt) + "」 ");
+                }
+                if constexpr (std::is_same_v<M, ScreenLook::Lines Record::*>) {
+                    for (std::size_t k = 0; k < ScreenLook::kLines; ++k) {
+                        check((record.*member)[k], std::string(row.key) + std::to_string(k) + " 「" + std::to_string(salt) + "」");
+                    }
                 }
             },
             row.member);
@@ -129,6 +135,10 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
     GameState saved;
     fillGame(saved);
     expectGame(saved);  // no two rows share a member
+    ScreenLook look;
+    const RowValues<ScreenLook> lookValues(lookFields());
+    lookValues.fill(look, 30);
+    lookValues.expectIn(look, 30, "SCREEN");
     {
         base::IniFile file(folder.file("save.ini"));
         std::string problem;
@@ -136,13 +146,18 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
         // A key kept for no member is still written, as the files of older
         // games have it.
         EXPECT_EQ(file.get("STUDENT1", "Yusuri"), "0");
+        ASSERT_TRUE(writeScreenLook(file, look, problem)) << problem;
         ASSERT_TRUE(file.save());
     }
     GameState read;
     read.AppPath = "/the/program/";
     std::string problem;
-    ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini")), read, problem)) << problem;
+    const base::IniFile file(folder.file("save.ini"));
+    ASSERT_TRUE(readSavedFields(file, read, problem)) << problem;
     expectGame(read);
+    ScreenLook readLook;
+    ASSERT_TRUE(readScreenLook(file, readLook, problem)) << problem;
+    lookValues.expectIn(readLook, 30, "SCREEN");
     EXPECT_EQ(read.Records, saved.Records);
     EXPECT_EQ(read.AppPath, "/the/program/");
 }

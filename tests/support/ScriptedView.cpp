@@ -1,5 +1,6 @@
 #include "support/ScriptedView.h"
 
+#include "state/ClassList.h"
 #include "state/Exit.h"
 #include "state/GameState.h"
 #include "rules/Scoring.h"
@@ -72,11 +73,11 @@ void ScriptedView::unexpected(const std::string& question) {
     throw ScriptEnded();
 }
 
-void ScriptedView::WriteMessageScroll(const std::string& wkMsg, int, bool, bool) {
+void ScriptedView::WriteMessageScroll(const std::string& wkMsg) {
     log_.push_back("scroll: " + wkMsg);
 }
 
-void ScriptedView::WriteMessageScrollKoma(const std::string& wkMsg, int, bool, bool) {
+void ScriptedView::WriteMessageScrollKoma(const std::string& wkMsg) {
     log_.push_back("koma: " + wkMsg);
 }
 
@@ -134,8 +135,10 @@ void ScriptedView::ShowActivityBar(bool) {}
 
 void ScriptedView::Main07Final() { log_.push_back("final"); }
 
-void ScriptedView::ShowStartScreen(const std::vector<std::string>& classRows) {
-    log_.push_back("start screen: " + joined(classRows));
+void ScriptedView::ShowStartScreen() {
+    std::vector<std::string> rows;
+    for (const state::ClassListEntry& entry : state::LoadedClasses()) rows.push_back(entry.row);
+    log_.push_back("start screen: " + joined(rows));
 }
 
 void ScriptedView::HideClassList() { log_.push_back("hide class list"); }

@@ -25,7 +25,7 @@ struct ScriptEnded : std::runtime_error {
 //   "student <f> <mode>: <Msg>"   "menu <title>: <choice>"   "push <n> <caption>"
 //   "choose <title>: <index>"   "command <word>"   "wave <slot> <file> <pitch>"
 //   "music <file>"   "stop music"   "score"   "left <page>"   "right <page>"
-//   "final"   "start screen: <rows joined by " / ">"   "hide class list"   "animation"
+//   "final"   "start screen: <the loaded class rows joined by " / ">"   "hide class list"   "animation"
 //   "show score board"   "hide score board"   "hide score board, keep panel"
 //   "editor <file>"   "history"   "toggle display"   "escape"
 class ScriptedView : public state::GameView {
@@ -56,8 +56,8 @@ public:
     long scoreSteps() const { return scoreSteps_; }
     std::size_t answersLeft() const { return script_.size(); }
 
-    void WriteMessageScroll(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
-    void WriteMessageScrollKoma(const std::string& wkMsg, int wkType, bool HitKey, bool iTsuzuku) override;
+    void WriteMessageScroll(const std::string& wkMsg) override;
+    void WriteMessageScrollKoma(const std::string& wkMsg) override;
     void WriteKochoMessage(const std::string& wkTalk, bool Skip) override;
     void WriteStatusLeft(int wkOpt) override;
     void WriteStatusRight(int wkOpt) override;
@@ -68,7 +68,7 @@ public:
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
     void Main07Final() override;
-    void ShowStartScreen(const std::vector<std::string>& classRows) override;
+    void ShowStartScreen() override;
     void HideClassList() override;
     void StartClassroomAnimation() override;
     void HideScoreBoard(bool withPanel) override;

@@ -47,7 +47,7 @@ TEST_F(MessageScrollerTest, EmptyMessageWithoutOpenLineShowsNothing) {
 // A new line scrolls the old ones down one 29-row line, one pixel every
 // 0.004 s; a continued line does not scroll.
 TEST_F(MessageScrollerTest, NewLineScrollsTwentyNineSteps) {
-    scroller.WriteMessageScroll("一行目", 0, false, true);
+    scroller.WriteMessageScroll("一行目", true);
     EXPECT_EQ(fixture.clock.sleeps().size(), 29u);
     EXPECT_EQ(count(0.004), 29);
     scroller.WriteMessageScroll("の続き");

@@ -45,7 +45,7 @@ protected:
         platform::fillRect(screen.root().surface(), screen.root().surface().bounds(), kBackground);
         button.move(100, 100);
         screen.root().addChild(button);
-        button.SetButton(&strip, "", 2 * kCellW, 0, kCellW, kCellH);
+        button.SetButton({.picture = &strip, .frame = platform::rectAt(2 * kCellW, 0, kCellW, kCellH)});
         button.Click = [this] { log.push_back("Click"); };
         button.ClickBtn = [this](int b) { log.push_back("ClickBtn " + std::to_string(b)); };
         button.MouseMove = [this](int b, int, int) { log.push_back("MouseMove " + std::to_string(b)); };
@@ -91,7 +91,8 @@ TEST_F(UcButtonTest, FrameLayoutsPickTheFramePerState) {
                   {4, 0, 1, 0, 0}, {5, 1, 0, 0, 0}, {6, 0, 1, 2, 2}, {7, 0, 1, 2, 3}, {8, 0, 1, 2, 0},
                   {9, 2, 2, 2, 2}, {11, 0, 1, 5, 5}, {12, 0, 1, 2, 2}, {-1, 0, 1, 2, 2}}) {
         // Frames side by side this time: frame k is column k of row 3.
-        button.SetButton(&strip, "", 0, 3 * kCellH, kCellW, kCellH, r.kazu, 0);
+        button.SetButton(
+            {.picture = &strip, .frame = platform::rectAt(0, 3 * kCellH, kCellW, kCellH), .kazu = r.kazu, .muki = 0});
         button.setEnabled(true);
         window.mouseMove(0, 0);
         EXPECT_EQ(shown(), cellColor(r.normal, 3)) << r.kazu;
@@ -244,8 +245,10 @@ TEST_F(UcButtonTest, CaptionFontIsFittedToThePixelHeight) {
         int capSize, buttonHeight, expected;
     };
     for (Case c : {Case{0, 30, 27}, {16, 30, 16}, {20, 48, 20}, {5, 30, 10}, {0, 48, 43}}) {
-        button.SetButton(&strip, "選択", 0, 0, kCellW, c.buttonHeight, 6, 1, 0, false, -1, -1, -1, -1,
-                         c.capSize > 0 ? c.capSize : -1);
+        button.SetButton({.picture = &strip,
+                          .caption = "選択",
+                          .frame = platform::rectAt(0, 0, kCellW, c.buttonHeight),
+                          .capSize = c.capSize});
         if (c.capSize == 0) button.setCapSize(0);
         EXPECT_EQ(button.captionTargetHeight(), c.expected) << c.capSize << "/" << c.buttonHeight;
         EXPECT_EQ(button.captionHeight(), c.expected) << c.capSize << "/" << c.buttonHeight;
@@ -253,7 +256,13 @@ TEST_F(UcButtonTest, CaptionFontIsFittedToThePixelHeight) {
 }
 
 TEST_F(UcButtonTest, CaptionIsCentredOnOneLineInTheCaptionBox) {
-    button.SetButton(&strip, "あ", 0, 0, 100, 40, 0, 1, 0, true, 100, 100, 100, 40, 20);
+    button.SetButton({.picture = &strip,
+                      .caption = "あ",
+                      .frame = platform::rectAt(0, 0, 100, 40),
+                      .kazu = 0,
+                      .borderEffect = true,
+                      .place = platform::rectAt(100, 100, 100, 40),
+                      .capSize = 20});
     button.SetForeColor(0x000000, 0x000000, 0x000000);
     const Surface& face = button.surface();
     int left = face.width(), right = 0, top = face.height(), bottom = 0;
@@ -300,7 +309,7 @@ TEST_F(UcButtonTest, FramesAreFittedKeepingTheBorderUnstretched) {
     frame.setPixel(0, 0, 0xFF0000);
     frame.setPixel(19, 9, 0x00FF00);
     platform::fillRect(frame, {0, 4, 20, 6}, 0x0000FF);
-    button.SetButton(&frame, "", 0, 0, 20, 10, 0);
+    button.SetButton({.picture = &frame, .frame = platform::rectAt(0, 0, 20, 10), .kazu = 0});
     button.setBounds(platform::rectAt(100, 100, 60, 30));
 
     button.setButtonHokan(-1);  // two pixels
@@ -318,12 +327,15 @@ TEST_F(UcButtonTest, FramesAreFittedKeepingTheBorderUnstretched) {
     // A 248x32 frame in a 248x30 button is squeezed by two rows.
     Surface tall(248, 32, 0x808080);
     platform::fillRect(tall, {0, 31, 248, 32}, 0x00FF00);
-    button.SetButton(&tall, "", 0, 0, 248, 32, 0, 1, 0, false, 100, 100, 248, 30);
+    button.SetButton({.picture = &tall,
+                      .frame = platform::rectAt(0, 0, 248, 32),
+                      .kazu = 0,
+                      .place = platform::rectAt(100, 100, 248, 30)});
     EXPECT_EQ(button.surface().pixel(100, 29), 0x00FF00u);
 }
 
 TEST_F(UcButtonTest, LayoutElevenAnimatesWhileHovered) {
-    button.SetButton(&strip, "", 0, 0, kCellW, kCellH, 11, 1);
+    button.SetButton({.picture = &strip, .frame = platform::rectAt(0, 0, kCellW, kCellH), .kazu = 11});
     window.mouseMove(110, 110);
     screen.pump();
     std::vector<int> frames = {button.currentFrame()};

@@ -148,6 +148,24 @@ void drawEye(cairo_t* cr, int shape, Color iris, int pose) {
 // 1 small, 2 open smile, 3 shouting or sulking.
 const Color kLips[8] = {0xB8483E, 0xC24E4E, 0xA84038, 0xCC5A50, 0xB04A48, 0xC0504A, 0x9E3E36, 0xD06258};
 
+// An open mouth: the closed shape `lips` traces filled with `inside`, what
+// `within` draws (teeth, a tongue) clipped to it, then the shape inked.
+template <class Lips, class Within>
+void openMouth(cairo_t* cr, Color inside, const Lips& lips, const Within& within) {
+    lips();
+    cairo_close_path(cr);
+    setColor(cr, inside);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    within();
+    cairo_restore(cr);
+    lips();
+    cairo_close_path(cr);
+    stroke(cr, kInk, 1.3);
+}
+
 void drawMouth(cairo_t* cr, int shape, int variant, int pose) {
     const double x = 31.5;
     const double y = 7;
@@ -177,45 +195,35 @@ void drawMouth(cairo_t* cr, int shape, int variant, int pose) {
         break;
     case 2: {  // open smile: flat top, round bottom, teeth and tongue
         double h = 4.5 + (shape % 2);
-        cairo_move_to(cr, x - w - 1, y - 2.5);
-        cairo_curve_to(cr, x - w, y + h, x + w, y + h, x + w + 1, y - 2.5);
-        cairo_close_path(cr);
-        setColor(cr, inside);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip_preserve(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, x - w - 2, y - 3, 2 * w + 4, 2.2);
-        setColor(cr, kWhite);
-        cairo_fill(cr);
-        ellipse(cr, x, y + h, w * 0.6, 2.8);
-        setColor(cr, 0xEE7A7A);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_move_to(cr, x - w - 1, y - 2.5);
-        cairo_curve_to(cr, x - w, y + h, x + w, y + h, x + w + 1, y - 2.5);
-        cairo_close_path(cr);
-        stroke(cr, kInk, 1.3);
+        openMouth(
+            cr, inside,
+            [&] {
+                cairo_move_to(cr, x - w - 1, y - 2.5);
+                cairo_curve_to(cr, x - w, y + h, x + w, y + h, x + w + 1, y - 2.5);
+            },
+            [&] {
+                cairo_rectangle(cr, x - w - 2, y - 3, 2 * w + 4, 2.2);
+                setColor(cr, kWhite);
+                cairo_fill(cr);
+                ellipse(cr, x, y + h, w * 0.6, 2.8);
+                setColor(cr, 0xEE7A7A);
+                cairo_fill(cr);
+            });
         break;
     }
     default: {  // shouting or sulking: round top, flat bottom, teeth at the top
         double hw = w + 0.5;
-        cairo_move_to(cr, x - hw, y + 4);
-        cairo_curve_to(cr, x - hw, y - 4.5, x + hw, y - 4.5, x + hw, y + 4);
-        cairo_close_path(cr);
-        setColor(cr, inside);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip_preserve(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, x - hw, y - 4, 2 * hw, 2.6);
-        setColor(cr, kWhite);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_move_to(cr, x - hw, y + 4);
-        cairo_curve_to(cr, x - hw, y - 4.5, x + hw, y - 4.5, x + hw, y + 4);
-        cairo_close_path(cr);
-        stroke(cr, kInk, 1.3);
+        openMouth(
+            cr, inside,
+            [&] {
+                cairo_move_to(cr, x - hw, y + 4);
+                cairo_curve_to(cr, x - hw, y - 4.5, x + hw, y - 4.5, x + hw, y + 4);
+            },
+            [&] {
+                cairo_rectangle(cr, x - hw, y - 4, 2 * hw, 2.6);
+                setColor(cr, kWhite);
+                cairo_fill(cr);
+            });
         break;
     }
     }

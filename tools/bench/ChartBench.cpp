@@ -1,5 +1,5 @@
+#include "AgainstBaseline.h"
 #include "HeadlessGame.h"
-#include "Seconds.h"
 
 #include "app/Program.h"
 #include "state/GameState.h"
@@ -15,31 +15,21 @@
 namespace {
 
 using namespace pelto;
-using bench::Clock;
 using bench::HeadlessGame;
-using bench::secondsSince;
 
 // Times `draw` (given a fresh copy of `page` each round) against one
 // full-screen present of the program in the same round: the reported time is
 // the drawing, "x_present" how many presents it costs.
 template <class Draw>
 void timeAgainstPresent(benchmark::State& state, app::Program& program, const platform::Surface& page, Draw draw) {
-    double drawSeconds = 0;
-    double presentSeconds = 0;
-    for (auto _ : state) {
-        platform::Surface target = page;
-        Clock::time_point start = Clock::now();
-        draw(target);
-        double seconds = secondsSince(start);
-        benchmark::DoNotOptimize(target.pixel(400, 300));
-        Clock::time_point middle = Clock::now();
-        program.screen().present();
-        presentSeconds += secondsSince(middle);
-        drawSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_present"] = presentSeconds > 0 ? drawSeconds / presentSeconds : 0;
-    state.SetLabel("baseline: one full-screen present");
+    platform::Surface target;
+    bench::timeAgainstBaseline(
+        state, {"x_present", "baseline: one full-screen present"},
+        [&] {
+            draw(target);
+            benchmark::DoNotOptimize(target.pixel(400, 300));
+        },
+        [&] { program.screen().present(); }, [&] { target = page; });
 }
 
 // A seven-day game with its exam record: six students with faces and

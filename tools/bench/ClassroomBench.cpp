@@ -1,5 +1,5 @@
+#include "AgainstBaseline.h"
 #include "HeadlessGame.h"
-#include "Seconds.h"
 
 #include "app/Program.h"
 #include "state/GameState.h"
@@ -17,9 +17,7 @@
 namespace {
 
 using namespace pelto;
-using bench::Clock;
 using bench::HeadlessGame;
-using bench::secondsSince;
 
 // A student in class, as on a school day: present, with values and a face.
 void seatStudent(int f) {
@@ -52,33 +50,24 @@ void BM_Classroom_WriteStudentWithBalloonVsPresent(benchmark::State& state) {
     seatStudent(2);
     platform::Screen& screen = game.program->screen();
     const char* phrases[] = {"おはようございます", "ありがとうございました"};
-    double writeSeconds = 0;
-    double presentSeconds = 0;
     double handOverSeconds = 0;
     int presents = 0;
+    int presentsBefore = 0;
     int n = 0;
-    for (auto _ : state) {
-        pelto::state::Student& s = pelto::state::state().Students[2];
-        s.Msg = phrases[n++ % 2];
-        int presentsBefore = game.window.presentCount();
-        Clock::time_point start = Clock::now();
-        pelto::state::view().WriteStudent(2);
-        double seconds = secondsSince(start);
-        presents += game.window.presentCount() - presentsBefore;
-        Clock::time_point middle = Clock::now();
-        screen.present();
-        presentSeconds += secondsSince(middle);
-        Clock::time_point handOver = Clock::now();
-        screen.presentArea(platform::rectAt(0, 0, 1, 1));
-        handOverSeconds += secondsSince(handOver);
-        writeSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
+    const bench::RunSeconds run = bench::timeAgainstBaseline(
+        state, {"x_present", "baseline: one full-screen present"}, [] { pelto::state::view().WriteStudent(2); },
+        [&] {
+            presents += game.window.presentCount() - presentsBefore;
+            screen.present();
+        },
+        [&] {
+            handOverSeconds += bench::secondsOf([&] { screen.presentArea(platform::rectAt(0, 0, 1, 1)); });
+            pelto::state::state().Students[2].Msg = phrases[n++ % 2];
+            presentsBefore = game.window.presentCount();
+        });
     double iterations = static_cast<double>(state.iterations());
-    state.counters["x_present"] = presentSeconds > 0 ? writeSeconds / presentSeconds : 0;
     state.counters["presents"] = presents / iterations;
-    state.counters["drawing_us"] = (writeSeconds - presents * handOverSeconds / iterations) / iterations * 1e6;
-    state.SetLabel("baseline: one full-screen present");
+    state.counters["drawing_us"] = (run.work - presents * handOverSeconds / iterations) / iterations * 1e6;
 }
 BENCHMARK(BM_Classroom_WriteStudentWithBalloonVsPresent)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -95,20 +84,9 @@ void BM_Classroom_FaceFrameVsPresentDesk(benchmark::State& state) {
     int n = view::BuildExpression(3, "", "あいうえおかきくけこ");
     platform::Control& desk = main.desks().desk(3);
     const platform::Rect area = platform::rectAt(desk.screenX(), desk.screenY(), desk.width(), desk.height());
-    double frameSeconds = 0;
-    double presentSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        main.desks().PlayFace(3, n);
-        double seconds = secondsSince(start) / n;
-        Clock::time_point middle = Clock::now();
-        game.program->screen().presentArea(area);
-        presentSeconds += secondsSince(middle);
-        frameSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_present_desk"] = presentSeconds > 0 ? frameSeconds / presentSeconds : 0;
-    state.SetLabel("baseline: presenting the desk alone");
+    bench::timeAgainstBaseline(
+        state, {"x_present_desk", "baseline: presenting the desk alone", static_cast<double>(n)},
+        [&] { main.desks().PlayFace(3, n); }, [&] { game.program->screen().presentArea(area); });
 }
 BENCHMARK(BM_Classroom_FaceFrameVsPresentDesk)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -121,24 +99,10 @@ BENCHMARK(BM_Classroom_FaceFrameVsPresentDesk)->UseManualTime()->Unit(benchmark:
 void BM_Program_StartUpVsTitlePng(benchmark::State& state) {
     HeadlessGame game;
     const std::string title = game.folder.programFolder() + "pelto-pic/Title.png";
-    double startSeconds = 0;
-    double pngSeconds = 0;
-    double firstSeconds = -1;
-    for (auto _ : state) {
-        game.program.reset();
-        Clock::time_point start = Clock::now();
-        game.start();
-        double seconds = secondsSince(start);
-        if (firstSeconds < 0) firstSeconds = seconds;
-        Clock::time_point middle = Clock::now();
-        benchmark::DoNotOptimize(platform::readPng(title));
-        pngSeconds += secondsSince(middle);
-        startSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_title_png"] = pngSeconds > 0 ? startSeconds / pngSeconds : 0;
-    state.counters["first_ms"] = firstSeconds * 1000;
-    state.SetLabel("baseline: reading Title.png");
+    const bench::RunSeconds run = bench::timeAgainstBaseline(
+        state, {"x_title_png", "baseline: reading Title.png"}, [&] { game.start(); },
+        [&] { benchmark::DoNotOptimize(platform::readPng(title)); }, [&] { game.program.reset(); });
+    state.counters["first_ms"] = run.firstWork * 1000;
 }
 BENCHMARK(BM_Program_StartUpVsTitlePng)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

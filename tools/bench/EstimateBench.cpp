@@ -1,3 +1,4 @@
+#include "AgainstBaseline.h"
 #include "GameRunner.h"
 #include "Players.h"
 
@@ -6,7 +7,6 @@
 #include "platform/Random.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <filesystem>
 #include <sys/resource.h>
 
@@ -32,15 +32,14 @@ double childCpuSeconds() {
 void BM_Estimate_TwoThousandGames(benchmark::State& state) {
     const base::IniFile edited(kClass.string());
     editor::EstimateRun run;
-    using Clock = std::chrono::steady_clock;
     double seconds = 0;
     const double cpuBefore = childCpuSeconds();
     for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        run.start(PELTO_APP_DIR "/pelto-sim", edited, 1);
-        while (run.poll(true) == editor::EstimateRun::State::Running) {
-        }
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += bench::secondsOf([&] {
+            run.start(PELTO_APP_DIR "/pelto-sim", edited, 1);
+            while (run.poll(true) == editor::EstimateRun::State::Running) {
+            }
+        });
         if (run.state() != editor::EstimateRun::State::Done) state.SkipWithError(run.problem().c_str());
     }
     const double estimates = static_cast<double>(state.iterations());
@@ -48,9 +47,9 @@ void BM_Estimate_TwoThousandGames(benchmark::State& state) {
     sim::RandomPlayer player(7, 0);
     sim::GameRunner runner(player, std::nullopt);
     platform::seedRandom(7);
-    Clock::time_point start = Clock::now();
-    for (int g = 0; g < editor::kEstimateGames; ++g) benchmark::DoNotOptimize(runner.play(kClass));
-    const double randomSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double randomSeconds = bench::secondsOf([&] {
+        for (int g = 0; g < editor::kEstimateGames; ++g) benchmark::DoNotOptimize(runner.play(kClass));
+    });
     state.counters["x_random_game"] = seconds / estimates / randomSeconds;
     state.counters["games_per_second"] = seconds > 0 ? estimates * editor::kEstimateGames / seconds : 0;
     state.counters["cpu_seconds"] = (childCpuSeconds() - cpuBefore) / estimates;

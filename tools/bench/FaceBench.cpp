@@ -1,3 +1,5 @@
+#include "AgainstBaseline.h"
+
 #include "platform/pixels/Blit.h"
 #include "platform/pixels/Draw.h"
 #include "platform/pixels/Surface.h"
@@ -5,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -38,25 +39,17 @@ void BM_Face_ComposeAndStretchVsPlainCopy(benchmark::State& state) {
     pelto::platform::Surface desk(120, 224, 0x29590E);
     pelto::platform::Surface plainSource(100, 100, 0xC08040);
 
-    using Clock = std::chrono::steady_clock;
-    double faceSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        pelto::platform::fillRect(work, work.bounds(), pelto::platform::kBlack);
-        pelto::view::DrawFace(faces, work, 0, 0, face);
-        pelto::platform::DrawTransparent(desk, work, work.bounds(), 6, 68, 0, 100, 100);
-        Clock::time_point middle = Clock::now();
-        pelto::platform::copy(desk, 6, 68, plainSource, plainSource.bounds());
-        Clock::time_point end = Clock::now();
-        benchmark::DoNotOptimize(desk.row(100));
-        double seconds = std::chrono::duration<double>(middle - start).count();
-        faceSeconds += seconds;
-        plainSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_plain_copy"] = plainSeconds > 0 ? faceSeconds / plainSeconds : 0;
-    state.SetLabel("baseline: plain 100x100 copy");
+    pelto::bench::timeAgainstBaseline(
+        state, {"x_plain_copy", "baseline: plain 100x100 copy"},
+        [&] {
+            pelto::platform::fillRect(work, work.bounds(), pelto::platform::kBlack);
+            pelto::view::DrawFace(faces, work, 0, 0, face);
+            pelto::platform::DrawTransparent(desk, work, work.bounds(), 6, 68, 0, 100, 100);
+        },
+        [&] {
+            pelto::platform::copy(desk, 6, 68, plainSource, plainSource.bounds());
+            benchmark::DoNotOptimize(desk.row(100));
+        });
 }
 BENCHMARK(BM_Face_ComposeAndStretchVsPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

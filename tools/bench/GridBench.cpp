@@ -1,3 +1,5 @@
+#include "AgainstBaseline.h"
+
 #include "platform/Clock.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/headless/HeadlessWindow.h"
@@ -6,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace {
@@ -47,25 +48,14 @@ void BM_Grid_ClassListRepaintVsPlainCopy(benchmark::State& state) {
     const pelto::platform::Surface& list = grid.listSurface().surface();
     pelto::platform::Surface plain(list.width(), list.height());
 
-    using Clock = std::chrono::steady_clock;
-    double repaintSeconds = 0;
-    double plainSeconds = 0;
     int row = 1;
-    for (auto _ : state) {
-        grid.SetSelectLine(row = row % 10 + 1);
-        Clock::time_point start = Clock::now();
-        grid.iRefresh();
-        Clock::time_point middle = Clock::now();
-        std::copy(list.pixels().begin(), list.pixels().end(), plain.row(0));
-        benchmark::ClobberMemory();
-        Clock::time_point end = Clock::now();
-        double seconds = std::chrono::duration<double>(middle - start).count();
-        repaintSeconds += seconds;
-        plainSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_plain_copy"] = plainSeconds > 0 ? repaintSeconds / plainSeconds : 0;
-    state.SetLabel("baseline: plain copy of the 765x323 list");
+    pelto::bench::timeAgainstBaseline(
+        state, {"x_plain_copy", "baseline: plain copy of the 765x323 list"}, [&] { grid.iRefresh(); },
+        [&] {
+            std::copy(list.pixels().begin(), list.pixels().end(), plain.row(0));
+            benchmark::ClobberMemory();
+        },
+        [&] { grid.SetSelectLine(row = row % 10 + 1); });
 }
 BENCHMARK(BM_Grid_ClassListRepaintVsPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -101,22 +91,8 @@ void BM_Grid_MegabyteRowVs64KbRow(benchmark::State& state) {
     const std::string small = hugeRow(64 << 10);
     const std::string large = hugeRow(1 << 20);
 
-    using Clock = std::chrono::steady_clock;
-    double smallSeconds = 0;
-    double largeSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        handleRow(grid, small);
-        Clock::time_point middle = Clock::now();
-        handleRow(grid, large);
-        Clock::time_point end = Clock::now();
-        smallSeconds += std::chrono::duration<double>(middle - start).count();
-        double seconds = std::chrono::duration<double>(end - middle).count();
-        largeSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_64k"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
-    state.SetLabel("baseline: the same on a 64 KB row; linear is 16");
+    pelto::bench::timeAgainstBaseline(state, {"x_64k", "baseline: the same on a 64 KB row; linear is 16"},
+                                      [&] { handleRow(grid, large); }, [&] { handleRow(grid, small); });
 }
 BENCHMARK(BM_Grid_MegabyteRowVs64KbRow)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
+#include "AgainstBaseline.h"
+
 #include "base/Ini.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,23 +72,9 @@ void readThroughOneDocument(const ClassFile& file) {
 // it takes than one load and 172 lookups, measured alongside in the same run.
 void BM_ClassFile_ReadIniPerKey(benchmark::State& state) {
     ClassFile file;
-    using Clock = std::chrono::steady_clock;
-    double perKeySeconds = 0;
-    double oneDocumentSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        readKeyByKey(file);
-        Clock::time_point middle = Clock::now();
-        readThroughOneDocument(file);
-        Clock::time_point end = Clock::now();
-        double seconds = std::chrono::duration<double>(middle - start).count();
-        perKeySeconds += seconds;
-        oneDocumentSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(seconds);
-    }
+    pelto::bench::timeAgainstBaseline(state, {"x_one_document", "baseline: one IniFile load and a get per key"},
+                                      [&] { readKeyByKey(file); }, [&] { readThroughOneDocument(file); });
     state.counters["keys"] = static_cast<double>(file.keys().size());
-    state.counters["x_one_document"] = oneDocumentSeconds > 0 ? perKeySeconds / oneDocumentSeconds : 0;
-    state.SetLabel("baseline: one IniFile load and a get per key");
 }
 BENCHMARK(BM_ClassFile_ReadIniPerKey)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,5 @@
+#include "AgainstBaseline.h"
+
 #include "platform/Clock.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/headless/HeadlessWindow.h"
@@ -9,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -46,25 +47,15 @@ void BM_Scroller_StepVsPlainCopy(benchmark::State& state) {
     pelto::platform::Surface plain(frame.width(), frame.height());
 
     constexpr int kSteps = 28;  // AddBlock(0, 28) is 29 steps
-    using Clock = std::chrono::steady_clock;
-    double stepSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        scroller.control().AddBlock(0, kSteps);
-        Clock::time_point middle = Clock::now();
-        for (int i = 0; i <= kSteps; ++i) {
-            std::copy(frame.pixels().begin(), frame.pixels().end(), plain.row(0));
-            benchmark::ClobberMemory();
-        }
-        Clock::time_point end = Clock::now();
-        double seconds = std::chrono::duration<double>(middle - start).count() / (kSteps + 1);
-        stepSeconds += seconds;
-        plainSeconds += std::chrono::duration<double>(end - middle).count() / (kSteps + 1);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_plain_copy"] = plainSeconds > 0 ? stepSeconds / plainSeconds : 0;
-    state.SetLabel("baseline: plain copy of the 400x176 frame");
+    pelto::bench::timeAgainstBaseline(
+        state, {"x_plain_copy", "baseline: plain copy of the 400x176 frame", kSteps + 1, kSteps + 1},
+        [&] { scroller.control().AddBlock(0, kSteps); },
+        [&] {
+            for (int i = 0; i <= kSteps; ++i) {
+                std::copy(frame.pixels().begin(), frame.pixels().end(), plain.row(0));
+                benchmark::ClobberMemory();
+            }
+        });
 }
 BENCHMARK(BM_Scroller_StepVsPlainCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -1,3 +1,4 @@
+#include "AgainstBaseline.h"
 #include "GameRunner.h"
 #include "Players.h"
 
@@ -5,7 +6,6 @@
 #include "platform/Random.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -22,21 +22,11 @@ void BM_Simulator_RandomGame(benchmark::State& state) {
     sim::RandomPlayer player(7, 0);
     sim::GameRunner runner(player, std::nullopt);
     platform::seedRandom(7);
-    using Clock = std::chrono::steady_clock;
-    double gameSeconds = 0;
-    double loadSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(runner.play(kClass));
-        Clock::time_point middle = Clock::now();
-        benchmark::DoNotOptimize(pelto::state::GetClassData(kClass.string(), ""));
-        Clock::time_point end = Clock::now();
-        gameSeconds += std::chrono::duration<double>(middle - start).count();
-        loadSeconds += std::chrono::duration<double>(end - middle).count();
-    }
+    const bench::RunSeconds run = bench::timeAgainstBaseline(
+        state, {"x_class_load"}, [&] { benchmark::DoNotOptimize(runner.play(kClass)); },
+        [] { benchmark::DoNotOptimize(pelto::state::GetClassData(kClass.string(), "")); });
     double games = static_cast<double>(state.iterations());
-    state.counters["games_per_second"] = gameSeconds > 0 ? games / gameSeconds : 0;
-    state.counters["x_class_load"] = loadSeconds > 0 ? gameSeconds / loadSeconds : 0;
+    state.counters["games_per_second"] = run.work > 0 ? games / run.work : 0;
 }
 BENCHMARK(BM_Simulator_RandomGame);
 

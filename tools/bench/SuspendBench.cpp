@@ -1,3 +1,5 @@
+#include "AgainstBaseline.h"
+
 #include "state/ClassFile.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
@@ -5,7 +7,6 @@
 #include "platform/Random.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,26 +44,18 @@ void BM_Suspend_SaveVsSettingsSave(benchmark::State& state) {
     const fs::path saveFile = fs::path(folder) / "Pelto-Save.ini";
     pelto::state::ScreenLook look;
 
-    using Clock = std::chrono::steady_clock;
-    double gameSeconds = 0;
-    double settingsSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        if (!pelto::state::writeSuspendedGame(saveFile, pelto::state::SavePoint::NextActivity, game,
-                                             pelto::platform::randomState(), look)) {
-            std::abort();
-        }
-        Clock::time_point middle = Clock::now();
-        if (!pelto::state::SaveSettings()) std::abort();
-        Clock::time_point end = Clock::now();
-        double seconds = std::chrono::duration<double>(middle - start).count();
-        gameSeconds += seconds;
-        settingsSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["x_settings_save"] = settingsSeconds > 0 ? gameSeconds / settingsSeconds : 0;
+    pelto::bench::timeAgainstBaseline(
+        state, {"x_settings_save", "baseline: one save of Pelto.ini"},
+        [&] {
+            if (!pelto::state::writeSuspendedGame(saveFile, pelto::state::SavePoint::NextActivity, game,
+                                                 pelto::platform::randomState(), look)) {
+                std::abort();
+            }
+        },
+        [] {
+            if (!pelto::state::SaveSettings()) std::abort();
+        });
     state.counters["bytes"] = static_cast<double>(fs::file_size(saveFile));
-    state.SetLabel("baseline: one save of Pelto.ini");
     std::error_code error;
     fs::remove_all(folder, error);
     pelto::state::resetState();

@@ -1,3 +1,5 @@
+#include "AgainstBaseline.h"
+
 #include "platform/screen/FontNames.h"
 #include "platform/pixels/Surface.h"
 #include "view/UCFont.h"
@@ -5,7 +7,6 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -33,26 +34,16 @@ void BM_UCFont_StyledLineVsPlainTtf(benchmark::State& state) {
     TTF_Font* plain = TTF_OpenFont(file.c_str(), 20);
     if (!plain) std::abort();
 
-    using Clock = std::chrono::steady_clock;
-    double styledSeconds = 0;
-    double plainSeconds = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        font.FontWrite(target, kLine, 4, 4);
-        Clock::time_point middle = Clock::now();
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(plain, kLine, SDL_Color{255, 255, 255, 255});
-        benchmark::DoNotOptimize(rendered);
-        SDL_FreeSurface(rendered);
-        Clock::time_point end = Clock::now();
-        double seconds = std::chrono::duration<double>(middle - start).count();
-        styledSeconds += seconds;
-        plainSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(seconds);
-    }
+    pelto::bench::timeAgainstBaseline(state, {"x_plain_ttf", "baseline: TTF_RenderUTF8_Blended of the same line"},
+                                      [&] { font.FontWrite(target, kLine, 4, 4); },
+                                      [&] {
+                                          SDL_Surface* rendered =
+                                              TTF_RenderUTF8_Blended(plain, kLine, SDL_Color{255, 255, 255, 255});
+                                          benchmark::DoNotOptimize(rendered);
+                                          SDL_FreeSurface(rendered);
+                                      });
     TTF_CloseFont(plain);
     TTF_Quit();
-    state.counters["x_plain_ttf"] = plainSeconds > 0 ? styledSeconds / plainSeconds : 0;
-    state.SetLabel("baseline: TTF_RenderUTF8_Blended of the same line");
 }
 BENCHMARK(BM_UCFont_StyledLineVsPlainTtf)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

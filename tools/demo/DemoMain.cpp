@@ -5,6 +5,7 @@
 #include "DemoScreen.h"
 
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "platform/screen/Display.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     using namespace pelto;
     try {
         // The game's settings file beside the program gives the window scale.
-        const std::string settingsFile = base::AppFolder() + "Pelto.ini";
+        const std::string settingsFile = base::AppFolder() + state::kSettingsFileName;
         platform::useTtfFonts();
         platform::SdlWindow window(state::WindowScale(settingsFile));
         platform::Screen screen(window, window);

@@ -145,7 +145,10 @@ void DemoScreen::buildMenu() {
         auto button = std::make_unique<widgets::UcButton>();
         button->move(600, 150 + 50 * i);
         screen_.root().addChild(*button);
-        button->SetButton(&menuStrip_, labels[i], 0, 0, kMenuW, kMenuH, 6, 1, 12);
+        button->SetButton({.picture = &menuStrip_,
+                           .caption = labels[i],
+                           .frame = platform::rectAt(0, 0, kMenuW, kMenuH),
+                           .maru = 12});
         button->SetForeColor();
         button->MakeTip(tips[i]);
         menu_[i] = std::move(button);
@@ -163,7 +166,10 @@ void DemoScreen::buildTabs() {
         auto tab = std::make_unique<widgets::UcButton>();
         tab->move(40 + i * (kTabW + 4), 440);
         screen_.root().addChild(*tab);
-        tab->SetButton(&tabStrip_, labels[i], 0, 0, kTabW, kTabH, 6, 1, 0, false, -1, -1, -1, -1, 18);
+        tab->SetButton({.picture = &tabStrip_,
+                        .caption = labels[i],
+                        .frame = platform::rectAt(0, 0, kTabW, kTabH),
+                        .capSize = 18});
         tab->SetForeColor();
         tab->setCheckedUse(true);
         tab->setCheckedReverse(true);
@@ -195,7 +201,11 @@ void DemoScreen::buildOthers() {
 
     sparkButton_.move(40, 476);
     screen_.root().addChild(sparkButton_);
-    sparkButton_.SetButton(&sparkStrip_, "きらきら", 0, 0, 200, 44, 11, 1, 0, false, -1, -1, -1, -1, 20);
+    sparkButton_.SetButton({.picture = &sparkStrip_,
+                            .caption = "きらきら",
+                            .frame = platform::rectAt(0, 0, 200, 44),
+                            .kazu = 11,
+                            .capSize = 20});
     sparkButton_.setCapAlign(1 + 4 + 32);
     sparkButton_.SetForeColor(0xFFFFFF, 0xFFFF80, 0xC0C0C0);
     sparkButton_.MakeTip("乗せると光ります");

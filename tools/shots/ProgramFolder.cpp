@@ -1,5 +1,7 @@
 #include "ProgramFolder.h"
 
+#include "state/FolderNames.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -21,8 +23,9 @@ ProgramFolder::ProgramFolder(const fs::path& buildFolder) {
             throw std::runtime_error((build / name).string() + " is missing: build the game's data first");
         }
     }
-    if (!fs::is_directory(build / "Pelto-Dat")) {
-        throw std::runtime_error((build / "Pelto-Dat").string() + " is missing: build the target pelto-classes");
+    if (!fs::is_directory(build / state::kClassFolderName)) {
+        throw std::runtime_error((build / state::kClassFolderName).string() +
+                                 " is missing: build the target pelto-classes");
     }
 
     std::string name = (fs::temp_directory_path() / "pelto-run-XXXXXX").string();
@@ -30,8 +33,8 @@ ProgramFolder::ProgramFolder(const fs::path& buildFolder) {
     path_ = name;
     for (const char* linked : kLinkedFolders) fs::create_directory_symlink(build / linked, path_ / linked);
     // The editor writes class files: a run gets copies.
-    fs::copy(build / "Pelto-Dat", path_ / "Pelto-Dat", fs::copy_options::recursive);
-    fs::create_directory(path_ / "Pelto-Log");
+    fs::copy(build / state::kClassFolderName, path_ / state::kClassFolderName, fs::copy_options::recursive);
+    fs::create_directory(path_ / state::kLogFolderName);
 }
 
 ProgramFolder::~ProgramFolder() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/FolderNames.h"
+
 #include <filesystem>
 #include <string>
 
@@ -23,7 +25,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // The folder as the program takes it, ending with "/".
     std::string programFolder() const { return path_.string() + "/"; }
-    std::filesystem::path logList() const { return path_ / "Pelto-Log" / "LogList.ini"; }
+    std::filesystem::path logList() const { return path_ / state::kLogFolderName / "LogList.ini"; }
 
 private:
     std::filesystem::path path_;

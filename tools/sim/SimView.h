@@ -33,8 +33,8 @@ public:
     const std::array<FinalValues, state::kStudentCount>& finalValues() const { return finalValues_; }
     const SchoolChances& finalChances() const { return finalChances_; }
 
-    void WriteMessageScroll(const std::string&, int, bool, bool) override {}
-    void WriteMessageScrollKoma(const std::string&, int, bool, bool) override {}
+    void WriteMessageScroll(const std::string&) override {}
+    void WriteMessageScrollKoma(const std::string&) override {}
     void WriteKochoMessage(const std::string& wkTalk, bool) override;
     void WriteStatusLeft(int) override {}
     void WriteStatusRight(int) override {}
@@ -49,7 +49,7 @@ public:
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
     void Main07Final() override;
-    void ShowStartScreen(const std::vector<std::string>&) override {}
+    void ShowStartScreen() override {}
     void HideClassList() override {}
     void StartClassroomAnimation() override {}
     void HideScoreBoard(bool) override {}

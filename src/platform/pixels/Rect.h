@@ -26,8 +26,6 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline Rect MakeRect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-
 // A rectangle from its corner and size, the way the screens give positions.
 inline Rect rectAt(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
 
