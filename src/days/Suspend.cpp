@@ -2,6 +2,7 @@
 
 #include "state/ClassFile.h"
 #include "days/DayCycle.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/GameView.h"
 #include "days/StartUp.h"
@@ -58,9 +59,9 @@ KeeperOverride::KeeperOverride(GameKeeper& keeper) : previous_(installedKeeper) 
 
 KeeperOverride::~KeeperOverride() { installedKeeper = previous_; }
 
-fs::path suspendFile() { return fs::path(state::state().AppPath) / "Pelto-Save.ini"; }
+fs::path suspendFile() { return fs::path(state::state().AppPath) / state::kSaveFileName; }
 
-fs::path badSuspendFile() { return fs::path(state::state().AppPath) / "Pelto-Save.bad.ini"; }
+fs::path badSuspendFile() { return fs::path(state::state().AppPath) / state::kBadSaveFileName; }
 
 void FileKeeper::save(state::SavePoint point) {
     state::writeSuspendedGame(suspendFile(), point, state::state(), platform::randomState(), state::view().Look());

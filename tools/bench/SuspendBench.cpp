@@ -1,6 +1,7 @@
 #include "AgainstBaseline.h"
 
 #include "state/ClassFile.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "state/SuspendFile.h"
@@ -41,7 +42,7 @@ void BM_Suspend_SaveVsSettingsSave(benchmark::State& state) {
         game.Records.Days.push_back(record);
     }
     game.SettingsFile = folder + "/Pelto.ini";
-    const fs::path saveFile = fs::path(folder) / "Pelto-Save.ini";
+    const fs::path saveFile = fs::path(folder) / pelto::state::kSaveFileName;
     pelto::state::ScreenLook look;
 
     pelto::bench::timeAgainstBaseline(

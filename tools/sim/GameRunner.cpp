@@ -1,6 +1,7 @@
 #include "GameRunner.h"
 
 #include "days/DayCycle.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "base/Numbers.h"
 #include "state/ClassFile.h"
@@ -33,7 +34,7 @@ GameRunner::GameRunner(Player& player, std::optional<std::filesystem::path> hist
     state::resetState();
     state::GameState& s = state::state();
     s.AppPath = programFolder_.string() + "/";
-    s.SettingsFile = s.AppPath + "Pelto.ini";
+    s.SettingsFile = s.AppPath + state::kSettingsFileName;
     s.LogPath = historyFolder ? historyFolder->string() + "/" : std::string();
 }
 
@@ -66,7 +67,7 @@ bool GameRunner::load(const std::filesystem::path& classFile, std::string& probl
 void GameRunner::suspendAndResumeEverywhere() { keeping_.emplace(roundTrip_); }
 
 void GameRunner::RoundTrip::save(state::SavePoint point) {
-    std::filesystem::path file = runner_.programFolder_ / "Pelto-Save.ini";
+    std::filesystem::path file = runner_.programFolder_ / state::kSaveFileName;
     state::GameState& s = state::state();
     if (!state::writeSuspendedGame(file, point, s, platform::randomState(), state::view().Look())) {
         throw std::runtime_error(file.string() + ": the game could not be saved");

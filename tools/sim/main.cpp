@@ -24,6 +24,7 @@
 #include "Summary.h"
 
 #include "platform/Random.h"
+#include "state/FolderNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -108,7 +109,7 @@ Options parse(int argc, char** argv) {
 // The shipped classes: every class file in the class folder beside this
 // program, in the order of the class list.
 std::vector<fs::path> shippedClasses() {
-    fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "Pelto-Dat";
+    fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / state::kClassFolderName;
     std::vector<fs::path> files;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
