@@ -69,12 +69,11 @@ int careerChoiceDay(int sinroDay, int days) {
 // The activity loop of Main03Loop. The place is saved each time the loop
 // asks for the next activity, except right after a resume from there.
 DayEnd activityLoop(bool resumed) {
-    state::GameState& g = state::state();
-    state::ClassState& c = g.Class;
+    state::ClassState& c = state::state().Class;
     do {
         if (!resumed) keepGame(state::SavePoint::NextActivity);
         resumed = false;
-        g.SelectedCommand.clear();
+        state::view().DropPendingCommand();
         state::view().WriteMessageScrollKoma("何をしようか(残り" + std::to_string(c.MinutesLeft) + "分)");
         ActivityResult done;
         // A command clicked while a cancelled activity was still open runs
@@ -83,9 +82,8 @@ DayEnd activityLoop(bool resumed) {
             state::view().WriteStatusLeft(-1);
             std::string command = state::view().WaitCommand();
             state::view().MessageClearSet();
-            g.SelectedCommand.clear();
             done = RunActivity(command);
-        } while (done == ActivityResult{} && !g.SelectedCommand.empty());
+        } while (done == ActivityResult{} && state::view().CommandPending());
         if (done.endsGame) return DayEnd::GivenUp;
         c.MinutesLeft -= done.minutes;
         state::view().WriteScore();

@@ -6,7 +6,7 @@
 namespace pelto::lessons {
 
 // The activity bar's command words, in the order of its buttons: the word a
-// button stores in SelectedCommand and the day loop runs the activity by.
+// button picks and the day loop runs the activity by.
 inline constexpr std::array<std::string_view, 8> kActivityWords = {
     "授業", "本", "語る", "プリント", "テスト", "面接", "休憩", "その他",
 };

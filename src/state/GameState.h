@@ -31,7 +31,6 @@ struct GameState {
     std::string AppPath;        // the program folder, ending with "/"
     std::string LogPath;        // AppPath + "Pelto-Log/"
     std::string SettingsFile;   // AppPath + "Pelto.ini"
-    std::string SelectedCommand;
     std::string ClassFile;      // file name of the chosen class, without folder
     std::string ClassDigest;    // digestOf the class file's bytes when the game started
 };

@@ -78,8 +78,14 @@ public:
     // Lets the player pick a student with the mouse: 0..5, or -1 on cancel.
     virtual int ChooseStudent(const std::string& wkTitle) = 0;
     // Shows the activity bar and waits until the player has picked an
-    // activity; returns state().SelectedCommand, which is then non-empty.
+    // activity, or takes at once the one he picked on the bar while the last
+    // activity was still asking (the click cancelled its question); returns
+    // its word, which is then no longer pending.
     virtual std::string WaitCommand() = 0;
+    // Whether an activity picked on the bar waits for WaitCommand.
+    virtual bool CommandPending() = 0;
+    // Forgets an activity picked before the day asks what to do next.
+    virtual void DropPendingCommand() = 0;
     virtual void ShowActivityBar(bool shown) = 0;
     // Puts away the sub-menu of the last question (it otherwise stays up,
     // showing what was chosen) and lets the screen catch up.

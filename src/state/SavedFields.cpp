@@ -122,7 +122,6 @@ constexpr auto kGameFields = std::to_array<SavedField<GameState>>({
     {"AppPath", NotSaved{"the program's folder"}},
     {"LogPath", NotSaved{"the program's folder"}},
     {"SettingsFile", NotSaved{"the program's folder"}},
-    {"SelectedCommand", NotSaved{"empty at every save point"}},
     {"ClassFile", &G::ClassFile},
     {"ClassDigest", &G::ClassDigest},
 });

@@ -8,6 +8,8 @@
 #include "platform/screen/Input.h"
 #include "view/ScreenButtons.h"
 
+#include <utility>
+
 namespace pelto::view {
 namespace {
 
@@ -160,12 +162,15 @@ int MainWindow::ChooseStudent(const std::string& wkTitle) { return choice_.Choos
 // put away and the bar shown. A word clicked while the last activity was
 // still asking is taken at once.
 std::string MainWindow::WaitCommand() {
-    std::string& command = state::state().SelectedCommand;
     dayMenu_.show(true);
     subMenu_.hide();
-    context_.waitUntil([&command] { return !command.empty(); });
-    return command;
+    context_.waitUntil([this] { return !selection_.PendingCommand.empty(); });
+    return std::exchange(selection_.PendingCommand, {});
 }
+
+bool MainWindow::CommandPending() { return !selection_.PendingCommand.empty(); }
+
+void MainWindow::DropPendingCommand() { selection_.PendingCommand.clear(); }
 
 void MainWindow::ShowActivityBar(bool shown) { dayMenu_.show(shown); }
 

@@ -58,6 +58,8 @@ public:
     void Push(int Up0Down1, const std::string& wkStr) override;
     int ChooseStudent(const std::string& wkTitle) override;
     std::string WaitCommand() override;
+    bool CommandPending() override;
+    void DropPendingCommand() override;
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override;
     void Main07Final() override;

@@ -1,7 +1,6 @@
 #include "view/Menus.h"
 
 #include "state/GameState.h"
-#include "base/Numbers.h"
 #include "lessons/Activities.h"
 #include "platform/screen/Input.h"
 #include "platform/pixels/Rect.h"
@@ -55,9 +54,9 @@ DayMenuBar::DayMenuBar(ViewContext& context) : context_(context), bar_(kWideBar)
         b.Click = [this, tag = std::string(lessons::kActivityWords[static_cast<std::size_t>(k)])] {
             context_.playWave(1, "SE-SWITCH.wav");
             // A sub-menu or a student choice that is open ends as cancelled.
-            context_.selection.SelectedSubMenu = "-1";
-            context_.selection.SelectedStudent = "-1";
-            state::state().SelectedCommand = tag;
+            context_.selection.SelectedSubMenu = kCancelled;
+            context_.selection.SelectedStudent = kCancelled;
+            context_.selection.PendingCommand = tag;
         };
         bar_.addChild(b);
     }
@@ -88,8 +87,8 @@ SubMenu::SubMenu(ViewContext& context) : context_(context), panel_(kLowerLeft) {
                     rectAt(kPanelWidth - kBackSize, 0, kBackSize, kBackSize));
     back_.Click = [this] {
         context_.playWave(1, "SE-Pipo.wav");
-        context_.selection.SelectedSubMenu = "-1";
-        context_.selection.SelectedStudent = "-1";
+        context_.selection.SelectedSubMenu = kCancelled;
+        context_.selection.SelectedStudent = kCancelled;
     };
     panel_.addChild(back_);
 }
@@ -113,7 +112,7 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
             choices_.push_back(std::make_unique<UcButton>());
             choices_[k]->Click = [this, index = static_cast<int>(k)] {
                 context_.playWave(1, "SE-Pipo.wav");
-                context_.selection.SelectedSubMenu = std::to_string(index);
+                context_.selection.SelectedSubMenu = index;
                 // The start menu does not wait: its choice is carried out here.
                 if (ClassListVisible && ClassListVisible() && StartMenuChoice) StartMenuChoice(index);
             };
@@ -128,7 +127,7 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
     }
     for (std::size_t k = Vr.size(); k < choices_.size(); ++k) choices_[k]->setVisible(false);
 
-    context_.selection.SelectedSubMenu.clear();
+    context_.selection.SelectedSubMenu.reset();
     panel_.setVisible(true);
     panel_.bringToFront();
     context_.showNow(panel_);
@@ -141,8 +140,8 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
         ~WaitFlag() { on = false; }
     } waitFlag{waiting_};
     waiting_ = true;
-    context_.waitUntil([this] { return !context_.selection.SelectedSubMenu.empty(); });
-    int chosen = static_cast<int>(base::readWholeNumber(context_.selection.SelectedSubMenu));
+    context_.waitUntil([this] { return context_.selection.SelectedSubMenu.has_value(); });
+    const int chosen = *context_.selection.SelectedSubMenu;
     // The picked line stays on the panel, disabled, to show what was chosen.
     for (std::size_t k = 0; k < choices_.size(); ++k) {
         bool picked = static_cast<int>(k) == chosen;

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kBannerTop = 13;
 
-// "0".."5" as the student, anything else (the "-1" of a cancel) as -1.
-int chosenIndex(const std::string& selected) {
-    std::optional<std::int64_t> index = base::readExactWholeNumber(selected);
-    if (!index || *index < 0 || *index >= StudentDesks::kCount) return -1;
-    return static_cast<int>(*index);
-}
-
 }  // namespace
 
 StudentChoice::StudentChoice(ViewContext& context, StudentDesks& desks) : context_(context), desks_(desks) {
@@ -36,7 +29,7 @@ StudentChoice::StudentChoice(ViewContext& context, StudentDesks& desks) : contex
     cancel_.setVisible(false);
     cancel_.Click = [this] {
         context_.selection.SelectingStudent = false;
-        context_.selection.SelectedStudent = "-1";
+        context_.selection.SelectedStudent = kCancelled;
     };
 }
 
@@ -53,7 +46,7 @@ int StudentChoice::ChooseStudent(const std::string& wkTitle) {
     cancel_.setVisible(true);
     cancel_.bringToFront();
     sel.SelectingStudent = true;
-    sel.SelectedStudent.clear();
+    sel.SelectedStudent.reset();
 
     // Also when the wait ends by quitting: the classroom is left as it was.
     struct Restore {
@@ -67,8 +60,8 @@ int StudentChoice::ChooseStudent(const std::string& wkTitle) {
         }
     } restore{*this};
     context_.screen.present();
-    context_.waitUntil([&sel] { return !sel.SelectedStudent.empty(); });
-    return chosenIndex(sel.SelectedStudent);
+    context_.waitUntil([&sel] { return sel.SelectedStudent.has_value(); });
+    return *sel.SelectedStudent;
 }
 
 bool StudentChoice::pickByKey(int key) {
@@ -77,7 +70,7 @@ bool StudentChoice::pickByKey(int key) {
     if (key == platform::Key::Backspace) return clickByKey(cancel_);
     if (key < '1' || key >= '1' + StudentDesks::kCount) return false;
     sel.SelectingStudent = false;
-    sel.SelectedStudent = std::to_string(key - '1');
+    sel.SelectedStudent = key - '1';
     return true;
 }
 

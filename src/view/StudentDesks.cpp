@@ -163,12 +163,12 @@ void StudentDesks::studentPressed(int i, int button) {
     Selection& sel = context_.selection;
     sel.SelectingStudent = false;
     if (button != platform::kLeftButton) {
-        sel.SelectedStudent = "-1";
+        sel.SelectedStudent = kCancelled;
         return;
     }
     if (hovered_ == i) hovered_.reset();
     draw(i, "");
-    sel.SelectedStudent = std::to_string(i);
+    sel.SelectedStudent = i;
 }
 
 // Only the panel the pointer left and the one it came to are redrawn.

@@ -6,16 +6,24 @@
 #include "view/UCFont.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pelto::view {
 
+// What a menu or a student choice answers when the player cancels it.
+inline constexpr int kCancelled = -1;
+
 // The main window's selection values. Clicks and keys only set them; the
-// game code waiting for the player reads and clears them (the activity word
-// itself is state::state().SelectedCommand).
+// game code waiting for the player reads and clears them.
 struct Selection {
-    std::string SelectedSubMenu;   // "0", "1", ... the chosen line, "-1" cancelled
-    std::string SelectedStudent;   // "0".."5", "-1" cancelled, "" nothing yet
+    // Nothing until the player answers; then the chosen line, or the
+    // student 0..5, or kCancelled.
+    std::optional<int> SelectedSubMenu;
+    std::optional<int> SelectedStudent;
+    // The activity word picked on the bar, until the day loop takes it
+    // (MainWindow::WaitCommand); "" when none.
+    std::string PendingCommand;
     bool SelectingStudent = false;  // a student is being picked with the mouse
     bool PushHit = false;           // the push prompt was answered
 };

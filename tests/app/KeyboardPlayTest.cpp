@@ -65,15 +65,15 @@ TEST_F(KeyboardPlayTest, KeysDoNotReachTheClassroomBehindTheEditor) {
     main.runPendingCommand();
     ASSERT_TRUE(program.classEditor().isOpen());
 
-    main.selection().SelectedSubMenu.clear();
+    main.selection().SelectedSubMenu.reset();
     for (int key : {int{'1'}, int{'5'}, platform::Key::F1, platform::Key::Enter, platform::Key::Backspace}) {
         window.keyDown(key);
         window.keyUp(key);
         program.screen().pump();
         EXPECT_TRUE(program.classEditor().isOpen()) << key;
         // Neither a start-menu line nor an activity was taken.
-        EXPECT_EQ(main.selection().SelectedSubMenu, "") << key;
-        EXPECT_EQ(state::state().SelectedCommand, "") << key;
+        EXPECT_EQ(main.selection().SelectedSubMenu, std::nullopt) << key;
+        EXPECT_EQ(main.selection().PendingCommand, "") << key;
     }
 }
 

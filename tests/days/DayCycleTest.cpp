@@ -4,6 +4,7 @@
 #include "state/Exit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelto::days {
 namespace {
@@ -43,6 +44,41 @@ TEST_F(DayCycleTest, ActivityLoopRunsUntilTheMinutesAreSpent) {
     EXPECT_EQ(view_.lines("scroll: 一日が終わりました").size(), 1u);
     for (int i = 0; i < state::kStudentCount; ++i) EXPECT_FALSE(student(i).Present);
     EXPECT_EQ(view_.lines("student 0 : 長いよ").size(), 2u);
+}
+
+// The player picks 休憩 on the bar while the lesson asks its level: the
+// click cancels the lesson's question, and the break runs at once.
+class PickAheadView : public pelto::testing::ScriptedView {
+public:
+    int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override {
+        if (wkTitle != "黒板・授業") return ScriptedView::MakeSubMenu(wkTitle, Vr, NoCancel);
+        pending_ = "休憩";
+        return -1;
+    }
+    std::string WaitCommand() override {
+        if (pending_.empty()) return ScriptedView::WaitCommand();
+        return std::exchange(pending_, {});
+    }
+    bool CommandPending() override { return !pending_.empty(); }
+    void DropPendingCommand() override { pending_.clear(); }
+
+private:
+    std::string pending_;
+};
+
+TEST_F(DayCycleTest, AnActivityPickedWhileAnotherAsksRunsWithoutAskingAgain) {
+    setStudents(40, 100, 20);
+    setDay(5, 2);
+    for (int i = 0; i < state::kStudentCount; ++i) student(i).Present = true;
+    state::state().Class.MinutesLeft = 5;
+    PickAheadView view;
+    state::ViewOverride useIt(view);
+    view.command("授業").answer("休憩", "5分");
+
+    EXPECT_EQ(Main03Loop(), DayEnd::Played);
+    EXPECT_TRUE(view.scriptDone());
+    EXPECT_EQ(state::state().Class.MinutesLeft, 0);
+    EXPECT_EQ(view.lines("koma: 何をしようか").size(), 1u) << "the day asked once";
 }
 
 TEST_F(DayCycleTest, CommandsAreTheActivityBarsWords) {

@@ -127,7 +127,6 @@ std::string ScriptedView::WaitCommand() {
     if (script_.empty()) throw ScriptEnded();
     Answer a = take(Kind::Command, "for the next activity");
     log_.push_back("command " + a.value);
-    state::state().SelectedCommand = a.value;
     return a.value;
 }
 

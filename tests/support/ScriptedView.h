@@ -65,6 +65,9 @@ public:
     void Push(int Up0Down1, const std::string& wkStr) override;
     int ChooseStudent(const std::string& wkTitle) override;
     std::string WaitCommand() override;
+    // The script answers each question in turn: nothing is ever picked ahead.
+    bool CommandPending() override { return false; }
+    void DropPendingCommand() override {}
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
     void Main07Final() override;

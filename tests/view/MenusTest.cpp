@@ -59,7 +59,7 @@ TEST_F(MenusTest, SubMenuReusesItsButtonsAndHidesTheOnesBeyondTheChoices) {
     EXPECT_EQ(menu.control().screenX(), 8);
     EXPECT_EQ(menu.control().screenY(), 416);
     EXPECT_TRUE(menu.control().visible());
-    EXPECT_EQ(f.selection.SelectedSubMenu, "");
+    EXPECT_EQ(f.selection.SelectedSubMenu, std::nullopt);
 }
 
 TEST_F(MenusTest, ChoosingLeavesOnlyThePickedLineShownAndDisabled) {
@@ -80,12 +80,12 @@ TEST_F(MenusTest, BackButtonCancelsAndNoCancelHidesIt) {
     menu.MakeSubMenu("方法", four, true, true);
     EXPECT_FALSE(menu.backButton().visible());
 
-    f.selection.SelectedStudent = "";
+    f.selection.SelectedStudent.reset();
     f.window.setIdleHandler([&] { clickOn(f.window, menu.backButton()); });
     EXPECT_EQ(menu.MakeSubMenu("方法", four), -1);
     EXPECT_TRUE(menu.backButton().visible());
     EXPECT_EQ(menu.backButton().screenX(), 8 + 221);
-    EXPECT_EQ(f.selection.SelectedStudent, "-1");
+    EXPECT_EQ(f.selection.SelectedStudent, kCancelled);
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(menu.choice(k)->visible()) << k;
 }
 
@@ -94,8 +94,8 @@ TEST_F(MenusTest, DayMenuClickDuringASubMenuCancelsItAndChoosesTheActivity) {
     f.window.setIdleHandler([&] { clickOn(f.window, bar.button(4)); });
     EXPECT_EQ(menu.MakeSubMenu("方法", four, true), -1);
 
-    EXPECT_EQ(state::state().SelectedCommand, "テスト");
-    EXPECT_EQ(f.selection.SelectedStudent, "-1");
+    EXPECT_EQ(f.selection.PendingCommand, "テスト");
+    EXPECT_EQ(f.selection.SelectedStudent, kCancelled);
     EXPECT_TRUE(played(f.sound, "SE-SWITCH.wav"));
     EXPECT_EQ(bar.button(4).tooltip(), "テスト(個人10分・全員40分)［F5］");
     EXPECT_EQ(bar.button(4).screenX(), 8 + 4 * 53);
@@ -111,24 +111,24 @@ TEST_F(MenusTest, DayMenuTooltipsNameTheirKeys) {
 
 TEST_F(MenusTest, FunctionKeysTakeTheActivitiesOnlyWhileTheBarIsShown) {
     EXPECT_FALSE(bar.pickByKey(platform::Key::F1));
-    EXPECT_EQ(state::state().SelectedCommand, "");
+    EXPECT_EQ(f.selection.PendingCommand, "");
 
     bar.show(true);
     const std::pair<int, const char*> keys[] = {
         {platform::Key::F1, "授業"}, {platform::Key::F1 + 3, "プリント"}, {platform::Key::F1 + 7, "その他"}};
     for (const auto& [key, word] : keys) {
         EXPECT_TRUE(bar.pickByKey(key)) << word;
-        EXPECT_EQ(state::state().SelectedCommand, word);
+        EXPECT_EQ(f.selection.PendingCommand, word);
     }
     EXPECT_TRUE(played(f.sound, "SE-SWITCH.wav"));
-    state::state().SelectedCommand.clear();
+    f.selection.PendingCommand.clear();
     for (int key : {platform::Key::F1 + 8, platform::Key::F1 - 1, int{'1'}}) EXPECT_FALSE(bar.pickByKey(key)) << key;
-    EXPECT_EQ(state::state().SelectedCommand, "");
+    EXPECT_EQ(f.selection.PendingCommand, "");
 
     // During a sub-menu's wait an activity key ends it as cancelled.
     f.window.setIdleHandler([&] { bar.pickByKey(platform::Key::F1 + 2); });
     EXPECT_EQ(menu.MakeSubMenu("方法", four, true), -1);
-    EXPECT_EQ(state::state().SelectedCommand, "語る");
+    EXPECT_EQ(f.selection.PendingCommand, "語る");
 }
 
 // The keys pressed while the menu waits, in order, and what it returns: a
@@ -161,10 +161,10 @@ TEST_F(MenusTest, DigitsAndBackspaceAnswerAWaitingSubMenu) {
     EXPECT_TRUE(played(f.sound, "SE-Pipo.wav"));
 
     // Once answered, the panel still shows the picked line but keys do nothing.
-    f.selection.SelectedSubMenu.clear();
+    f.selection.SelectedSubMenu.reset();
     EXPECT_FALSE(menu.pickByKey('2'));
     EXPECT_FALSE(menu.pickByKey(platform::Key::Backspace));
-    EXPECT_EQ(f.selection.SelectedSubMenu, "");
+    EXPECT_EQ(f.selection.SelectedSubMenu, std::nullopt);
 }
 
 TEST_F(MenusTest, StartMenuTakesDigitsOnlyOverTheClassList) {
@@ -204,7 +204,7 @@ TEST_F(MenusTest, StartMenuChoiceIsCarriedOutOnlyOverTheClassList) {
     f.screen.pump();
 
     EXPECT_EQ(started, std::vector<int>{3});
-    EXPECT_EQ(f.selection.SelectedSubMenu, "0");
+    EXPECT_EQ(f.selection.SelectedSubMenu, 0);
 }
 
 TEST_F(MenusTest, PushWaitsOnTheWideBarForAClickOrSpace) {

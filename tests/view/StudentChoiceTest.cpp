@@ -94,7 +94,7 @@ TEST_F(StudentChoiceTest, TheTitleGoesToTheMessagesAndNoPanelStaysHighlighted) {
 // left to right, Backspace is "キャンセル", other keys do nothing.
 TEST_F(StudentChoiceTest, DigitsPickTheStudentAndBackspaceCancels) {
     EXPECT_FALSE(choice.pickByKey('1'));  // nothing is being chosen
-    EXPECT_EQ(fx.selection.SelectedStudent, "");
+    EXPECT_EQ(fx.selection.SelectedStudent, std::nullopt);
 
     struct Case {
         std::vector<int> keys;

@@ -64,8 +64,7 @@ int SimView::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 std::string SimView::WaitCommand() {
     if (checker_) checker_->commandAwaited();
     showScreen();
-    state::state().SelectedCommand = player_.command();
-    return state::state().SelectedCommand;
+    return player_.command();
 }
 
 void SimView::ShowActivityBar(bool shown) {

@@ -46,6 +46,9 @@ public:
     void Push(int, const std::string&) override {}
     int ChooseStudent(const std::string& wkTitle) override;
     std::string WaitCommand() override;
+    // The player answers each question in turn: nothing is ever picked ahead.
+    bool CommandPending() override { return false; }
+    void DropPendingCommand() override {}
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
     void Main07Final() override;
