@@ -30,16 +30,17 @@ ActivityResult minutesOf() {
     return {.minutes = lesson()};
 }
 using lessons::kActivityWords;
+namespace bar = lessons::bar;
 constexpr ActivityCommand kActivities[] = {
-    {kActivityWords[0], minutesOf<lessons::StudyKokuban>},
+    {kActivityWords[bar::Kokuban], minutesOf<lessons::StudyKokuban>},
     {"黒板", minutesOf<lessons::StudyKokuban>},
-    {kActivityWords[1], minutesOf<lessons::StudyReadBook>},
-    {kActivityWords[2], minutesOf<lessons::StudyKataru>},
-    {kActivityWords[3], minutesOf<lessons::StudyPrint>},
-    {kActivityWords[4], minutesOf<lessons::StudyTest>},
-    {kActivityWords[5], minutesOf<lessons::StudyMensetsu>},
-    {kActivityWords[6], minutesOf<lessons::StudyRestTime>},
-    {kActivityWords[7], StudyEtc},
+    {kActivityWords[bar::ReadBook], minutesOf<lessons::StudyReadBook>},
+    {kActivityWords[bar::Kataru], minutesOf<lessons::StudyKataru>},
+    {kActivityWords[bar::Print], minutesOf<lessons::StudyPrint>},
+    {kActivityWords[bar::Test], minutesOf<lessons::StudyTest>},
+    {kActivityWords[bar::Mensetsu], minutesOf<lessons::StudyMensetsu>},
+    {kActivityWords[bar::RestTime], minutesOf<lessons::StudyRestTime>},
+    {kActivityWords[bar::Etc], StudyEtc},
 };
 
 // The end of a game that reached the last day: exam day, ending, epilogue,

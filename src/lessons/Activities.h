@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace pelto::lessons {
@@ -10,6 +11,10 @@ namespace pelto::lessons {
 inline constexpr std::array<std::string_view, 8> kActivityWords = {
     "授業", "本", "語る", "プリント", "テスト", "面接", "休憩", "その他",
 };
+// The buttons by their activities, for kActivityWords[bar::ReadBook].
+namespace bar {
+enum Button : std::size_t { Kokuban, ReadBook, Kataru, Print, Test, Mensetsu, RestTime, Etc };
+}  // namespace bar
 
 // The activities of the school day, one per button of the activity bar but
 // the last: "その他" acts on the whole game, not on the class, and the day

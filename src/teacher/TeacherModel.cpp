@@ -1,6 +1,7 @@
 #include "teacher/TeacherModel.h"
 
 #include "base/Fixed.h"
+#include "lessons/Activities.h"
 #include "lessons/MenuWords.h"
 #include "lessons/Reactions.h"
 #include "rules/ExamDay.h"
@@ -41,13 +42,15 @@ int minutesOf(Activity a) {
 }
 
 std::string commandOf(Activity a) {
+    namespace bar = lessons::bar;
+    auto word = [](lessons::bar::Button b) { return std::string(lessons::kActivityWords[b]); };
     switch (a) {
-    case Activity::MovingBook: return "本";
-    case Activity::FutureTalk: return "語る";
+    case Activity::MovingBook: return word(bar::ReadBook);
+    case Activity::FutureTalk: return word(bar::Kataru);
     case Activity::ShortBreak:
-    case Activity::LongBreak: return "休憩";
-    case Activity::Handout: return "プリント";
-    case Activity::Interview: return "面接";
+    case Activity::LongBreak: return word(bar::RestTime);
+    case Activity::Handout: return word(bar::Print);
+    case Activity::Interview: return word(bar::Mensetsu);
     }
     return "";
 }

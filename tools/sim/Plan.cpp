@@ -1,5 +1,6 @@
 #include "Plan.h"
 
+#include "lessons/Activities.h"
 #include "lessons/MenuWords.h"
 #include "state/HighSchool.h"
 #include "state/Student.h"
@@ -42,28 +43,28 @@ public:
     bool check() {
         using namespace lessons;
         const std::string& c = a_.command;
-        if (c == "授業") return oneOf(kSubjectMenu) && oneOf(kCopyMenu) && end();
-        if (c == "本") {
+        if (c == kActivityWords[bar::Kokuban]) return oneOf(kSubjectMenu) && oneOf(kCopyMenu) && end();
+        if (c == kActivityWords[bar::ReadBook]) {
             const int reader = choose(kReaderMenu);
             if (reader == StudentReads) return student() && end();
             return reader >= 0 && oneOf(kBookMenu) && end();
         }
-        if (c == "語る") {
+        if (c == kActivityWords[bar::Kataru]) {
             const int topic = choose(kTopicMenu);
             if (topic == Zatsudan || topic == Joudan) return end();
             return topic >= 0 && oneOf(kToneMenu) && end();
         }
-        if (c == "プリント") {
+        if (c == kActivityWords[bar::Print]) {
             return oneOf(kSubjectMenu) && range(1, static_cast<int>(kSheetMenu.size())) && oneOf(kDensityMenu) &&
                    end();
         }
-        if (c == "テスト") {
+        if (c == kActivityWords[bar::Test]) {
             const int kind = choose(kTestMenu);
             if (kind == OneStudent) return student() && school() && end();
             return kind >= 0 && school() && end();
         }
-        if (c == "面接") return student() && oneOf(kTalkMenu) && end();
-        if (c == "休憩") return oneOf(kBreakMenu) && end();
+        if (c == kActivityWords[bar::Mensetsu]) return student() && oneOf(kTalkMenu) && end();
+        if (c == kActivityWords[bar::RestTime]) return oneOf(kBreakMenu) && end();
         return fail(c, "unknown activity");
     }
 
