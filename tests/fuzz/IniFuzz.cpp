@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-using base::IniFile;
+using pelto::base::IniFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = fuzzScratchFile("ini.ini");

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <string_view>
 
-using base::Fixed;
+using pelto::base::Fixed;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    double value = base::readNumber(text);
-    (void)base::readWholeNumber(text);
-    (void)base::readLeadingWholeNumber(text);
+    double value = pelto::base::readNumber(text);
+    (void)pelto::base::readWholeNumber(text);
+    (void)pelto::base::readLeadingWholeNumber(text);
     (void)Fixed::fromDouble(value);
-    (void)base::isNumber(text);
+    (void)pelto::base::isNumber(text);
     if (std::optional<Fixed> fixed = Fixed::parse(text)) {
         std::optional<Fixed> again = Fixed::parse(fixed->toString());
         if (!again || *again != *fixed) std::abort();

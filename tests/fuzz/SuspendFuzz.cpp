@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = fuzzScratchFile("Pelto-Save.ini");
     writeScratch(path, data, size);
     std::string problem;
-    state::GameState program;
-    std::optional<state::SuspendedGame> saved = state::readSuspendedGame(
+    pelto::state::GameState program;
+    std::optional<pelto::state::SuspendedGame> saved = pelto::state::readSuspendedGame(
         path, std::filesystem::path(path).parent_path(), program, problem);
     if (saved ? !problem.empty() : problem.empty()) std::abort();
     if (saved && !pelto::platform::setRandomState(saved->randomState)) std::abort();
