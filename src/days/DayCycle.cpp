@@ -43,6 +43,32 @@ constexpr ActivityCommand kActivities[] = {
     {kActivityWords[bar::Etc], StudyEtc},
 };
 
+// What the player reads when the finished game could not be recorded: what
+// happened, where, what to do, and that nothing is lost.
+// Each line fits the scroller's width.
+constexpr const char* kNotRecorded[] = {
+    "この成績を記録できませんでした。",
+    "Pelto-Log に書き込めません。",
+    "空き容量と権限を確かめてください。",
+    "次に起動すれば記録し直せます。",
+};
+
+// Records the finished game in the play history. Its place is given up only
+// once the record is safe: when the history cannot be written, the player is
+// told, and the place kept on the exam day brings the same game back at the
+// next start (the exam replays as it went), to be recorded then.
+void recordFinishedGame() {
+    const bool recorded = !rules::SaveLog().empty();
+    // No history is kept (the simulator, unless asked): nothing to lose.
+    if (recorded || state::state().LogPath.empty()) {
+        gameEnded();
+        return;
+    }
+    for (const char* line : kNotRecorded) state::view().WriteMessageScroll(line);
+    // Read before the final screen covers it.
+    state::view().Push(0);
+}
+
 // The end of a game that reached the last day: exam day, ending, epilogue,
 // the play history and the final screen.
 void finishGame() {
@@ -51,8 +77,7 @@ void finishGame() {
     rules::Main05Ending();
     state::view().Push(1);
     rules::Main06Epirogue();
-    rules::SaveLog();
-    gameEnded();
+    recordFinishedGame();
     state::view().WriteMessageScroll("おつかれさまでした");
     state::view().Main07Final();
 }

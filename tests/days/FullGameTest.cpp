@@ -12,6 +12,8 @@
 #include "days/DayCycle.h"
 
 #include "DayFixture.h"
+#include "base/Report.h"
+#include "days/Suspend.h"
 #include "state/ClassFile.h"
 #include "support/ShippedClasses.h"
 
@@ -163,7 +165,9 @@ std::string firstDifference(const std::string& got, const std::string& stored) {
 
 class FullGame : public DayFixture {
 protected:
-    void play(const Replay& r) {
+    // Plays the replay's game from its difficulty to its final screen;
+    // returns what the view was asked and shown.
+    std::vector<std::string> playToTheEnd(const Replay& r) {
         std::vector<std::vector<Activity>> days = {
             {lesson("基礎", "写させない"), talk("将来の事", "優しく"), rest("10分"), reading("面白い本"),
              interview(1, "態度について褒める"), handout("基礎", "１枚(10分)", "ふつう"), testOne(4, "月並高校")},
@@ -174,12 +178,18 @@ protected:
         };
         ReplayView replay(days, r.schools);
         state::ViewOverride useReplay(replay);
-        ASSERT_TRUE(state::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
+        EXPECT_TRUE(state::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
         platform::seedRandom(r.seed);
         replay.answer(state::state().Class.ClassName, r.difficulty);
 
         Main00StartUp();
-        ASSERT_EQ(std::ranges::count(replay.log(), "final"), 1) << r.classFile << " did not reach the end";
+        EXPECT_EQ(std::ranges::count(replay.log(), "final"), 1) << r.classFile << " did not reach the end";
+        return replay.log();
+    }
+
+    void play(const Replay& r) {
+        playToTheEnd(r);
+        if (HasFailure()) return;
 
         std::string got = summary(r);
         std::string name = std::filesystem::path(r.classFile).stem().string();
@@ -231,6 +241,44 @@ TEST_F(FullGame, RecordsEveryDayAndTheExam) {
         EXPECT_EQ(exam.Students[i].Motivation, lastEvening.Motivation);
         EXPECT_EQ(exam.Students[i].IQ, s.IQ);
         EXPECT_EQ(exam.Students[i].ReqIQ, state::state().Schools[std::size_t(std::stoi(s.Koukou))].ReqIQ);
+    }
+}
+
+// The keeper of the game's place, as the program's keeps its save file.
+class CountingKeeper : public GameKeeper {
+public:
+    void save(state::SavePoint) override { ++saves; }
+    void discard() override { ++discards; }
+    int saves = 0;
+    int discards = 0;
+};
+
+// A finished game is given up only once its record is safe. When the
+// history cannot be written (here its folder is a file), the player is told
+// and the place kept on the exam day stays, to bring the same game back.
+TEST_F(FullGame, AGameWhoseRecordCannotBeWrittenKeepsItsPlace) {
+    const Replay sakura{"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}};
+    for (bool historyWritable : {true, false}) {
+        SCOPED_TRACE(historyWritable);
+        SetUp();
+        if (!historyWritable) {
+            std::ofstream(programFolder() / "Pelto-Log") << "a file where the history's folder should be";
+        }
+        CountingKeeper keeper;
+        KeeperOverride useKeeper(keeper);
+        base::CapturedReports reports;
+        const std::vector<std::string> log = playToTheEnd(sakura);
+
+        EXPECT_GT(keeper.saves, 0);
+        EXPECT_EQ(keeper.discards, historyWritable ? 1 : 0);
+        const auto told = std::ranges::find(log, "scroll: この成績を記録できませんでした。");
+        EXPECT_EQ(told != log.end(), !historyWritable);
+        if (told != log.end()) {
+            // The player reads it before the final screen covers it.
+            const auto pushed = std::find(told, log.end(), "push 0 押して下さい");
+            EXPECT_LT(pushed - log.begin(), std::ranges::find(log, "final") - log.begin());
+        }
+        EXPECT_EQ(std::ranges::count(log, "final"), 1) << "the final screen still shows";
     }
 }
 
