@@ -50,13 +50,14 @@ constexpr const char* kNotRecorded[] = {
     "この成績を記録できませんでした。",
     "Pelto-Log に書き込めません。",
     "空き容量と権限を確かめてください。",
-    "次に起動すれば記録し直せます。",
+    "一度終了し、起動し直すと記録できます。",
 };
 
 // Records the finished game in the play history. Its place is given up only
 // once the record is safe: when the history cannot be written, the player is
 // told, and the place kept on the exam day brings the same game back at the
-// next start (the exam replays as it went), to be recorded then.
+// program's next start (the exam replays as it went), to be recorded then;
+// a new game begun before that takes the place over.
 void recordFinishedGame() {
     const bool recorded = !rules::SaveLog().empty();
     // No history is kept (the simulator, unless asked): nothing to lose.
