@@ -38,11 +38,34 @@ bool confirmStartAfresh() {
     return state::view().MakeSubMenu("新しく始める", {"消して始める"}) == 0;
 }
 
+// The refused saves kept for the player to look at: the newest is
+// Pelto-Save.bad.ini, the ones before it Pelto-Save.bad-2.ini and so on.
+constexpr int kBadSavesKept = 3;
+
+// The refused save of age 1 (the newest) .. kBadSavesKept.
+fs::path refusedSave(int age) {
+    if (age == 1) return days::badSuspendFile();
+    fs::path older = days::badSuspendFile();
+    older.replace_extension();
+    return older += "-" + std::to_string(age) + ".ini";
+}
+
+// The save cannot be played on: the scroller says why in full, and the
+// file goes aside without pushing out the one refused before it.
 void moveAside(const std::string& problem) {
-    state::view().WriteMessageScroll("中断したゲームを再開できません: " + problem);
+    state::view().WriteMessageLines("中断したゲームを再開できません。");
+    state::view().WriteMessageLines(problem);
     std::error_code error;
-    fs::rename(suspendFile(), badSuspendFile(), error);
-    if (error) base::report(suspendFile().string() + ": cannot be moved aside: " + error.message());
+    fs::remove(refusedSave(kBadSavesKept), error);
+    for (int age = kBadSavesKept - 1; age >= 1; --age) {
+        if (fs::exists(refusedSave(age), error)) fs::rename(refusedSave(age), refusedSave(age + 1), error);
+    }
+    fs::rename(suspendFile(), refusedSave(1), error);
+    if (error) {
+        base::report(suspendFile().string() + ": cannot be moved aside: " + error.message());
+        return;
+    }
+    state::view().WriteMessageLines(badSuspendFile().filename().string() + " に残しました。");
 }
 
 }  // namespace

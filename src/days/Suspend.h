@@ -44,13 +44,15 @@ public:
 };
 
 std::filesystem::path suspendFile();     // AppPath + "Pelto-Save.ini"
-std::filesystem::path badSuspendFile();  // AppPath + "Pelto-Save.bad.ini"
+std::filesystem::path badSuspendFile();  // AppPath + "Pelto-Save.bad.ini", the newest refused save
 
 // At program start, before anything else: when a suspended game exists the
 // principal offers it ("続きから" plays it on from where it was left,
 // "新しく始める" asks once more and discards it). A file that cannot be
-// played on is moved aside as "Pelto-Save.bad.ini" with one line on the
-// scroller saying why. Returns when the resumed game is over, or at once.
+// played on is moved aside as "Pelto-Save.bad.ini" (the two refused before
+// it stay as "Pelto-Save.bad-2.ini" and "-3"), and the scroller says why in
+// full, over as many lines as it takes. Returns when the resumed game is
+// over, or at once.
 void OfferSuspendedGame();
 
 // Puts a suspended game in place (state, generator, screen) and plays on

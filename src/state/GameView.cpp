@@ -1,6 +1,7 @@
 #include "state/GameView.h"
 
 #include "state/GameState.h"
+#include "base/Text.h"
 
 #include <stdexcept>
 
@@ -10,6 +11,27 @@ namespace {
 GameView* installedView = nullptr;
 
 }  // namespace
+
+std::vector<std::string> ScrollerLines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    std::size_t columns = 0;
+    for (const std::string& c : base::splitCharacters(text)) {
+        // ASCII and the half-width katakana (U+FF61..U+FF9F) take one column.
+        const bool halfWidth = c.size() == 1 || (c.size() == 3 && c.compare("\uFF61") >= 0 && c.compare("\uFF9F") <= 0);
+        const std::size_t width = halfWidth ? 1 : 2;
+        if (columns + width > kScrollerColumns) {
+            lines.emplace_back();
+            columns = 0;
+        }
+        lines.back() += c;
+        columns += width;
+    }
+    return lines;
+}
+
+void GameView::WriteMessageLines(std::string_view text) {
+    for (const std::string& line : ScrollerLines(text)) WriteMessageScroll(line);
+}
 
 void GameView::WriteStudent(int f, const std::string& wkType) {
     ClampStudent(f);

@@ -35,8 +35,12 @@ public:
 
     // --- Message scroller ---
 
-    // One line into the message scroller (it may hold the text markup).
+    // One line into the message scroller (it may hold the text markup). A
+    // line shows kScrollerColumns half-width columns; what is longer is cut
+    // off at the window's edge (WriteMessageLines wraps it instead).
     virtual void WriteMessageScroll(const std::string& wkMsg) = 0;
+    // A plain text of any length, over as many lines as it needs.
+    void WriteMessageLines(std::string_view text);
     // The same line typed out character by character.
     virtual void WriteMessageScrollKoma(const std::string& wkMsg) = 0;
 
@@ -136,6 +140,14 @@ protected:
     virtual void drawStudent(int f, const std::string& wkType) = 0;
     virtual void drawScore() = 0;
 };
+
+// How many half-width characters a line of the message scroller shows (a
+// full-width one takes two).
+inline constexpr std::size_t kScrollerColumns = 38;
+
+// A plain text cut into lines the scroller shows whole, at character
+// boundaries.
+std::vector<std::string> ScrollerLines(std::string_view text);
 
 // The view the game logic talks to. Installed by the program's entry (the
 // window), by the simulator and by tests.
