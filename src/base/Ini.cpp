@@ -65,6 +65,12 @@ IniFile::IniFile(const std::string& path) : path_(base::resolveFileName(path).st
     }
 }
 
+IniFile IniFile::fresh(const std::string& path) {
+    IniFile file;
+    file.path_ = base::resolveFileName(path).string();
+    return file;
+}
+
 IniFile::Line IniFile::parseLine(std::string text) {
     Line line{std::move(text), Kind::Other, {}};
     std::string_view content = trimBlanks(line.text);

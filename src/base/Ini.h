@@ -29,6 +29,11 @@ public:
     // creates; a file that exists but cannot be read gives an empty document
     // that save() refuses to write over.
     explicit IniFile(const std::string& path);
+    // A new, empty document for the file, which is not read: saving writes
+    // only what was set. For a file the program owns whole (the suspended
+    // game): nothing a player or an older version left in it is carried
+    // along, and saving costs the same whatever the old file held.
+    static IniFile fresh(const std::string& path);
 
     // The value of the key, cut to 254 bytes in the file's encoding (never
     // inside a character) and at a NUL; empty when the section or key is
@@ -60,6 +65,8 @@ public:
     base::TextEncoding encoding() const { return encoding_; }
 
 private:
+    IniFile() = default;
+
     enum class Kind { Other, Section, Entry };
     struct Line {
         std::string text;    // without its line ending

@@ -83,7 +83,7 @@ std::string classFileDigest(const fs::path& classFile) {
 
 bool writeSuspendedGame(const fs::path& file, SavePoint point, const GameState& game, const std::string& randomState,
                         const ScreenLook& look) {
-    base::IniFile ini(file.string());
+    base::IniFile ini = base::IniFile::fresh(file.string());
     std::string problem;
     bool written = putValue(ini, kSave, "VERSION", std::to_string(kSuspendVersion), problem) &&
                    putValue(ini, kSave, "POINT", pointWord(point), problem) && writeSavedFields(ini, game, problem) &&

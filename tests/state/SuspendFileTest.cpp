@@ -139,6 +139,19 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
 
 // A save that cannot be written leaves the last one whole and says so on
 // one line.
+// A save writes the game's own keys only: what a player or an older
+// version left in the file is not carried along (so a save costs the same
+// whatever the old file held), and the bytes are those of a save written
+// into an empty folder.
+TEST_F(SuspendFileTest, ASaveCarriesNothingOfTheOldFile) {
+    ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
+    const std::string clean = folder.read("Pelto-Save.ini");
+    folder.write("Pelto-Save.ini", "; " + std::string(1'000'000, 'x') + "\r\n[JUNK]\r\nA=1\r\n" + clean +
+                                       "[SAVE]\r\nFOREIGN=kept?\r\n");
+    ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
+    EXPECT_EQ(folder.read("Pelto-Save.ini"), clean);
+}
+
 TEST_F(SuspendFileTest, AFailedSaveKeepsTheLastOne) {
     ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
     std::string before = folder.read("Pelto-Save.ini");
