@@ -12,6 +12,7 @@
 #include "base/Report.h"
 #include "platform/screen/SingleInstance.h"
 #include "platform/screen/sdl/SdlSound.h"
+#include "platform/screen/sdl/Notice.h"
 #include "platform/screen/sdl/SdlWindow.h"
 #include "platform/screen/sdl/TtfFonts.h"
 
@@ -31,9 +32,18 @@ int main() {
         return 1;
     }
     const std::string& folder = folders.program;
-    // A second copy ends at once, without a window or a message.
-    std::optional<platform::SingleInstance> only = platform::SingleInstance::acquire(folder + "Pelto.lock");
-    if (!only) return 0;
+    // A second copy says so and ends; a lock that cannot be taken would let
+    // two copies write the same files, so the game does not start.
+    platform::useTtfFonts();
+    platform::LockAttempt only = platform::SingleInstance::acquire(folder + state::kLockFileName);
+    if (only.heldElsewhere) {
+        platform::ShowNotice("ペルト", "ペルトはもう起動しています");
+        return 0;
+    }
+    if (!only.lock) {
+        base::report(only.problem + "; the game does not start");
+        return 1;
+    }
 
     // Without a desktop session there is nothing to open a window on; say so
     // before SDL tries every kind of display and prints its own complaints.
@@ -51,7 +61,6 @@ int main() {
                          "); start it in an X or Wayland session, or under xvfb-run");
         return 2;
     }
-    platform::useTtfFonts();
     try {
         platform::SdlSound sound;
         app::Program program(*window, *window, &sound, folders);

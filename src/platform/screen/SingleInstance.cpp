@@ -1,6 +1,7 @@
 #include "platform/screen/SingleInstance.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -8,16 +9,25 @@
 
 namespace pelto::platform {
 
-std::optional<SingleInstance> SingleInstance::acquire(const std::string& lockPath) {
+LockAttempt SingleInstance::acquire(const std::string& lockPath) {
+    LockAttempt attempt;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return SingleInstance(-1);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK) return std::nullopt;
-        return SingleInstance(-1);
+    if (fd < 0) {
+        attempt.problem = lockPath + ": cannot be opened to keep a second copy out: " + std::strerror(errno);
+        return attempt;
     }
-    return SingleInstance(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            attempt.heldElsewhere = true;
+        } else {
+            attempt.problem = lockPath + ": cannot be locked: " + std::strerror(error);
+        }
+        return attempt;
+    }
+    attempt.lock = SingleInstance(fd);
+    return attempt;
 }
 
 SingleInstance::SingleInstance(SingleInstance&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

@@ -52,11 +52,24 @@ TEST_F(DisplayTest, PlaceControlKeepsWhatIsNotGiven) {
 
 TEST_F(DisplayTest, OnlyOneCopyHoldsTheProgramLock) {
     std::string lock = folder.file("Pelto.lock");
-    std::optional<SingleInstance> first = SingleInstance::acquire(lock);
-    ASSERT_TRUE(first);
-    EXPECT_FALSE(SingleInstance::acquire(lock));
-    first.reset();
-    EXPECT_TRUE(SingleInstance::acquire(lock));
+    LockAttempt first = SingleInstance::acquire(lock);
+    ASSERT_TRUE(first.lock);
+    LockAttempt second = SingleInstance::acquire(lock);
+    EXPECT_FALSE(second.lock);
+    EXPECT_TRUE(second.heldElsewhere);
+    EXPECT_EQ(second.problem, "");
+    first.lock.reset();
+    EXPECT_TRUE(SingleInstance::acquire(lock).lock);
+}
+
+// A lock file that cannot be opened (here a folder of that name) leaves two
+// copies unguarded: it is refused, with the file named, never let run.
+TEST_F(DisplayTest, ALockThatCannotBeTakenIsARefusalNamingTheFile) {
+    std::filesystem::create_directory(folder.file("Pelto.lock"));
+    LockAttempt attempt = SingleInstance::acquire(folder.file("Pelto.lock"));
+    EXPECT_FALSE(attempt.lock);
+    EXPECT_FALSE(attempt.heldElsewhere);
+    EXPECT_NE(attempt.problem.find("Pelto.lock"), std::string::npos) << attempt.problem;
 }
 
 }  // namespace
