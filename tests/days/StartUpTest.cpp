@@ -1,3 +1,4 @@
+#include "base/FileLimits.h"
 #include "days/StartUp.h"
 
 #include "DayFixture.h"
@@ -128,10 +129,10 @@ TEST_F(StartUpTest, OtherStartCommands) {
     // The screen toggle is saved at once, each way.
     MainMenu(kToggleScreen);
     EXPECT_TRUE(state::state().Settings.FullScreen);
-    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "SCREEN"), "YES");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "SCREEN"), "YES");
     MainMenu(kToggleScreen);
     EXPECT_FALSE(state::state().Settings.FullScreen);
-    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "SCREEN"), "NO");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "SCREEN"), "NO");
 
     EXPECT_THROW(MainMenu(kQuit), state::ExitRequested);
     EXPECT_THROW(ExitProgram(), state::ExitRequested);
@@ -139,10 +140,10 @@ TEST_F(StartUpTest, OtherStartCommands) {
 
 TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {
     ReadOrWriteSettings();
-    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "WAIT"), "1");
     EXPECT_FALSE(logged("toggle display"));
 
-    base::WriteIni(state::state().SettingsFile, "SYSTEM", "SCREEN", "yes");
+    base::WriteIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "SCREEN", "yes");
     ReadOrWriteSettings();
     EXPECT_TRUE(logged("toggle display"));
     EXPECT_TRUE(state::state().Settings.FullScreen);

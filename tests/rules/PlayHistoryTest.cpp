@@ -1,3 +1,4 @@
+#include "base/FileLimits.h"
 #include "rules/PlayHistory.h"
 
 #include "OutcomeFixture.h"
@@ -23,7 +24,7 @@ protected:
 
     std::string listText() const { return base::decodeText(folder_.read("Pelto-Log/LogList.ini")).text; }
     std::string data(const std::string& section, const char* key) const {
-        return base::ReadIni(LogDataFile(), section, key);
+        return base::ReadIni(LogDataFile(), base::kLogDataLimit, section, key);
     }
 
     pelto::testing::TempFolder folder_;
@@ -154,12 +155,12 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     for (Case c : {Case{"推移知能3", "1,2,3"}, {"推移態度6", "1,x,3,4"}, {"推移出席1", "1,1,2,1"},
                    {"推移得点", ""}, {"推移日", "1,2,3,0.5"}}) {
         const std::string kept = data(withDays + "DATA", c.key);
-        ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, c.value));
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), base::kLogDataLimit, withDays + "DATA", c.key, c.value));
         recorded = LoadRecordedGame(rowWithDays);
         EXPECT_NE(recorded.problem.find(c.key), std::string::npos) << recorded.problem;
         EXPECT_TRUE(recorded.game.records.Days.empty()) << c.key;
         EXPECT_EQ(recorded.game.data.Students[2].Name, "生徒2") << c.key;
-        ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, kept));
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), base::kLogDataLimit, withDays + "DATA", c.key, kept));
     }
 }
 

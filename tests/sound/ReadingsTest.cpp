@@ -1,3 +1,4 @@
+#include "base/FileLimits.h"
 #include "Readings.h"
 #include "VoiceLines.h"
 
@@ -26,7 +27,7 @@ std::vector<std::string> shippedClassNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(PELTO_SOURCE_DIR) / "data/classes")) {
         if (entry.path().extension() == ".ini") {
-            names.push_back(base::IniFile(entry.path().string()).get("DATA", "クラス"));
+            names.push_back(base::IniFile(entry.path().string(), base::kClassFileLimit).get("DATA", "クラス"));
         }
     }
     return names;

@@ -1,3 +1,4 @@
+#include "base/FileLimits.h"
 #include "state/SuspendFile.h"
 
 #include "base/Ini.h"
@@ -124,7 +125,7 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
         fs::path classFile = classFolder() / "さくら.ini";
         folder.write("Pelto-Dat/さくら.ini", "[DATA]\r\nクラス=さくら組\r\n");
         ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
-        base::IniFile file(saveFile().string());
+        base::IniFile file(saveFile().string(), base::kSaveLimit);
         c.spoil(file, classFile);
         ASSERT_TRUE(file.save());
         std::string problem;
