@@ -5,6 +5,9 @@
 #include "state/ClassList.h"
 #include "state/Exit.h"
 #include "base/Ini.h"
+#include "base/Report.h"
+#include "state/Settings.h"
+#include "support/HostileFiles.h"
 
 #include <algorithm>
 #include <fstream>
@@ -136,6 +139,20 @@ TEST_F(StartUpTest, OtherStartCommands) {
 
     EXPECT_THROW(MainMenu(kQuit), state::ExitRequested);
     EXPECT_THROW(ExitProgram(), state::ExitRequested);
+}
+
+// A refused settings file counts as missing, but it is the player's: the
+// defaults are not written over it, and neither is a toggled screen.
+TEST_F(StartUpTest, AHostileSettingsFileIsLeftAsItIs) {
+    pelto::testing::forEachHostileFile(state::state().SettingsFile, base::kSettingsLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        ReadOrWriteSettings();
+        EXPECT_FALSE(logged("toggle display"));
+        EXPECT_EQ(state::state().Settings.Wait, "");
+        EXPECT_EQ(state::WindowScale(state::state().SettingsFile), 1);
+        EXPECT_FALSE(state::SaveSettings());
+        EXPECT_NE(reports.text().find(state::state().SettingsFile + ": "), std::string::npos) << reports.text();
+    });
 }
 
 TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {

@@ -4,6 +4,8 @@
 #include "OutcomeFixture.h"
 #include "base/Ini.h"
 #include "base/Encoding.h"
+#include "base/Report.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 
 namespace pelto::rules::testing {
@@ -211,6 +213,25 @@ TEST_F(PlayHistoryTest, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(SaveLog(), "");
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(folder_.read("Pelto-Log"), "not a folder");
+}
+
+// A list or data file that is refused shows as an empty history and is never
+// written over; the game that ended is not recorded.
+TEST_F(PlayHistoryTest, AHostileHistoryFileShowsEmptyAndIsNeverWrittenOver) {
+    std::filesystem::create_directories(state::state().LogPath);
+    pelto::testing::forEachHostileFile(LogListFile(), base::kLogListLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        EXPECT_TRUE(ReadLogList(LogListFile()).empty());
+        EXPECT_EQ(SaveLog(), "");
+        EXPECT_NE(reports.text().find(LogListFile() + ": "), std::string::npos) << reports.text();
+    });
+    std::filesystem::remove(LogDataFile());
+    pelto::testing::forEachHostileFile(LogDataFile(), base::kLogDataLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        EXPECT_EQ(SaveLog(), "");
+        EXPECT_FALSE(std::filesystem::exists(LogListFile())) << "a list line for a game whose data was not written";
+        EXPECT_NE(reports.text().find(LogDataFile() + ": "), std::string::npos) << reports.text();
+    });
 }
 
 TEST_F(PlayHistoryTest, NoHistoryFolderWritesNothing) {
