@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "ProgramFolder.h"
+#include "base/FileLimits.h"
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"

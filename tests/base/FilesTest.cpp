@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "base/Files.h"
+#include "base/FileLimits.h"
 
 #include "support/TempFolder.h"
 
@@ -163,7 +163,10 @@ TEST_F(FilesTest, ReadsOnlyRegularFilesWithinTheLimitAndSaysWhyOtherwise) {
     };
     for (const Case& c : cases) {
         ChildRead read = readInChild(c.file, c.file == "/proc/self/maps" ? ReadLimit{16, kLimit.what} : kLimit);
-        ASSERT_TRUE(read.finished) << c.file << ": no answer within 5 seconds and 1 GB";
+        if (!read.finished) {
+            ADD_FAILURE() << c.file << ": no answer within 5 seconds and 1 GB";
+            continue;
+        }
         EXPECT_EQ(read.size, c.size) << c.file;
         EXPECT_EQ(read.unread, c.unread) << c.file;
         EXPECT_EQ(read.reports, c.said.empty() ? "" : c.file.string() + c.said + "\n") << c.file;

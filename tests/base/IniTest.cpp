@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "base/Ini.h"
+#include "base/FileLimits.h"
 
 #include "support/TempFolder.h"
 #include "base/Report.h"

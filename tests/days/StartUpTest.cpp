@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "days/StartUp.h"
+#include "base/FileLimits.h"
 
 #include "DayFixture.h"
 #include "state/ClassList.h"

@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "editor/ClassEditor.h"
+#include "base/FileLimits.h"
 
 #include "base/Ini.h"
 #include "rules/EditorRows.h"

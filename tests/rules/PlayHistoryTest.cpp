@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "rules/PlayHistory.h"
+#include "base/FileLimits.h"
 
 #include "OutcomeFixture.h"
 #include "base/Ini.h"

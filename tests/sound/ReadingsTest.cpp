@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "Readings.h"
+#include "base/FileLimits.h"
 #include "VoiceLines.h"
 
 #include "base/Ini.h"

@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "state/SavedFields.h"
+#include "base/FileLimits.h"
 
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "state/Settings.h"
+#include "base/FileLimits.h"
 
 #include "state/GameState.h"
 #include "base/Ini.h"

@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "state/SuspendFile.h"
+#include "base/FileLimits.h"
 
 #include "base/Ini.h"
 #include "platform/Random.h"

@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "view/ClassListPanel.h"
+#include "base/FileLimits.h"
 #include "view/HistoryScreen.h"
 
 #include "state/ClassList.h"

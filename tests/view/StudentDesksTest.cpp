@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "view/StudentDesks.h"
+#include "base/FileLimits.h"
 
 #include "base/Files.h"
 #include "platform/pixels/Blit.h"

@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "widgets/GridModel.h"
+#include "base/FileLimits.h"
 #include "base/RowText.h"
 
 #include "base/Ini.h"

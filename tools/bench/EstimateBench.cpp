@@ -1,5 +1,5 @@
-#include "base/FileLimits.h"
 #include "AgainstBaseline.h"
+#include "base/FileLimits.h"
 #include "GameRunner.h"
 #include "Players.h"
 
