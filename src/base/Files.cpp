@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,25 @@ void logFailure(std::string_view what, const fs::path& path, std::string_view re
 }
 
 std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// "a FIFO", for the line that refuses a file that is no regular file.
+std::string fileKindText(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode)) return "a folder";
+    return "of another kind";
+}
+
+// A size as people read it, rounded up so that a file over a limit never
+// shows as the limit itself: "700 bytes", "513 KB", "52 MB".
+std::string sizeText(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kKb = 1024;
+    constexpr std::uintmax_t kMb = kKb * kKb;
+    if (bytes < kKb) return std::to_string(bytes) + " bytes";
+    if (bytes < kMb) return std::to_string((bytes + kKb - 1) / kKb) + " KB";
+    return std::to_string((bytes + kMb - 1) / kMb) + " MB";
+}
 
 // Calls `visit` for each entry of the folder; an unreadable folder has none.
 template <typename Visit>
@@ -109,29 +129,52 @@ std::vector<std::string> listFiles(const fs::path& folder, std::string_view patt
     return names;
 }
 
-std::optional<std::string> readFileBytes(const fs::path& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead readFile(const fs::path& path, const ReadLimit& limit) {
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting
+    // for a writer that never comes.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        // A missing file is an ordinary answer; anything else is worth a line.
-        if (errno != ENOENT && errno != ENOTDIR) logFailure("read", path, errnoText(errno));
-        return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        logFailure("read", path, errnoText(errno));
+        return {std::nullopt, Unread::Failed};
     }
+    auto leaveUnread = [&](Unread why, const std::string& reason) {
+        close(fd);
+        report(path.string() + ": " + reason + "; left unread");
+        return FileRead{std::nullopt, why};
+    };
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return leaveUnread(Unread::Failed, errnoText(errno));
+    if (!S_ISREG(info.st_mode)) {
+        return leaveUnread(Unread::NotRegularFile, "not a regular file (" + fileKindText(info.st_mode) + ")");
+    }
+    const std::string tooLarge = "more than the " + sizeText(limit.bytes) + " " + std::string(limit.what) + " can be";
+    if (static_cast<std::uintmax_t>(info.st_size) > limit.bytes) {
+        return leaveUnread(Unread::TooLarge, sizeText(static_cast<std::uintmax_t>(info.st_size)) + ", " + tooLarge);
+    }
+    // The size told is only a hint: a file like those in /proc tells 0 and
+    // gives more, so reading itself stops one byte past the limit.
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
-        ssize_t count = read(fd, buffer, sizeof buffer);
+        std::size_t wanted = std::min(sizeof buffer, limit.bytes + 1 - bytes.size());
+        ssize_t count = read(fd, buffer, wanted);
         if (count > 0) {
             bytes.append(buffer, static_cast<std::size_t>(count));
+            if (bytes.size() > limit.bytes) return leaveUnread(Unread::TooLarge, tooLarge);
         } else if (count == 0) {
             break;
         } else if (errno != EINTR) {
-            logFailure("read", path, errnoText(errno));
-            close(fd);
-            return std::nullopt;
+            return leaveUnread(Unread::Failed, errnoText(errno));
         }
     }
     close(fd);
-    return bytes;
+    return {std::move(bytes), std::nullopt};
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path, const ReadLimit& limit) {
+    return readFile(path, limit).bytes;
 }
 
 bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {

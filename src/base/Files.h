@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,9 +31,31 @@ std::string AppFolder();
 // gives an empty list.
 std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view pattern);
 
-// The whole file, or nothing when it is missing or cannot be read; a file that
-// exists but cannot be read is reported on standard error.
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// The most of one kind of file the program reads, and what such a file is
+// called in the line that refuses a larger one (FileLimits.h has the kinds).
+struct ReadLimit {
+    std::size_t bytes;
+    std::string_view what;  // "a save", as in "more than the 512 KB a save can be"
+};
+
+// Why a file that exists was left unread.
+enum class Unread { NotRegularFile, TooLarge, Failed };
+
+struct FileRead {
+    std::optional<std::string> bytes;  // nothing when missing or left unread
+    std::optional<Unread> unread;      // set when the file exists but was left unread
+};
+
+// The whole file. A player can put anything in the game's folders, so only a
+// regular file is read (a link counts as what it points to): a FIFO, a device,
+// a socket or a folder is left unread without waiting on it, and so is a file
+// over the limit, however its size is told. A missing file is an ordinary
+// answer; every other file left unread gets one line on standard error that
+// names it and says why.
+FileRead readFile(const std::filesystem::path& path, const ReadLimit& limit);
+
+// Only the bytes of readFile.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, const ReadLimit& limit);
 
 // Replaces the file's content so that a crash at any moment leaves either the
 // old or the new content: the bytes go to a temporary file in the same folder,

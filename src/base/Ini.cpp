@@ -43,14 +43,11 @@ bool storableName(std::string_view name, std::string_view forbidden) {
 
 }  // namespace
 
-IniFile::IniFile(const std::string& path) : path_(base::resolveFileName(path).string()) {
-    std::optional<std::string> bytes = base::readFileBytes(path_);
-    if (!bytes) {
-        std::error_code ec;
-        unreadable_ = std::filesystem::exists(path_, ec);
-        return;
-    }
-    base::DecodedText decoded = base::decodeText(*bytes);
+IniFile::IniFile(const std::string& path, const base::ReadLimit& limit) : path_(base::resolveFileName(path).string()) {
+    base::FileRead read = base::readFile(path_, limit);
+    unread_ = read.unread;
+    if (!read.bytes) return;
+    base::DecodedText decoded = base::decodeText(*read.bytes);
     encoding_ = decoded.encoding;
     std::string_view text = decoded.text;
     if (std::size_t firstBreak = text.find('\n'); firstBreak != std::string_view::npos) {
@@ -158,7 +155,7 @@ std::string IniFile::text() const {
 }
 
 bool IniFile::save() {
-    if (unreadable_) {
+    if (unread_) {
         base::report("cannot write " + path_ + ": it could not be read, so it is left as it is");
         return false;
     }
@@ -172,13 +169,14 @@ bool IniFile::saveAs(const std::string& path) const {
     return base::writeFileAtomically(path, base::encodeText(text(), encoding_).bytes);
 }
 
-std::string ReadIni(const std::string& file, std::string_view section, std::string_view key) {
-    return IniFile(file).get(section, key);
+std::string ReadIni(const std::string& file, const base::ReadLimit& limit, std::string_view section,
+                    std::string_view key) {
+    return IniFile(file, limit).get(section, key);
 }
 
-bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
+bool WriteIni(const std::string& file, const base::ReadLimit& limit, std::string_view section, std::string_view key,
               std::string_view value) {
-    IniFile ini(file);
+    IniFile ini(file, limit);
     return ini.set(section, key, value) && ini.save();
 }
 

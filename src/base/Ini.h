@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/Encoding.h"
+#include "base/Files.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,11 @@ namespace pelto::base {
 // keys and are read and written as a whole.
 class IniFile {
 public:
-    // Reads the file. A missing file gives an empty document that save()
-    // creates; a file that exists but cannot be read gives an empty document
-    // that save() refuses to write over.
-    explicit IniFile(const std::string& path);
+    // Reads the file (see readFile: at most `limit`, a regular file only). A
+    // missing file gives an empty document that save() creates; a file that
+    // exists but was left unread gives an empty document that save() refuses
+    // to write over.
+    IniFile(const std::string& path, const base::ReadLimit& limit);
     // A new, empty document for the file, which is not read: saving writes
     // only what was set. For a file the program owns whole (the suspended
     // game): nothing a player or an older version left in it is carried
@@ -63,6 +66,9 @@ public:
     // found ignoring letter case.
     const std::string& path() const { return path_; }
     base::TextEncoding encoding() const { return encoding_; }
+    // Why the file, which exists, was left unread; nothing when it was read
+    // or is missing.
+    std::optional<base::Unread> unread() const { return unread_; }
 
 private:
     IniFile() = default;
@@ -84,17 +90,18 @@ private:
     std::vector<Line> lines_;
     base::TextEncoding encoding_ = base::TextEncoding::Cp932;
     std::string lineEnd_ = "\r\n";
-    bool unreadable_ = false;
+    std::optional<base::Unread> unread_;
 };
 
-// One value from a file: what IniFile(file).get(section, key) gives, the
-// empty text when the file is missing or unreadable.
-std::string ReadIni(const std::string& file, std::string_view section, std::string_view key);
+// One value from a file: what IniFile(file, limit).get(section, key) gives,
+// the empty text when the file is missing or left unread.
+std::string ReadIni(const std::string& file, const base::ReadLimit& limit, std::string_view section,
+                    std::string_view key);
 
-// Writes one entry into a file, creating the file, section or key as needed;
-// false (and a line on standard error) when it cannot. The game goes on
-// either way.
-bool WriteIni(const std::string& file, std::string_view section, std::string_view key,
+// Writes one entry into a file (read as IniFile(file, limit) does), creating
+// the file, section or key as needed; false (and a line on standard error)
+// when it cannot. The game goes on either way.
+bool WriteIni(const std::string& file, const base::ReadLimit& limit, std::string_view section, std::string_view key,
               std::string_view value);
 
 }  // namespace pelto::base

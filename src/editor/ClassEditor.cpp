@@ -1,6 +1,7 @@
 #include "editor/ClassEditor.h"
 
 #include "state/GameState.h"
+#include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "state/ClassFile.h"
 #include "rules/EditorRows.h"
@@ -201,13 +202,13 @@ bool ClassEditor::writeEdits(base::IniFile& file) {
 }
 
 base::IniFile ClassEditor::editedClass() {
-    base::IniFile file(classFile_);
+    base::IniFile file(classFile_, base::kClassFileLimit);
     writeEdits(file);
     return file;
 }
 
 bool ClassEditor::save() {
-    base::IniFile file(classFile_);
+    base::IniFile file(classFile_, base::kClassFileLimit);
     bool ok = writeEdits(file);
     ok = file.save() && ok;
     if (ok) {

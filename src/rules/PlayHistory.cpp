@@ -2,6 +2,7 @@
 
 #include "state/DayRecordKeys.h"
 #include "state/GameState.h"
+#include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "base/Numbers.h"
 #include "state/ClassFile.h"
@@ -61,7 +62,7 @@ std::string listSafeName(std::string_view name) {
 std::string uniqueStamp(const std::string& time) {
     std::vector<std::string> usedInList;
     for (const std::string& line : ReadLogList(LogListFile())) usedInList.push_back(SplitLogLine(line).stamp);
-    const base::IniFile data(LogDataFile());
+    const base::IniFile data(LogDataFile(), base::kLogDataLimit);
     auto taken = [&](const std::string& stamp) {
         return std::find(usedInList.begin(), usedInList.end(), stamp) != usedInList.end() ||
                !data.get(stamp + "DATA", "保存").empty();
@@ -79,7 +80,7 @@ bool appendLine(const std::string& file, const std::string& line) {
     std::string bytes;
     base::TextEncoding encoding = base::TextEncoding::Cp932;
     if (base::FileExists(path)) {
-        std::optional<std::string> existing = base::readFileBytes(path);
+        std::optional<std::string> existing = base::readFileBytes(path, base::kLogListLimit);
         if (!existing) return false;
         bytes = std::move(*existing);
         encoding = base::decodeText(bytes).encoding;
@@ -113,7 +114,7 @@ RecordedGameReading LoadRecordedGame(std::string_view rankingRow) {
         recorded.problem = read.result.message();
         return recorded;
     }
-    state::DayRecordsRead days = state::GetDayRecords(base::IniFile(LogDataFile()), fields[2] + "DATA");
+    state::DayRecordsRead days = state::GetDayRecords(base::IniFile(LogDataFile(), base::kLogDataLimit), fields[2] + "DATA");
     recorded.game.records = std::move(days.records);
     if (!days.problem.empty()) {
         recorded.problem = "記録「" + fields[2] + "」の日ごとの記録は使えません：" + days.problem + "。";
@@ -137,7 +138,7 @@ std::string SaveLog() {
     const std::string stamp = uniqueStamp(stampText(now));
     // The data first: a list line is only ever written for a game whose data
     // can be opened again.
-    base::IniFile data(LogDataFile());
+    base::IniFile data(LogDataFile(), base::kLogDataLimit);
     if (!state::PutClassData(data, stamp, state::gameClass()) || !state::PutDayRecords(data, stamp + "DATA", g.Records) || !data.save()) {
         return "";
     }
@@ -171,7 +172,7 @@ std::string LogListLine(const LogEntry& entry) {
 
 std::vector<std::string> ReadLogList(const std::string& file) {
     std::vector<std::string> lines;
-    std::optional<std::string> bytes = base::readFileBytes(base::resolveFileName(file));
+    std::optional<std::string> bytes = base::readFileBytes(base::resolveFileName(file), base::kLogListLimit);
     if (!bytes) return lines;
     const std::string text = base::decodeText(*bytes).text;
     std::size_t start = 0;

@@ -1,6 +1,7 @@
 #include "state/ClassFile.h"
 
 #include "state/GameState.h"
+#include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "base/Numbers.h"
 #include "state/FaceKeys.h"
@@ -36,6 +37,11 @@ constexpr std::array<AbilityKey, 3> kAbilityKeys = {{
     {"態度", &Student::Attitude},
     {"意欲", &Student::Motivation},
 }};
+
+// A prefix marks a game of the history's data file, which holds many classes.
+const base::ReadLimit& fileLimit(const std::string& prefix) {
+    return prefix.empty() ? base::kClassFileLimit : base::kLogDataLimit;
+}
 
 std::string studentSection(const std::string& prefix, int index) {
     return prefix + "Number" + std::to_string(index + 1);
@@ -95,6 +101,9 @@ std::string ClassLoadResult::message() const {
     if (ok) return {};
     std::string name = std::filesystem::path(file).filename().string();
     if (fileMissing) return "クラスファイル「" + name + "」が見つかりません。";
+    if (unread == base::Unread::TooLarge) return "クラスファイル「" + name + "」は大きすぎて読めません。";
+    if (unread == base::Unread::NotRegularFile) return "クラスファイル「" + name + "」は普通のファイルではないので読めません。";
+    if (unread) return "クラスファイル「" + name + "」が読めません。";
     std::string shown = value.empty() ? "値が空です" : "値「" + value + "」が数値ではありません";
     return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」の" + shown + "。";
 }
@@ -108,7 +117,12 @@ ClassReading ReadClassFile(const std::string& file, const std::string& prefix, C
         result.fileMissing = true;
         return reading;
     }
-    base::IniFile ini(file);
+    base::IniFile ini(file, fileLimit(prefix));
+    if (ini.unread()) {
+        result.ok = false;
+        result.unread = ini.unread();
+        return reading;
+    }
     state::ClassState& c = reading.data.Class;
     const std::string data = prefix + "DATA";
     c.ClassName = ini.get(data, "クラス");
@@ -144,7 +158,7 @@ ClassLoadResult GetClassData(const std::string& file, const std::string& prefix)
 ClassData gameClass() { return {state::state().Class, state::state().Students}; }
 
 bool SetClassData(const std::string& file, const std::string& prefix) {
-    base::IniFile ini(file);
+    base::IniFile ini(file, fileLimit(prefix));
     return PutClassData(ini, prefix, gameClass()) && ini.save();
 }
 

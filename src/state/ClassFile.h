@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Files.h"
 #include "base/Fixed.h"
 #include "base/Ini.h"
 #include "state/ClassState.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,11 +30,13 @@ std::vector<std::string> listClassFiles();
 
 // What became of reading a class. A class whose 知能, 態度 or 意欲 is empty
 // or not a number cannot be played: reading stopped at that value, and the
-// class list shows the row as far as it was read. Starting or editing such a
-// class shows message() instead.
+// class list shows the row as far as it was read. A file left unread (too
+// large, not a regular file) cannot be played either. Starting or editing
+// such a class shows message() instead.
 struct ClassLoadResult {
     bool ok = true;
     bool fileMissing = false;
+    std::optional<base::Unread> unread;  // why the file, which exists, was left unread
     std::string file;     // as given to GetClassData
     std::string section;  // "Number3", prefix included
     std::string key;      // "知能", "態度" or "意欲"

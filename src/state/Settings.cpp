@@ -1,6 +1,7 @@
 #include "state/Settings.h"
 
 #include "state/GameState.h"
+#include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -13,7 +14,7 @@ constexpr const char* kSection = "SYSTEM";
 }  // namespace
 
 void ReadSettings(const std::function<void()>& toggleDisplay) {
-    base::IniFile file(state().SettingsFile);
+    base::IniFile file(state().SettingsFile, base::kSettingsLimit);
     struct Settings& settings = state().Settings;
     settings.Wait = file.get(kSection, "WAIT");
     settings.Version = file.get(kSection, "VERSION");
@@ -28,7 +29,7 @@ void ReadSettings(const std::function<void()>& toggleDisplay) {
 }
 
 void WriteDefaultSettings() {
-    base::IniFile file(state().SettingsFile);
+    base::IniFile file(state().SettingsFile, base::kSettingsLimit);
     file.set(kSection, "WAIT", "1");
     file.set(kSection, "VERSION", "1");
     file.set(kSection, "VOLUME", "5");
@@ -37,7 +38,7 @@ void WriteDefaultSettings() {
 
 bool SaveSettings() {
     const struct Settings& settings = state().Settings;
-    base::IniFile file(state().SettingsFile);
+    base::IniFile file(state().SettingsFile, base::kSettingsLimit);
     file.set(kSection, "WAIT", settings.Wait);
     file.set(kSection, "VERSION", settings.Version);
     file.set(kSection, "SCREEN", settings.FullScreen ? "YES" : "NO");
@@ -47,7 +48,7 @@ bool SaveSettings() {
 
 int WindowScale(const std::string& settingsFile) {
     if (settingsFile.empty()) return 1;
-    int scale = base::readWholeNumber(base::ReadIni(settingsFile, kSection, "SCALE"));
+    int scale = base::readWholeNumber(base::ReadIni(settingsFile, base::kSettingsLimit, kSection, "SCALE"));
     return scale >= 1 && scale <= 3 ? scale : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "state/SuspendFile.h"
 
 #include "base/Digest.h"
+#include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "base/Numbers.h"
 #include "state/SavedFields.h"
@@ -77,7 +78,7 @@ bool checkClassFile(const GameState& game, const fs::path& classFolder, std::str
 }  // namespace
 
 std::string classFileDigest(const fs::path& classFile) {
-    std::optional<std::string> bytes = base::readFileBytes(base::resolveFileName(classFile));
+    std::optional<std::string> bytes = base::readFileBytes(base::resolveFileName(classFile), base::kClassFileLimit);
     return bytes ? base::digestOf(*bytes) : std::string();
 }
 
@@ -97,11 +98,11 @@ bool writeSuspendedGame(const fs::path& file, SavePoint point, const GameState& 
 
 std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::path& classFolder,
                                                const GameState& program, std::string& problem) {
-    if (!base::readFileBytes(file)) {
+    if (!base::readFileBytes(file, base::kSaveLimit)) {
         problem = "ファイルが読めません";
         return std::nullopt;
     }
-    base::IniFile ini(file.string());
+    base::IniFile ini(file.string(), base::kSaveLimit);
     std::string version = ini.get(kSave, "VERSION");
     if (version != std::to_string(kSuspendVersion)) {
         problem = "知らない形式です (VERSION=" + version.substr(0, 20) + ")";

@@ -1,3 +1,4 @@
+#include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "widgets/GridModel.h"
 #include "base/RowText.h"
@@ -7,7 +8,8 @@
 // The grid's rows written to and read from an INI file: field 0 of a row is
 // the section, field 1 the key; SaveIni writes field 3 (a "3=なし" choice
 // keeps only what stands before "="), LoadIni puts the value back as field 3.
-// The file is read once and written once, not once per row.
+// The file is read once and written once, not once per row. The one file a
+// grid edits is a class file (the editor's student), read within its limit.
 
 namespace pelto::widgets {
 
@@ -20,7 +22,7 @@ std::string trimmed(std::string_view text) { return std::string(base::trimBlanks
 bool GridModel::SaveIni(std::string_view wkFileName) {
     if (!wkFileName.empty()) iniFileName_ = wkFileName;
     if (iniFileName_.empty()) return true;
-    base::IniFile file(iniFileName_);
+    base::IniFile file(iniFileName_, base::kClassFileLimit);
     return !writeRows(file) || file.save();
 }
 
@@ -42,7 +44,7 @@ bool GridModel::writeRows(base::IniFile& file) const {
 void GridModel::LoadIni(std::string_view wkFileName) {
     if (!wkFileName.empty()) iniFileName_ = wkFileName;
     if (iniFileName_.empty() || !base::FileExists(iniFileName_)) return;
-    base::IniFile file(iniFileName_);
+    base::IniFile file(iniFileName_, base::kClassFileLimit);
     for (int r = 1; r <= rows_; ++r) {
         std::vector<std::string> fields = base::splitFields(GetList(r));
         if (fields.size() < 3) continue;  // no section and key: left as it is

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "base/FileLimits.h"
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
@@ -36,7 +37,7 @@ std::string recordedGame(const ProgramFolder& folder) {
     if (lines.size() != 1) return "recorded games: " + std::to_string(lines.size());
     rules::LogEntry entry = rules::SplitLogLine(lines[0]);
     std::string data =
-        base::decodeText(base::readFileBytes(folder.path() / "Pelto-Log" / "LogData.ini").value_or("")).text;
+        base::decodeText(base::readFileBytes(folder.path() / "Pelto-Log" / "LogData.ini", base::kLogDataLimit).value_or("")).text;
     std::string record = entry.score + "," + entry.level + "," + entry.className + "\n";
     std::istringstream in(data);
     for (std::string line; std::getline(in, line);) {

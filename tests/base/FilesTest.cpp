@@ -1,10 +1,17 @@
 #include "base/Files.h"
+#include "base/FileLimits.h"
 
 #include "support/TempFolder.h"
 
+#include "base/Report.h"
+
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace pelto::base {
@@ -60,16 +67,111 @@ TEST_F(FilesTest, ListsMatchingFilesInNameOrderIgnoringCase) {
 TEST_F(FilesTest, ReadsWholeFilesAsBytes) {
     std::string bytes("a\0b\r\n\x82\xA0", 7);
     folder.write("data.ini", bytes);
-    EXPECT_EQ(readFileBytes(folder.file("data.ini")), bytes);
+    EXPECT_EQ(readFileBytes(folder.file("data.ini"), base::kClassFileLimit), bytes);
 
     CaptureStderr();
-    EXPECT_EQ(readFileBytes(folder.file("missing.ini")), std::nullopt);
+    EXPECT_EQ(readFileBytes(folder.file("missing.ini"), base::kClassFileLimit), std::nullopt);
     EXPECT_EQ(GetCapturedStderr(), "");  // a missing file is no failure
 
     fs::create_directory(folder.path() / "folder.ini");
     CaptureStderr();
-    EXPECT_EQ(readFileBytes(folder.file("folder.ini")), std::nullopt);
+    EXPECT_EQ(readFileBytes(folder.file("folder.ini"), base::kClassFileLimit), std::nullopt);
     EXPECT_NE(GetCapturedStderr().find("folder.ini"), std::string::npos);
+}
+
+// What readFile answered, as a child process saw it: a reader that waits on a
+// FIFO or reads /dev/zero without end must fail the test, not hang it or
+// take the machine's memory, so the read runs in a child with a deadline and
+// a memory ceiling.
+struct ChildRead {
+    bool finished = false;  // the child answered within its deadline and memory
+    std::optional<std::size_t> size;
+    std::optional<Unread> unread;
+    std::string reports;
+};
+
+ChildRead readInChild(const fs::path& path, const ReadLimit& limit) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        alarm(5);
+        const rlim_t ceiling = 1ull << 30;
+        rlimit memory{ceiling, ceiling};
+        setrlimit(RLIMIT_AS, &memory);
+        CapturedReports reports;
+        FileRead read = readFile(path, limit);
+        std::string answer = (read.bytes ? std::to_string(read.bytes->size()) : "-") + " " +
+                             (read.unread ? std::to_string(static_cast<int>(*read.unread)) : "-") + " " +
+                             reports.text();
+        ssize_t ignored = write(channel[1], answer.data(), answer.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ChildRead result;
+    result.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!result.finished) return result;
+    std::size_t first = answer.find(' ');
+    std::size_t second = answer.find(' ', first + 1);
+    std::string size = answer.substr(0, first);
+    std::string unread = answer.substr(first + 1, second - first - 1);
+    if (size != "-") result.size = std::stoul(size);
+    if (unread != "-") result.unread = static_cast<Unread>(std::stoi(unread));
+    result.reports = answer.substr(second + 1);
+    return result;
+}
+
+TEST_F(FilesTest, ReadsOnlyRegularFilesWithinTheLimitAndSaysWhyOtherwise) {
+    constexpr ReadLimit kLimit{4096, "a test file"};
+    folder.write("at-limit.ini", std::string(kLimit.bytes, 'a'));
+    folder.write("over-limit.ini", std::string(3 * 1024 * 1024, 'a'));
+    ASSERT_EQ(mkfifo(folder.file("fifo.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.path() / "zero.ini");
+    fs::create_symlink("/dev/urandom", folder.path() / "urandom.ini");
+    fs::create_directory(folder.path() / "folder.ini");
+    fs::create_symlink(folder.path() / "at-limit.ini", folder.path() / "link.ini");
+    const std::vector<std::string> before = entries();
+
+    struct Case {
+        fs::path file;
+        std::optional<std::size_t> size;
+        std::optional<Unread> unread;
+        std::string said;  // the one reported line, after the file's name
+    };
+    const Case cases[] = {
+        {folder.file("at-limit.ini"), kLimit.bytes, std::nullopt, ""},
+        {folder.file("link.ini"), kLimit.bytes, std::nullopt, ""},
+        {folder.file("missing.ini"), std::nullopt, std::nullopt, ""},
+        {folder.file("over-limit.ini"), std::nullopt, Unread::TooLarge,
+         ": 3 MB, more than the 4 KB a test file can be; left unread"},
+        {folder.file("fifo.ini"), std::nullopt, Unread::NotRegularFile, ": not a regular file (a FIFO); left unread"},
+        {folder.file("zero.ini"), std::nullopt, Unread::NotRegularFile, ": not a regular file (a device); left unread"},
+        {folder.file("urandom.ini"), std::nullopt, Unread::NotRegularFile,
+         ": not a regular file (a device); left unread"},
+        {folder.file("folder.ini"), std::nullopt, Unread::NotRegularFile,
+         ": not a regular file (a folder); left unread"},
+        // A file that tells a size of 0 and gives more is cut off at the limit.
+        {"/proc/self/maps", std::nullopt, Unread::TooLarge, ": more than the 16 bytes a test file can be; left unread"},
+    };
+    for (const Case& c : cases) {
+        ChildRead read = readInChild(c.file, c.file == "/proc/self/maps" ? ReadLimit{16, kLimit.what} : kLimit);
+        if (!read.finished) {
+            ADD_FAILURE() << c.file << ": no answer within 5 seconds and 1 GB";
+            continue;
+        }
+        EXPECT_EQ(read.size, c.size) << c.file;
+        EXPECT_EQ(read.unread, c.unread) << c.file;
+        EXPECT_EQ(read.reports, c.said.empty() ? "" : c.file.string() + c.said + "\n") << c.file;
+    }
+    EXPECT_EQ(entries(), before);
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNothingElse) {

@@ -1,9 +1,13 @@
 #include "days/StartUp.h"
+#include "base/FileLimits.h"
 
 #include "DayFixture.h"
 #include "state/ClassList.h"
 #include "state/Exit.h"
 #include "base/Ini.h"
+#include "base/Report.h"
+#include "state/Settings.h"
+#include "support/HostileFiles.h"
 
 #include <algorithm>
 #include <fstream>
@@ -128,21 +132,35 @@ TEST_F(StartUpTest, OtherStartCommands) {
     // The screen toggle is saved at once, each way.
     MainMenu(kToggleScreen);
     EXPECT_TRUE(state::state().Settings.FullScreen);
-    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "SCREEN"), "YES");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "SCREEN"), "YES");
     MainMenu(kToggleScreen);
     EXPECT_FALSE(state::state().Settings.FullScreen);
-    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "SCREEN"), "NO");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "SCREEN"), "NO");
 
     EXPECT_THROW(MainMenu(kQuit), state::ExitRequested);
     EXPECT_THROW(ExitProgram(), state::ExitRequested);
 }
 
+// A refused settings file counts as missing, but it is the player's: the
+// defaults are not written over it, and neither is a toggled screen.
+TEST_F(StartUpTest, AHostileSettingsFileIsLeftAsItIs) {
+    pelto::testing::forEachHostileFile(state::state().SettingsFile, base::kSettingsLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        ReadOrWriteSettings();
+        EXPECT_FALSE(logged("toggle display"));
+        EXPECT_EQ(state::state().Settings.Wait, "");
+        EXPECT_EQ(state::WindowScale(state::state().SettingsFile), 1);
+        EXPECT_FALSE(state::SaveSettings());
+        EXPECT_NE(reports.text().find(state::state().SettingsFile + ": "), std::string::npos) << reports.text();
+    });
+}
+
 TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {
     ReadOrWriteSettings();
-    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_EQ(base::ReadIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "WAIT"), "1");
     EXPECT_FALSE(logged("toggle display"));
 
-    base::WriteIni(state::state().SettingsFile, "SYSTEM", "SCREEN", "yes");
+    base::WriteIni(state::state().SettingsFile, base::kSettingsLimit, "SYSTEM", "SCREEN", "yes");
     ReadOrWriteSettings();
     EXPECT_TRUE(logged("toggle display"));
     EXPECT_TRUE(state::state().Settings.FullScreen);

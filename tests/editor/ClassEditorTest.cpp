@@ -1,4 +1,5 @@
 #include "editor/ClassEditor.h"
+#include "base/FileLimits.h"
 
 #include "state/Exit.h"
 #include "base/Ini.h"
@@ -123,9 +124,9 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     EXPECT_EQ(g.Students[0].Face.KamiY, 8);
     EXPECT_EQ(g.Students[1].Face, dragged);
     EXPECT_EQ(g.Students[2].Name, "ケンイチ");
-    EXPECT_EQ(base::ReadIni(file, "Number1", "最後の一言"), "また会おう");
-    EXPECT_EQ(base::ReadIni(file, "DATA", "レベル"), "2");
-    EXPECT_EQ(base::ReadIni(file, "DATA", "日数"), "5");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "Number1", "最後の一言"), "また会おう");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "DATA", "レベル"), "2");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "DATA", "日数"), "5");
 }
 
 TEST_F(ClassEditorTest, ClosingWithoutSavingLeavesTheFileAsItWas) {
@@ -151,8 +152,8 @@ TEST_F(ClassEditorTest, SavingTwiceWritesTheSameFileWithTheChosenDays) {
     const std::string once = folder.read("08-sakura.ini");
     ASSERT_TRUE(editor.save());
     EXPECT_EQ(folder.read("08-sakura.ini"), once);
-    EXPECT_EQ(base::ReadIni(file, "DATA", "日数"), "7");
-    EXPECT_EQ(base::ReadIni(file, "Number4", "名前"), "A");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "DATA", "日数"), "7");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "Number4", "名前"), "A");
 }
 
 TEST_F(ClassEditorTest, AFailedSaveSaysSoAndKeepsTheEdits) {
@@ -192,7 +193,7 @@ TEST_F(ClassEditorTest, ADayCountTheListDoesNotOfferStaysInTheFile) {
     ASSERT_TRUE(editor.open(file));
     EXPECT_EQ(editor.daysList().ListIndex(), -1);
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(base::ReadIni(file, "DATA", "日数"), "3");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "DATA", "日数"), "3");
 }
 
 TEST_F(ClassEditorTest, AClassThatCannotBeReadIsNotOpened) {

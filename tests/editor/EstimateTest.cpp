@@ -1,4 +1,5 @@
 #include "editor/ClassEditor.h"
+#include "base/FileLimits.h"
 
 #include "base/Ini.h"
 #include "rules/EditorRows.h"
@@ -82,7 +83,7 @@ TEST_F(EstimateTest, AgreesWithTheSimulatorOnTheClassAsEdited) {
             // タロウ loses heart: attitude and motivation 5.
             setValue(0, "態度", "5");
             setValue(0, "意欲", "5");
-            base::IniFile edited(file);
+            base::IniFile edited(file, base::kClassFileLimit);
             edited.set("Number1", "態度", "5");
             edited.set("Number1", "意欲", "5");
             compared = folder.file("edited.ini");

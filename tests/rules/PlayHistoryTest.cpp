@@ -1,8 +1,11 @@
 #include "rules/PlayHistory.h"
+#include "base/FileLimits.h"
 
 #include "OutcomeFixture.h"
 #include "base/Ini.h"
 #include "base/Encoding.h"
+#include "base/Report.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 
 namespace pelto::rules::testing {
@@ -23,7 +26,7 @@ protected:
 
     std::string listText() const { return base::decodeText(folder_.read("Pelto-Log/LogList.ini")).text; }
     std::string data(const std::string& section, const char* key) const {
-        return base::ReadIni(LogDataFile(), section, key);
+        return base::ReadIni(LogDataFile(), base::kLogDataLimit, section, key);
     }
 
     pelto::testing::TempFolder folder_;
@@ -154,12 +157,12 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     for (Case c : {Case{"推移知能3", "1,2,3"}, {"推移態度6", "1,x,3,4"}, {"推移出席1", "1,1,2,1"},
                    {"推移得点", ""}, {"推移日", "1,2,3,0.5"}}) {
         const std::string kept = data(withDays + "DATA", c.key);
-        ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, c.value));
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), base::kLogDataLimit, withDays + "DATA", c.key, c.value));
         recorded = LoadRecordedGame(rowWithDays);
         EXPECT_NE(recorded.problem.find(c.key), std::string::npos) << recorded.problem;
         EXPECT_TRUE(recorded.game.records.Days.empty()) << c.key;
         EXPECT_EQ(recorded.game.data.Students[2].Name, "生徒2") << c.key;
-        ASSERT_TRUE(base::WriteIni(LogDataFile(), withDays + "DATA", c.key, kept));
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), base::kLogDataLimit, withDays + "DATA", c.key, kept));
     }
 }
 
@@ -210,6 +213,25 @@ TEST_F(PlayHistoryTest, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(SaveLog(), "");
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(folder_.read("Pelto-Log"), "not a folder");
+}
+
+// A list or data file that is refused shows as an empty history and is never
+// written over; the game that ended is not recorded.
+TEST_F(PlayHistoryTest, AHostileHistoryFileShowsEmptyAndIsNeverWrittenOver) {
+    std::filesystem::create_directories(state::state().LogPath);
+    pelto::testing::forEachHostileFile(LogListFile(), base::kLogListLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        EXPECT_TRUE(ReadLogList(LogListFile()).empty());
+        EXPECT_EQ(SaveLog(), "");
+        EXPECT_NE(reports.text().find(LogListFile() + ": "), std::string::npos) << reports.text();
+    });
+    std::filesystem::remove(LogDataFile());
+    pelto::testing::forEachHostileFile(LogDataFile(), base::kLogDataLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        EXPECT_EQ(SaveLog(), "");
+        EXPECT_FALSE(std::filesystem::exists(LogListFile())) << "a list line for a game whose data was not written";
+        EXPECT_NE(reports.text().find(LogDataFile() + ": "), std::string::npos) << reports.text();
+    });
 }
 
 TEST_F(PlayHistoryTest, NoHistoryFolderWritesNothing) {

@@ -1,4 +1,5 @@
 #include "Readings.h"
+#include "base/FileLimits.h"
 #include "VoiceLines.h"
 
 #include "base/Ini.h"
@@ -26,7 +27,7 @@ std::vector<std::string> shippedClassNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fs::path(PELTO_SOURCE_DIR) / "data/classes")) {
         if (entry.path().extension() == ".ini") {
-            names.push_back(base::IniFile(entry.path().string()).get("DATA", "クラス"));
+            names.push_back(base::IniFile(entry.path().string(), base::kClassFileLimit).get("DATA", "クラス"));
         }
     }
     return names;

@@ -1,4 +1,5 @@
 #include "state/ClassFile.h"
+#include "base/FileLimits.h"
 
 #include "state/GameState.h"
 #include "base/Ini.h"
@@ -33,7 +34,7 @@ protected:
     // or added.
     std::string writeClass(const std::vector<Entry>& changes = {}, std::string_view name = "class.ini") {
         std::string path = folder_.file(name);
-        base::IniFile ini(path);
+        base::IniFile ini(path, base::kClassFileLimit);
         for (int i = 1; i <= state::kStudentCount; ++i) {
             std::string section = "Number" + std::to_string(i);
             for (Entry e : std::vector<Entry>{{section, "名前", "セイト" + std::to_string(i)},
@@ -214,7 +215,7 @@ TEST_F(ClassFileTest, WritesEveryClassAndStudentSectionUnderThePrefix) {
         at = text.find(header, at);
         EXPECT_NE(at, std::string::npos) << header;
     }
-    base::IniFile written(history);
+    base::IniFile written(history, base::kLogDataLimit);
     EXPECT_EQ(written.get(prefix + "DATA", "保存"), "YES");
     EXPECT_EQ(written.get(prefix + "DATA", "分数"), "120");
     EXPECT_EQ(written.get(prefix + "Number6", "意欲"), "50.5");

@@ -8,6 +8,7 @@
 #include "state/ClassFile.h"
 #include "rules/PlayHistory.h"
 #include "base/Encoding.h"
+#include "base/Report.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +66,15 @@ TEST_F(HostileInputTest, BrokenClassFilesLoadSanelyOrAreMarked) {
     while (bigTail.size() < 50'000'000) bigTail += "; " + std::string(999'998, 'z') + "\n";
     std::string cp932 = base::utf8ToCp932(withValue(good, "クラス", "@@組")).value();
     cp932.replace(cp932.find("@@"), 2, "\x82\xA0\x81\x20\xFF");
+    // A file larger than any class the game writes is left unread and its
+    // row says so.
+    auto tooLarge = [](const ClassListEntry& e) {
+        EXPECT_NE(e.read.message().find("大きすぎて読めません"), std::string::npos) << e.read.message();
+    };
     const Case cases[] = {
-        {"a-50mb.ini", good + bigTail, true, rowStarts("さくら組|5日")},
-        {"b-1mb-line.ini", withValue(good, "癖", megaLine), true,
-         [](auto& e) { EXPECT_LT(e.row.size(), 400u); }},
-        {"c-sections.ini", sections + good, true, rowStarts("さくら組|5日")},
+        {"a-50mb.ini", good + bigTail, false, tooLarge},
+        {"b-1mb-line.ini", withValue(good, "癖", megaLine), false, tooLarge},
+        {"c-sections.ini", sections + good, false, tooLarge},
         // Bytes CP932 cannot decode stand as U+FFFD, the rest reads on.
         {"d-bad-sjis.ini", cp932, true,
          rowStarts("あ\uFFFD \uFFFD組|5日")},
@@ -96,7 +101,9 @@ TEST_F(HostileInputTest, BrokenClassFilesLoadSanelyOrAreMarked) {
     };
     for (const Case& c : cases) folder_.write("Pelto-Dat/" + std::string(c.file), c.bytes);
 
+    base::CapturedReports reports;
     const std::vector<ClassListEntry>& list = LoadClass();
+    EXPECT_EQ(reports.lines().size(), 3u) << reports.text();  // the three files too large
     ASSERT_EQ(list.size(), std::size(cases));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Case& c = cases[i];

@@ -7,6 +7,7 @@
 // The play history's list is only ever added to: for it, "old or new" means
 // the list holds whole lines only, each one of a game whose data can be read
 // back, and the newest line is either there whole or not at all.
+#include "base/FileLimits.h"
 #include "state/GameState.h"
 #include "base/Ini.h"
 #include "state/Settings.h"
@@ -62,7 +63,7 @@ protected:
         for (int n = std::uniform_int_distribution<int>(0, 1)(random_); n > 0 && read(saved[0], &done, 1) == 1;) --n;
         close(saved[0]);
         int polls = std::uniform_int_distribution<int>(0, kMaxPolls)(random_);
-        for (int i = 0; i < polls; ++i) (void)base::readFileBytes(file);
+        for (int i = 0; i < polls; ++i) (void)base::readFileBytes(file, base::kClassFileLimit);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -84,7 +85,7 @@ protected:
         return names;
     }
 
-    std::string bytesOf(const fs::path& file) { return base::readFileBytes(file).value_or("<missing>"); }
+    std::string bytesOf(const fs::path& file) { return base::readFileBytes(file, base::kClassFileLimit).value_or("<missing>"); }
 
     testing::TempFolder folder_;
     std::minstd_rand random_{20240601};
@@ -114,7 +115,7 @@ TEST_F(SaveCrashTest, SettingsAreOldOrNew) {
     // save tidies the killed ones' temporary files away.
     setVersion(0);
     EXPECT_TRUE(SaveSettings());
-    EXPECT_EQ(base::ReadIni(state().SettingsFile, "SYSTEM", "WAIT"), "1");
+    EXPECT_EQ(base::ReadIni(state().SettingsFile, base::kSettingsLimit, "SYSTEM", "WAIT"), "1");
     EXPECT_TRUE(temporaryFiles(folder_.path()).empty());
     RecordProperty("KilledMidSave", midSave);
 }
@@ -173,7 +174,7 @@ TEST_F(SaveCrashTest, ThePlayHistoryKeepsWholeLinesOfGamesWithData) {
         std::vector<std::string> lines = rules::ReadLogList(rules::LogListFile());
         ASSERT_GE(lines.size(), games) << "a recorded game was lost in run " << run;
         games = lines.size();
-        base::IniFile data(rules::LogDataFile());
+        base::IniFile data(rules::LogDataFile(), base::kLogDataLimit);
         for (const std::string& line : lines) {
             rules::LogEntry entry = rules::SplitLogLine(line);
             ASSERT_EQ(entry.className, "さくら組") << line;

@@ -1,4 +1,5 @@
 #include "state/SavedFields.h"
+#include "base/FileLimits.h"
 
 #include "support/TempFolder.h"
 
@@ -140,7 +141,7 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
     lookValues.fill(look, 30);
     lookValues.expectIn(look, 30, "SCREEN");
     {
-        base::IniFile file(folder.file("save.ini"));
+        base::IniFile file(folder.file("save.ini"), base::kSaveLimit);
         std::string problem;
         ASSERT_TRUE(writeSavedFields(file, saved, problem)) << problem;
         // A key kept for no member is still written, as the files of older
@@ -152,7 +153,7 @@ TEST(SavedFields, EveryKeptMemberComesBackThroughTheFile) {
     GameState read;
     read.AppPath = "/the/program/";
     std::string problem;
-    const base::IniFile file(folder.file("save.ini"));
+    const base::IniFile file(folder.file("save.ini"), base::kSaveLimit);
     ASSERT_TRUE(readSavedFields(file, read, problem)) << problem;
     expectGame(read);
     ScreenLook readLook;
@@ -172,12 +173,12 @@ TEST(SavedFields, ASaveWithoutDayRecordsLeavesNoneOfTheLastSavesRecords) {
     newer.Records = {};
     std::string problem;
     for (const GameState* game : {&older, &newer}) {
-        base::IniFile file(folder.file("save.ini"));
+        base::IniFile file(folder.file("save.ini"), base::kSaveLimit);
         ASSERT_TRUE(writeSavedFields(file, *game, problem)) << problem;
         ASSERT_TRUE(file.save());
     }
     GameState read = older;
-    ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini")), read, problem)) << problem;
+    ASSERT_TRUE(readSavedFields(base::IniFile(folder.file("save.ini"), base::kSaveLimit), read, problem)) << problem;
     EXPECT_TRUE(read.Records.Days.empty());
 }
 
@@ -187,7 +188,7 @@ TEST(SavedFields, ATextTooLongToComeBackIsNotWritten) {
     testing::TempFolder folder;
     GameState g;
     g.Students[4].Msg = std::string(300, 'a');
-    base::IniFile file(folder.file("save.ini"));
+    base::IniFile file(folder.file("save.ini"), base::kSaveLimit);
     std::string problem;
     EXPECT_FALSE(writeSavedFields(file, g, problem));
     EXPECT_EQ(problem, "STUDENT5 の Msg は長すぎて保存できません");

@@ -1,4 +1,5 @@
 #include "state/Settings.h"
+#include "base/FileLimits.h"
 
 #include "state/GameState.h"
 #include "base/Ini.h"
@@ -64,7 +65,7 @@ TEST_F(SettingsTest, TheWindowScaleIsOneTwoOrThreeAndOneForAnythingElse) {
     EXPECT_EQ(WindowScale(""), 1);
     struct Case { const char* value; int scale; };
     for (Case c : {Case{"2", 2}, {"3", 3}, {"1", 1}, {"4", 1}, {"0", 1}, {"x", 1}, {"", 1}}) {
-        ASSERT_TRUE(base::WriteIni(file, "SYSTEM", "SCALE", c.value));
+        ASSERT_TRUE(base::WriteIni(file, base::kSettingsLimit, "SYSTEM", "SCALE", c.value));
         EXPECT_EQ(WindowScale(file), c.scale) << c.value;
     }
 }

@@ -1,4 +1,5 @@
 #include "state/ClassFile.h"
+#include "base/FileLimits.h"
 
 #include "state/GameState.h"
 #include "platform/Clock.h"
@@ -44,7 +45,7 @@ protected:
 TEST_F(ShippedClassesTest, EveryClassIsWrittenAsTheEditorWritesIt) {
     ASSERT_EQ(shippedFiles().size(), kShippedClasses) << kShippedFolder;
     for (const std::string& name : shippedFiles()) {
-        std::optional<std::string> bytes = base::readFileBytes(shippedPath(name));
+        std::optional<std::string> bytes = base::readFileBytes(shippedPath(name), base::kClassFileLimit);
         ASSERT_TRUE(bytes);
         EXPECT_TRUE(base::utf8ToCp932(*bytes).has_value()) << name << " holds a character CP932 lacks";
         std::vector<std::string> sections;

@@ -1,8 +1,10 @@
 #include "state/SuspendFile.h"
+#include "base/FileLimits.h"
 
 #include "base/Ini.h"
 #include "platform/Random.h"
 #include "base/Report.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +126,7 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
         fs::path classFile = classFolder() / "さくら.ini";
         folder.write("Pelto-Dat/さくら.ini", "[DATA]\r\nクラス=さくら組\r\n");
         ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
-        base::IniFile file(saveFile().string());
+        base::IniFile file(saveFile().string(), base::kSaveLimit);
         c.spoil(file, classFile);
         ASSERT_TRUE(file.save());
         std::string problem;
@@ -135,6 +137,17 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
     fs::remove(saveFile());
     EXPECT_FALSE(read(problem));
     EXPECT_EQ(problem, "ファイルが読めません");
+}
+
+TEST_F(SuspendFileTest, AHostileSaveIsRefusedAtOnceAndSaysWhy) {
+    pelto::testing::forEachHostileFile(saveFile(), base::kSaveLimit.bytes, [&](const char*) {
+        base::CapturedReports reports;
+        std::string problem;
+        EXPECT_FALSE(read(problem));
+        EXPECT_EQ(problem, "ファイルが読めません");
+        ASSERT_EQ(reports.lines().size(), 1u) << reports.text();
+        EXPECT_TRUE(reports.lines()[0].starts_with(saveFile().string() + ": ")) << reports.text();
+    });
 }
 
 // A save that cannot be written leaves the last one whole and says so on

@@ -1,4 +1,5 @@
 #include "view/ClassListPanel.h"
+#include "base/FileLimits.h"
 #include "view/HistoryScreen.h"
 
 #include "state/ClassList.h"
@@ -36,14 +37,14 @@ protected:
             fs::copy_file(entry.path(), folder.path() / "Pelto-Dat" / entry.path().filename());
         }
         std::string broken = folder.file("Pelto-Dat/11-broken.ini");
-        base::WriteIni(broken, "DATA", "クラス", "こわれ組");
-        base::WriteIni(broken, "DATA", "日数", "5");
+        base::WriteIni(broken, base::kClassFileLimit, "DATA", "クラス", "こわれ組");
+        base::WriteIni(broken, base::kClassFileLimit, "DATA", "日数", "5");
         for (int i = 1; i <= 6; ++i) {
             std::string section = "Number" + std::to_string(i);
-            base::WriteIni(broken, section, "名前", "生徒" + std::to_string(i));
-            base::WriteIni(broken, section, "知能", i == 2 ? "かしこい" : "50");
-            base::WriteIni(broken, section, "態度", "50");
-            base::WriteIni(broken, section, "意欲", "50");
+            base::WriteIni(broken, base::kClassFileLimit, section, "名前", "生徒" + std::to_string(i));
+            base::WriteIni(broken, base::kClassFileLimit, section, "知能", i == 2 ? "かしこい" : "50");
+            base::WriteIni(broken, base::kClassFileLimit, section, "態度", "50");
+            base::WriteIni(broken, base::kClassFileLimit, section, "意欲", "50");
         }
         screen.setEscapeQuits(false);
         screen.root().addChild(panel);
@@ -137,7 +138,7 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
         << "0000900,03,ひだまり組,2004/05/01 10:00:00\r\n"
         << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
         << "0005000,08,もみじ組,2004/05/03 10:00:00\r\n";
-    base::WriteIni(state::state().LogPath + "LogData.ini", "2004/05/02 10:00:00DATA", "クラス", "さくら組");
+    base::WriteIni(state::state().LogPath + "LogData.ini", base::kLogDataLimit, "2004/05/02 10:00:00DATA", "クラス", "さくら組");
     ASSERT_TRUE(history.LoadLogList());
     EXPECT_TRUE(history.visible());
     widgets::UCProp& grid = history.grid();

@@ -1,4 +1,5 @@
 #include "view/StudentDesks.h"
+#include "base/FileLimits.h"
 
 #include "base/Files.h"
 #include "platform/pixels/Blit.h"
@@ -287,7 +288,7 @@ TEST_F(StudentDesksTest, HoveringWhileChoosingRedrawsOnlyThePanelsThatChange) {
 std::string savedText(const testing::TempFolder& folder) {
     const std::filesystem::path file = folder.file("Pelto-Save.ini");
     EXPECT_TRUE(state::writeSuspendedGame(file, state::SavePoint::NextActivity, state::state(), platform::randomState(), {}));
-    return base::readFileBytes(file).value_or("");
+    return base::readFileBytes(file, base::kClassFileLimit).value_or("");
 }
 
 // A resumed game's classroom is drawn from the state and changes nothing in

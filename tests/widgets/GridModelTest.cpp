@@ -1,4 +1,5 @@
 #include "widgets/GridModel.h"
+#include "base/FileLimits.h"
 #include "base/RowText.h"
 
 #include "base/Ini.h"
@@ -236,10 +237,10 @@ TEST_F(GridModelTest, IniFilesKeepEveryWellFormedRow) {
     grid.AddItem("", -1, false);  // an empty row made with Insert
     grid.MakeUCProp(" Number1 | 名前 |名前|  花子 ", "", "", "", "");
     grid.SaveIni(file);
-    EXPECT_EQ(base::ReadIni(file, "Number1", "癖"), "3");
-    EXPECT_EQ(base::ReadIni(file, "Number1", "名前"), "花子");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "Number1", "癖"), "3");
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "Number1", "名前"), "花子");
 
-    base::WriteIni(file, "Number1", "名前", "太郎");
+    base::WriteIni(file, base::kClassFileLimit, "Number1", "名前", "太郎");
     grid.LoadIni();
     EXPECT_EQ(rowsOf(grid), (std::vector<std::string>{"Number1|癖|癖|3", "", " Number1 | 名前 |名前|太郎"}));
 

@@ -1,4 +1,5 @@
 #include "AgainstBaseline.h"
+#include "base/FileLimits.h"
 #include "GameRunner.h"
 #include "Players.h"
 
@@ -30,7 +31,7 @@ double childCpuSeconds() {
 // estimate; "x_random_game" is what one of its games costs against a game
 // of the random strategy played in this process in the same run.
 void BM_Estimate_TwoThousandGames(benchmark::State& state) {
-    const base::IniFile edited(kClass.string());
+    const base::IniFile edited(kClass.string(), base::kClassFileLimit);
     editor::EstimateRun run;
     double seconds = 0;
     const double cpuBefore = childCpuSeconds();

@@ -1,4 +1,5 @@
 #include "AgainstBaseline.h"
+#include "base/FileLimits.h"
 
 #include "base/Ini.h"
 
@@ -24,7 +25,7 @@ public:
         folder_ = folder;
         path_ = (folder_ / "class.ini").string();
 
-        pelto::base::IniFile ini(path_);
+        pelto::base::IniFile ini(path_, pelto::base::kClassFileLimit);
         for (const char* key : {"クラス", "日数", "進路", "分数", "レベル", "塾長", "保存", "スコア", "朝の状態", "卒業日"}) {
             add(ini, "DATA", key, "35.5");
         }
@@ -58,12 +59,12 @@ private:
 
 void readKeyByKey(const ClassFile& file) {
     for (const Key& key : file.keys()) {
-        benchmark::DoNotOptimize(pelto::base::ReadIni(file.path(), key.first, key.second));
+        benchmark::DoNotOptimize(pelto::base::ReadIni(file.path(), pelto::base::kClassFileLimit, key.first, key.second));
     }
 }
 
 void readThroughOneDocument(const ClassFile& file) {
-    pelto::base::IniFile ini(file.path());
+    pelto::base::IniFile ini(file.path(), pelto::base::kClassFileLimit);
     for (const Key& key : file.keys()) benchmark::DoNotOptimize(ini.get(key.first, key.second));
 }
 

@@ -5,6 +5,7 @@
 //
 //     pelto-convert-class <source.ini> <target.ini>
 
+#include "base/FileLimits.h"
 #include "CommandLine.h"
 #include "state/GameState.h"
 #include "state/ClassFile.h"
@@ -50,7 +51,7 @@ std::string unplayable() {
 }
 
 int convert(const std::string& source, const std::string& target) {
-    std::optional<std::string> bytes = base::readFileBytes(source);
+    std::optional<std::string> bytes = base::readFileBytes(source, base::kClassFileLimit);
     if (!bytes) return fail(source, "missing or unreadable");
     base::DecodedText decoded = base::decodeText(*bytes);
     bool ascii = std::all_of(bytes->begin(), bytes->end(), [](char c) { return (c & 0x80) == 0; });

@@ -4,6 +4,7 @@
 // the classes the principal greets) to RECORDINGS, for pelto-make-sounds. The
 // file is rewritten only when the list changes, so a change of the rules
 // that changes no line makes no voice again.
+#include "base/FileLimits.h"
 #include "CommandLine.h"
 #include "OutputFiles.h"
 #include "VoiceLines.h"
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> classNames;
-    for (int i = 2; i < argc; ++i) classNames.push_back(base::IniFile(argv[i]).get("DATA", "クラス"));
+    for (int i = 2; i < argc; ++i) classNames.push_back(base::IniFile(argv[i], base::kClassFileLimit).get("DATA", "クラス"));
     return tools::writeIfChanged(argv[1], sound::recordingsText(sound::recordings(classNames))) ? 0 : 1;
 }
