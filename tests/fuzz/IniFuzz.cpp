@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t split = bytes.find('\x01');
     std::string_view fileBytes = bytes.substr(0, split);
     writeScratch(path, data, fileBytes.size());
-    IniFile ini(path, base::kClassFileLimit);
+    IniFile ini(path, pelto::base::kClassFileLimit);
     (void)ini.get("DATA", "クラス");
     if (split == std::string_view::npos) return 0;
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // a NUL and to 254 bytes in the file's encoding, which the save may have
     // turned from CP932 to UTF-8.
     std::string expected = ini.get(section, key);
-    IniFile again(path, base::kClassFileLimit);
+    IniFile again(path, pelto::base::kClassFileLimit);
     if (again.get(section, key) != expected) std::abort();
     return 0;
 }
