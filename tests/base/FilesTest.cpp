@@ -90,6 +90,22 @@ struct ChildRead {
     std::string reports;
 };
 
+// AddressSanitizer reserves terabytes of address space for its shadow
+// memory, which a ceiling on the address space would refuse: under it the
+// deadline alone bounds the child (and the sanitizer stops a runaway
+// allocation itself).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 ChildRead readInChild(const fs::path& path, const ReadLimit& limit) {
     int channel[2];
     if (pipe(channel) != 0) return {};
@@ -99,7 +115,7 @@ ChildRead readInChild(const fs::path& path, const ReadLimit& limit) {
         alarm(5);
         const rlim_t ceiling = 1ull << 30;
         rlimit memory{ceiling, ceiling};
-        setrlimit(RLIMIT_AS, &memory);
+        if (!kUnderAddressSanitizer) setrlimit(RLIMIT_AS, &memory);
         CapturedReports reports;
         FileRead read = readFile(path, limit);
         std::string answer = (read.bytes ? std::to_string(read.bytes->size()) : "-") + " " +
