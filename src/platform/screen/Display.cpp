@@ -9,8 +9,15 @@ namespace pelto::platform {
 bool ToggleDisplay(Window& window, bool fullScreen, int scale) {
     if (!fullScreen && window.setFullscreen(true)) return true;
     if (fullScreen) RestoreDisplay(window);
-    PlaceWindow(window, Screen::kWidth * scale, Screen::kHeight * scale);
+    const int fitted = FittingScale(scale, window.desktopBounds());
+    PlaceWindow(window, Screen::kWidth * fitted, Screen::kHeight * fitted);
     return false;
+}
+
+int FittingScale(int wanted, const Rect& desktop) {
+    int scale = wanted;
+    while (scale > 1 && (Screen::kWidth * scale > desktop.width() || Screen::kHeight * scale > desktop.height())) --scale;
+    return scale < 1 ? 1 : scale;
 }
 
 bool RestoreDisplay(Window& window) { return window.setFullscreen(false); }

@@ -13,8 +13,13 @@ namespace pelto::platform {
 // Switches to full screen, or back when fullScreen says the window is full
 // screen now, and returns whether it is full screen afterwards: true only
 // once the window system reported success. Back in the window (or after a
-// failed switch), it is sized to 800x600 times scale and centred.
+// failed switch), it is sized to 800x600 times scale, as far as the desktop
+// fits (FittingScale), and centred.
 bool ToggleDisplay(Window& window, bool fullScreen, int scale);
+
+// The largest whole scale up to `wanted` at which the 800x600 picture fits
+// the desktop; 1 when even that does not fit.
+int FittingScale(int wanted, const Rect& desktop);
 // Leaves full screen; true when the window system did it (or nothing to do).
 bool RestoreDisplay(Window& window);
 

@@ -36,9 +36,22 @@ TEST_F(DisplayTest, ToggleReportsFullScreenOnlyAfterTheSwitchWorked) {
     EXPECT_FALSE(window.fullscreen());
 }
 
-TEST_F(DisplayTest, BackInTheWindowTheScaleSizesIt) {
-    EXPECT_FALSE(ToggleDisplay(window, true, 2));
-    EXPECT_EQ(window.placement(), rectAt(-160, -88, 1600, 1200));
+// Back in the window the scale sizes it, as far as the desktop holds it: a
+// picture larger than the desktop would be cut off where the player cannot
+// move it back.
+TEST_F(DisplayTest, BackInTheWindowTheScaleSizesItAsFarAsTheDesktopFits) {
+    struct Case { Rect desktop; int scale; Rect placed; };
+    for (const Case& c : {Case{{0, 0, 1920, 1200}, 2, rectAt(160, 0, 1600, 1200)},
+                          Case{{0, 0, 1280, 1024}, 2, rectAt(240, 212, 800, 600)},
+                          Case{{0, 0, 1024, 768}, 3, rectAt(112, 84, 800, 600)},
+                          Case{{0, 0, 3840, 2160}, 3, rectAt(720, 180, 2400, 1800)},
+                          Case{{0, 0, 640, 480}, 2, rectAt(-80, -60, 800, 600)}}) {
+        window.setDesktop(c.desktop);
+        EXPECT_FALSE(ToggleDisplay(window, true, c.scale));
+        EXPECT_EQ(window.placement(), c.placed) << c.desktop.width() << "x" << c.desktop.height();
+    }
+    EXPECT_EQ(FittingScale(3, {0, 0, 2560, 1440}), 2);
+    EXPECT_EQ(FittingScale(0, {0, 0, 2560, 1440}), 1);
 }
 
 TEST_F(DisplayTest, PlaceControlKeepsWhatIsNotGiven) {

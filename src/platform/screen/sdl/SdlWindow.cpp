@@ -1,5 +1,7 @@
 #include "platform/screen/sdl/SdlWindow.h"
 
+#include "platform/screen/Display.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -110,8 +112,13 @@ SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
     // A double click is two presses at nearly one point, as desktops count
     // it; SDL's own allowance (32 pixels) spans two rows of a list.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
-    window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
-                               kHeight * scale, SDL_WINDOW_BORDERLESS);
+    // A window larger than the desktop would be cut off where the player
+    // cannot move it back: the scale is what the desktop fits.
+    SDL_Rect desktop{0, 0, kWidth, kHeight};
+    SDL_GetDisplayBounds(0, &desktop);
+    const int fitted = FittingScale(scale, rectAt(desktop.x, desktop.y, desktop.w, desktop.h));
+    window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * fitted,
+                               kHeight * fitted, SDL_WINDOW_BORDERLESS);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,

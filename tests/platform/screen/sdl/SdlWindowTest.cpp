@@ -1,5 +1,7 @@
 #include "platform/screen/sdl/SdlWindow.h"
 
+#include "platform/screen/Display.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,9 @@ private:
 // whole factor and moved by the letterbox's borders.
 TEST_F(SdlWindowTest, PictureAreasMapToWindowPixelsLikeThePicture) {
     SdlWindow window(2);
+    window.place(rectAt(0, 0, 1600, 1200));
+    while (window.pollEvent()) {
+    }
     EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(20, 40, 200, 60));
 
     // 1000x700 holds the picture once, with borders of 100 and 50 pixels.
@@ -42,6 +47,16 @@ TEST_F(SdlWindowTest, PictureAreasMapToWindowPixelsLikeThePicture) {
     }
     EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(110, 70, 100, 30));
     EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), rectAt(100, 50, 800, 600));
+}
+
+// A window asked larger than the desktop opens at the scale the desktop fits
+// (SDL's dummy display is 1024x768): nothing of it is cut off.
+TEST_F(SdlWindowTest, AWindowLargerThanTheDesktopOpensAtTheScaleThatFits) {
+    SdlWindow window(3);
+    const Rect desktop = window.desktopBounds();
+    const int fitted = FittingScale(3, desktop);
+    ASSERT_LT(fitted, 3) << "the test needs a desktop smaller than 2400x1800";
+    EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), rectAt(0, 0, 800 * fitted, 600 * fitted));
 }
 
 // Files let go together are one drop; text outside a begin and end is a
