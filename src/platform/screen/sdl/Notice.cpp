@@ -13,16 +13,16 @@ namespace {
 constexpr int kWidth = 360;
 constexpr int kHeight = 96;
 constexpr int kFontPixels = 18;
-constexpr Color kBoard = 0x1E4620;  // the classroom's board green
-constexpr Color kChalk = 0xF0F0E6;
 
-// The notice as a picture: the text centred on the board's green, in the
-// game's own font (a desktop's message box often has no Japanese glyphs).
+// The notice as a picture: white on black, as the game's message window,
+// centred, in the game's own font (a desktop's message box often has no
+// Japanese glyphs), framed so it stands out over the game's dark picture.
 Surface noticePicture(const std::string& text) {
-    Surface picture(kWidth, kHeight, kBoard);
+    Surface picture(kWidth, kHeight, kBlack);
+    frameRect(picture, picture.bounds(), kWhite);
     if (Font* font = FontLibrary::get("ＭＳ ゴシック", kFontPixels, false)) {
         const int x = (kWidth - font->textWidth(text)) / 2;
-        drawText(picture, *font, text, x, (kHeight - font->height()) / 2, kChalk);
+        drawText(picture, *font, text, x, (kHeight - font->height()) / 2, kWhite);
     }
     return picture;
 }
