@@ -1,6 +1,7 @@
 #include "days/DayCycle.h"
 #include "days/Morning.h"
 
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "days/StartUp.h"
 #include "days/Suspend.h"
@@ -43,15 +44,6 @@ constexpr ActivityCommand kActivities[] = {
     {kActivityWords[bar::Etc], StudyEtc},
 };
 
-// What the player reads when the finished game could not be recorded: what
-// happened, where, what to do, and that nothing is lost.
-// Each line fits the scroller's width.
-constexpr const char* kNotRecorded[] = {
-    "この成績を記録できませんでした。",
-    "Pelto-Log に書き込めません。",
-    "空き容量と権限を確かめてください。",
-    "一度終了し、起動し直すと記録できます。",
-};
 
 // Records the finished game in the play history. Its place is given up only
 // once the record is safe: when the history cannot be written, the player is
@@ -59,13 +51,17 @@ constexpr const char* kNotRecorded[] = {
 // program's next start (the exam replays as it went), to be recorded then;
 // a new game begun before that takes the place over.
 void recordFinishedGame() {
-    const bool recorded = !rules::SaveLog().empty();
-    // No history is kept (the simulator, unless asked): nothing to lose.
-    if (recorded || state::state().LogPath.empty()) {
+    if (!rules::SaveLog().empty() || !rules::HistoryKept()) {
         gameEnded();
         return;
     }
-    for (const char* line : kNotRecorded) state::view().WriteMessageScroll(line);
+    // What happened, where, what to do, and that nothing is lost.
+    for (const std::string& line : {std::string("この成績を記録できませんでした。"),
+                                    std::string(state::kLogFolderName) + " に書き込めません。",
+                                    std::string("空き容量と権限を確かめてください。"),
+                                    std::string("一度終了し、起動し直すと記録できます。")}) {
+        state::view().WriteMessageLines(line);
+    }
     // Read before the final screen covers it.
     state::view().Push(0);
 }

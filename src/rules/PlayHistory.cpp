@@ -130,8 +130,7 @@ std::string SaveLog() {
     state::GameState& g = state::state();
     const LocalDateTime now = platform::clock().localTime();
     g.Class.GraduationDay = graduationText(now);
-    // No play-history folder (the simulator, unless asked): nothing is written.
-    if (g.LogPath.empty()) return "";
+    if (!HistoryKept()) return "";
 
     std::error_code ignored;  // a folder that cannot be made shows as a failed write below
     fs::create_directories(g.LogPath, ignored);
@@ -147,6 +146,8 @@ std::string SaveLog() {
     if (!appendLine(LogListFile(), LogListLine(entry))) return "";
     return stamp;
 }
+
+bool HistoryKept() { return !state::state().LogPath.empty(); }
 
 LogEntry SplitLogLine(std::string_view line) {
     LogEntry entry;

@@ -27,6 +27,11 @@ namespace pelto::rules {
 // while the data file keeps the exact name.
 std::string SaveLog();
 
+// Whether this run keeps a play history at all: the game does, the
+// simulator only when asked (with no history folder SaveLog writes nothing,
+// and a game not recorded so loses nothing).
+bool HistoryKept();
+
 // One line of the list file.
 struct LogEntry {
     std::string score;  // "0012345"
