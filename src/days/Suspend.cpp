@@ -45,9 +45,10 @@ constexpr int kBadSavesKept = 3;
 // The refused save of age 1 (the newest) .. kBadSavesKept.
 fs::path refusedSave(int age) {
     if (age == 1) return days::badSuspendFile();
-    fs::path older = days::badSuspendFile();
+    const fs::path newest = days::badSuspendFile();
+    fs::path older = newest;
     older.replace_extension();
-    return older += "-" + std::to_string(age) + ".ini";
+    return older += "-" + std::to_string(age) + newest.extension().string();
 }
 
 // The save cannot be played on: the scroller says why in full, and the
