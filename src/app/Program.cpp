@@ -32,6 +32,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
 
     screen_.setTooltipRenderer(widgets::renderTooltip);
     platform::setHurryQuery([&input] { return input.hurryHeld(); });
+    platform::setQuitQuery([this] { return screen_.quitWaiting(); });
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
     // The editor lies over every part of the classroom.
     editor_ = std::make_unique<editor::ClassEditor>(main_->context());
@@ -80,6 +81,7 @@ void Program::exitProgram() {
     if (released_) return;
     released_ = true;
     platform::setHurryQuery({});
+    platform::setQuitQuery({});
     if (state::state().Settings.FullScreen) platform::RestoreDisplay(window_);
     if (sound_) {
         sound_->ReleaseSound();

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -31,6 +32,12 @@ LocalDateTime fromSecondsOfDay(LocalDateTime date, double seconds) {
 
 }  // namespace
 
+bool Clock::sleepUntil(std::int64_t tick, const std::function<bool()>& stop) {
+    if (stop()) return false;
+    sleepUntil(tick);
+    return true;
+}
+
 std::int64_t RealClock::ticks() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -51,6 +58,18 @@ void RealClock::sleepUntil(std::int64_t tick) {
     }
     while (ticks() < tick) {
         std::this_thread::yield();
+    }
+}
+
+bool RealClock::sleepUntil(std::int64_t tick, const std::function<bool()>& stop) {
+    // Short enough that Escape feels immediate, long enough that asking the
+    // window costs nothing beside the sleep.
+    constexpr std::int64_t kAskEveryNanoseconds = 10'000'000;
+    for (;;) {
+        if (stop()) return false;
+        const std::int64_t now = ticks();
+        if (now >= tick) return true;
+        sleepUntil(std::min(tick, now + kAskEveryNanoseconds));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pelto::platform {
@@ -29,6 +30,10 @@ public:
     std::int64_t ticksForMs(int ms) const { return ticksPerSecond_ * ms / 1000; }
     // Returns once ticks() has reached `tick`.
     virtual void sleepUntil(std::int64_t tick) = 0;
+    // The same, but asks `stop` every few milliseconds of a real sleep (a
+    // virtual one asks once, before) and returns false as soon as it answers
+    // true: a long wait then ends when the player quits or hurries.
+    virtual bool sleepUntil(std::int64_t tick, const std::function<bool()>& stop);
     // Moves the clock on to `tick` at once, as if that time had passed: a
     // wait the player hurries past leaves timers and animations where the
     // whole wait would have.
@@ -47,6 +52,7 @@ public:
     RealClock() : Clock(1'000'000'000) {}
     std::int64_t ticks() override;
     void sleepUntil(std::int64_t tick) override;
+    bool sleepUntil(std::int64_t tick, const std::function<bool()>& stop) override;
     void skipTo(std::int64_t tick) override;
     LocalDateTime localTime() override;
 
@@ -63,6 +69,7 @@ public:
     explicit VirtualClock(LocalDateTime start = {});
 
     std::int64_t ticks() override { return now_; }
+    using Clock::sleepUntil;
     void sleepUntil(std::int64_t tick) override;
     // Not a sleep: nothing is recorded.
     void skipTo(std::int64_t tick) override { now_ = tick > now_ ? tick : now_; }

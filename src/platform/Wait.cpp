@@ -1,5 +1,6 @@
 #include "platform/Wait.h"
 
+#include "base/Quit.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -10,14 +11,16 @@ namespace {
 std::int64_t waitMark = 0;
 bool hasWaitMark = false;
 std::function<bool()> hurryQuery;
+std::function<bool()> quitQuery;
 
-// Sleeps until `tick`, or skips to it while the player hurries.
+bool quitAsked() { return quitQuery && quitQuery(); }
+
+// Sleeps until `tick`, or skips to it once the player hurries; quits from
+// inside the wait when the player asks to.
 void waitUntilTick(Clock& c, std::int64_t tick) {
-    if (hurrying()) {
-        c.skipTo(tick);
-    } else {
-        c.sleepUntil(tick);
-    }
+    if (c.sleepUntil(tick, [] { return quitAsked() || hurrying(); })) return;
+    if (quitAsked()) throw base::QuitRequested();
+    c.skipTo(tick);
 }
 
 }  // namespace
@@ -56,5 +59,7 @@ void clearWaitMark() { hasWaitMark = false; }
 void setHurryQuery(std::function<bool()> query) { hurryQuery = std::move(query); }
 
 bool hurrying() { return hurryQuery && hurryQuery(); }
+
+void setQuitQuery(std::function<bool()> query) { quitQuery = std::move(query); }
 
 }  // namespace pelto::platform

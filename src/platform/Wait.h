@@ -10,6 +10,8 @@ namespace pelto::platform {
 // sets the wait mark: the next non-zero wait then counts from the mark
 // instead of from its own start, so an animation step's work is part of its
 // frame time. Nothing is pumped while waiting: clicks are handled afterwards.
+// Every wait here ends early, throwing base::QuitRequested, when the quit
+// query answers true.
 void WaitSeconds(base::Fixed seconds);
 
 // A plain sleep for a length the rules give in milliseconds (the bell's
@@ -31,5 +33,10 @@ void clearWaitMark();
 // draw their lengths, so a hurried game is the same game, only sooner.
 void setHurryQuery(std::function<bool()> query);
 bool hurrying();
+
+// Whether the player has asked to quit (Escape, the window's close button)
+// while the game waits: the window looks at its queue without taking from
+// it, so what else the player did stays for the question after the wait.
+void setQuitQuery(std::function<bool()> query);
 
 }  // namespace pelto::platform

@@ -4,12 +4,14 @@
 #include "app/Program.h"
 #include "rules/PlayHistory.h"
 #include "platform/Clock.h"
+#include "platform/Keys.h"
 #include "base/Encoding.h"
 #include "platform/screen/headless/HeadlessSound.h"
 #include "platform/screen/headless/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
@@ -82,6 +84,40 @@ TEST(HurryTest, AHurriedGameIsTheSameGameWithoutTheWaits) {
     EXPECT_EQ(hurried.waitedSeconds, 0.0);
     EXPECT_LT(hurried.answers, normal.answers) << "the prompts answer themselves";
     ::testing::Test::RecordProperty("waited_seconds", std::to_string(normal.waitedSeconds));
+}
+
+// Escape or the window's close button, pressed while the first day's score
+// counts up (a wait that pumps no events), ends the program at once, in
+// order, and keeps the game left off at its last save point.
+TEST(HurryTest, QuittingDuringACountUpEndsItAtOnce) {
+    for (const bool closeButton : {false, true}) {
+        SCOPED_TRACE(closeButton ? "the close button" : "Escape");
+        ProgramFolder folder{PELTO_APP_DIR};
+        platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+        platform::ClockOverride useClock{clock};
+        platform::HeadlessWindow window;
+        platform::HeadlessSound sound;
+        app::Program program{window, window, &sound, folder.programFolder()};
+        ScreenPlayer player{window, clock, program, standardScript()};
+        // The count-up's steps are the only waits of a ten-thousandth.
+        std::size_t sleepsWhenAsked = 0;
+        window.setPresentHandler([&](const platform::Surface&) {
+            const std::vector<double>& sleeps = clock.sleeps();
+            if (sleepsWhenAsked != 0 || sleeps.empty() || sleeps.back() <= 0 || sleeps.back() > 0.0002) return;
+            sleepsWhenAsked = sleeps.size();
+            if (closeButton) {
+                window.pressCloseButton();
+            } else {
+                window.keyDown(platform::Key::Escape);
+            }
+        });
+        EXPECT_EQ(program.run(), 0);
+        window.setPresentHandler({});
+        ASSERT_NE(sleepsWhenAsked, 0u) << "no count-up ran";
+        EXPECT_EQ(clock.sleeps().size(), sleepsWhenAsked) << "the game waited on after the player quit";
+        EXPECT_FALSE(player.quit()) << "the game ran on to the start screen";
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "Pelto-Save.ini"));
+    }
 }
 
 }  // namespace

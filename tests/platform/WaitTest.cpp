@@ -1,9 +1,13 @@
 #include "platform/Wait.h"
 
+#include "base/Quit.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace pelto::platform {
 namespace {
@@ -79,6 +83,25 @@ TEST_F(WaitTest, HurriedWaitsSkipTheirTimeButKeepClockAndDraws) {
     held = false;  // let go: the waits take their time again
     WaitMilliseconds(100);
     EXPECT_EQ(clock_.sleeps().size(), 1u);
+    setHurryQuery({});
+}
+
+// Asked to quit, every kind of wait ends without sleeping, even while the
+// player hurries.
+TEST_F(WaitTest, EveryWaitQuitsWhenThePlayerAsks) {
+    const std::vector<std::function<void()>> waits = {
+        [] { WaitSeconds(base::Fixed::fromFloat(60.0f)); },
+        [] { WaitMilliseconds(640); },
+        [] { Pause(1.0f); },
+    };
+    setQuitQuery([] { return true; });
+    for (bool hurried : {false, true}) {
+        setHurryQuery([hurried] { return hurried; });
+        for (const auto& wait : waits) EXPECT_THROW(wait(), base::QuitRequested);
+    }
+    EXPECT_TRUE(clock_.sleeps().empty());
+    EXPECT_EQ(clock_.elapsedSeconds(), 0.0);
+    setQuitQuery({});
     setHurryQuery({});
 }
 

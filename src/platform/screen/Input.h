@@ -74,6 +74,10 @@ public:
     // button) right now, read from the devices themselves: asked in the
     // middle of waits that handle no events.
     virtual bool hurryHeld() { return false; }
+    // Whether a request to quit waits in the queue (the window's close
+    // button, or Escape when `escapeQuits`), looked for without taking
+    // anything from it: asked, like hurryHeld, in the middle of waits.
+    virtual bool quitWaiting(bool escapeQuits) = 0;
 };
 
 }  // namespace pelto::platform

@@ -59,6 +59,8 @@ public:
     void dispatch(const InputEvent& event);
 
     void setEscapeQuits(bool on) { escapeQuits_ = on; }
+    // Whether the input not yet handled holds what pump() would quit on.
+    bool quitWaiting() { return input_.quitWaiting(escapeQuits_); }
     // The modifier keys (kShiftHeld, kControlHeld, kAltHeld) held at the
     // last key event, whichever control had the focus then.
     int modifiers() const { return modifiers_; }

@@ -2,6 +2,7 @@
 
 #include "platform/pixels/Png.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pelto::platform {
@@ -91,6 +92,13 @@ std::optional<InputEvent> HeadlessWindow::pollEvent() {
     InputEvent e = std::move(queue_.front());
     queue_.pop_front();
     return e;
+}
+
+bool HeadlessWindow::quitWaiting(bool escapeQuits) {
+    return std::any_of(queue_.begin(), queue_.end(), [escapeQuits](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::Close ||
+               (escapeQuits && e.kind == InputEvent::Kind::KeyDown && e.key == Key::Escape);
+    });
 }
 
 void HeadlessWindow::waitForEvent(int /*timeoutMs*/) {

@@ -38,6 +38,7 @@ public:
     // The player holds (or lets go of) the hurry input.
     void holdHurry(bool held) { hurry_ = held; }
     bool hurryHeld() override { return hurry_; }
+    bool quitWaiting(bool escapeQuits) override;
 
     // Called when the screen waits for input and none is queued: it may queue
     // some or let virtual time pass. Without one, such a wait throws

@@ -211,17 +211,37 @@ bool SdlWindow::setFullscreen(bool on) {
     return true;
 }
 
-bool SdlWindow::hurryHeld() {
-    // Asked by every wait, thousands of times in a count-up: the devices
-    // are read anew at most every few milliseconds. Their events stay
-    // queued for the screen.
+void SdlWindow::readDevicesNowAndThen() {
     Uint32 now = SDL_GetTicks();
     if (now - devicesReadAtMs_ >= kDeviceReadMs) {
         devicesReadAtMs_ = now;
         SDL_PumpEvents();
     }
+}
+
+bool SdlWindow::hurryHeld() {
+    readDevicesNowAndThen();
     return (SDL_GetModState() & KMOD_CTRL) != 0 ||
            (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+}
+
+bool SdlWindow::quitWaiting(bool escapeQuits) {
+    readDevicesNowAndThen();
+    if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) return true;
+    // Looked at a batch at a time: the queue holds what the player did during
+    // the wait, seldom more than a few dozen events.
+    std::array<SDL_Event, 64> events;
+    int n = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_PEEKEVENT, SDL_WINDOWEVENT,
+                           SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i) {
+        if (events[static_cast<std::size_t>(i)].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+    }
+    if (!escapeQuits) return false;
+    n = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+    for (int i = 0; i < n; ++i) {
+        if (events[static_cast<std::size_t>(i)].key.keysym.sym == SDLK_ESCAPE) return true;
+    }
+    return false;
 }
 
 std::pair<int, int> SdlWindow::actualSize() const {

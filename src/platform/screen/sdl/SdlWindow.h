@@ -47,6 +47,7 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void waitForEvent(int timeoutMs) override;
     bool hurryHeld() override;
+    bool quitWaiting(bool escapeQuits) override;
 
 private:
     static int hitTest(SDL_Window* window, const void* area, void* self);
@@ -55,6 +56,10 @@ private:
     // system: SDL keeps its own idea of it, which an X server without a
     // window manager never corrects.
     std::pair<int, int> actualSize() const;
+    // Reads the devices anew (their events stay queued for the screen), at
+    // most every few milliseconds: hurryHeld and quitWaiting are asked by
+    // every wait, thousands of times in a count-up.
+    void readDevicesNowAndThen();
     // One drop event for what another program let go where the pointer is.
     InputEvent dropHere(DropData data) const;
 
