@@ -47,11 +47,29 @@ std::string studentSection(const std::string& prefix, int index) {
     return prefix + "Number" + std::to_string(index + 1);
 }
 
-// Reads one student; on a value that is not a number the result names it and
-// the rest of the student is left as it was.
+// The text of a key the save keeps; false, the result naming it, when it is
+// longer than a save can hold.
+bool readText(const base::IniFile& ini, const std::string& section, std::string_view key, std::string& into,
+              ClassLoadResult& result) {
+    into = ini.get(section, key);
+    if (into.size() <= kLongestClassText) return true;
+    result.ok = false;
+    result.section = section;
+    result.key = key;
+    result.value = into;
+    result.tooLong = true;
+    return false;
+}
+
+// Reads one student; on a value that is not a number, or a text too long,
+// the result names it and the rest of the student is left as it was.
 bool readStudent(const base::IniFile& ini, const std::string& section, bool random,
                  const std::string& randomName, Student& s, ClassLoadResult& result) {
-    s.Name = random ? randomName : ini.get(section, "名前");
+    if (random) {
+        s.Name = randomName;
+    } else if (!readText(ini, section, "名前", s.Name, result)) {
+        return false;
+    }
     for (const AbilityKey& ability : kAbilityKeys) {
         if (random) {
             // The file's values are thrown away, so they need not be numbers.
@@ -69,7 +87,7 @@ bool readStudent(const base::IniFile& ini, const std::string& section, bool rand
         }
         s.*ability.field = *value;
     }
-    s.Kuse = ini.get(section, "癖");
+    if (!readText(ini, section, "癖", s.Kuse, result)) return false;
     // A loaded face is the file's face: no pose or frame time of an earlier
     // speech survives.
     s.Face = state::FaceParts{};
@@ -85,8 +103,8 @@ bool readStudent(const base::IniFile& ini, const std::string& section, bool rand
         reseedRandomFromClock();
         s.Face = MakeRandomFace();
     }
-    s.LastWord = ini.get(section, "最後の一言");
-    s.Koukou = ini.get(section, "高校");
+    if (!readText(ini, section, "最後の一言", s.LastWord, result)) return false;
+    if (!readText(ini, section, "高校", s.Koukou, result)) return false;
     s.Goukaku = base::readLeadingWholeNumber(ini.get(section, "合否"));
     return true;
 }
@@ -104,6 +122,11 @@ std::string ClassLoadResult::message() const {
     if (unread == base::Unread::TooLarge) return "クラスファイル「" + name + "」は大きすぎて読めません。";
     if (unread == base::Unread::NotRegularFile) return "クラスファイル「" + name + "」は普通のファイルではないので読めません。";
     if (unread) return "クラスファイル「" + name + "」が読めません。";
+    if (tooLong) {
+        return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」が長すぎます（半角" +
+               std::to_string(kLongestClassText) + "文字、全角" + std::to_string(kLongestClassText / 3) +
+               "文字まで）。";
+    }
     std::string shown = value.empty() ? "値が空です" : "値「" + value + "」が数値ではありません";
     return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」の" + shown + "。";
 }
@@ -125,7 +148,7 @@ ClassReading ReadClassFile(const std::string& file, const std::string& prefix, C
     }
     state::ClassState& c = reading.data.Class;
     const std::string data = prefix + "DATA";
-    c.ClassName = ini.get(data, "クラス");
+    if (!readText(ini, data, "クラス", c.ClassName, result)) return reading;
     // At least one school day: a class of no days or fewer (a missing or
     // negative 日数) would go straight to the exams with nobody's school chosen.
     c.Days = std::clamp(base::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
@@ -133,7 +156,7 @@ ClassReading ReadClassFile(const std::string& file, const std::string& prefix, C
     c.DayMinutes = kDayMinutes;
     c.Difficulty = base::readLeadingWholeNumber(ini.get(data, "レベル"));
     c.KochoMood = base::Fixed::fromDouble(base::readNumber(ini.get(data, "塾長")));
-    c.GraduationDay = ini.get(data, "卒業日");
+    if (!readText(ini, data, "卒業日", c.GraduationDay, result)) return reading;
 
     bool random = equalsIgnoreCase(c.ClassName, kRandomClassName);
     std::array<std::string, state::kStudentCount> names;

@@ -8,6 +8,7 @@
 #include "state/Student.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,14 +34,25 @@ std::vector<std::string> listClassFiles();
 // class list shows the row as far as it was read. A file left unread (too
 // large, not a regular file) cannot be played either. Starting or editing
 // such a class shows message() instead.
+// The longest text a class file may give for what a game keeps in its save
+// (the class's and the students' names, habits, last words, schools), in
+// UTF-8 bytes. The save holds a value of up to 254 bytes in quotes, and
+// some of its lines put a name inside a sentence ("…が問題を起こした！"):
+// a longer text would let a class play that could never be saved. Counted
+// in UTF-8, which takes at least as many bytes as CP932 for any character,
+// so it holds whichever encoding the save is written in. The class editor
+// takes 20 characters, at most 80 bytes.
+inline constexpr std::size_t kLongestClassText = 200;
+
 struct ClassLoadResult {
     bool ok = true;
     bool fileMissing = false;
     std::optional<base::Unread> unread;  // why the file, which exists, was left unread
     std::string file;     // as given to GetClassData
     std::string section;  // "Number3", prefix included
-    std::string key;      // "知能", "態度" or "意欲"
-    std::string value;    // the text that is not a number, maybe empty
+    std::string key;      // "知能", "態度", "意欲", or a text's key
+    std::string value;    // the text that is not a number, maybe empty, or a text too long
+    bool tooLong = false;  // `value` is a text longer than kLongestClassText
 
     std::string message() const;
 };

@@ -8,6 +8,8 @@
 #include "platform/Clock.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Ini.h"
+#include "state/FolderNames.h"
 #include "platform/screen/Input.h"
 #include "platform/screen/headless/HeadlessSound.h"
 #include "platform/screen/headless/HeadlessWindow.h"
@@ -91,16 +93,34 @@ public:
     long score = -1;
 };
 
+// The texts of the first class made as long as the class editor lets a
+// player type them (20 characters), some in characters CP932 has no room
+// for, so that the save is written in UTF-8, where they take the most bytes.
+void giveTheLongestTexts(const ProgramFolder& folder) {
+    const fs::path classes = folder.path() / state::kClassFolderName;
+    base::IniFile ini((classes / base::listFiles(classes, "*.ini").at(0)).string(), base::kClassFileLimit);
+    auto repeated = [](std::string_view piece) {
+        std::string text;
+        for (int i = 0; i < 20; ++i) text += piece;
+        return text;
+    };
+    ASSERT_TRUE(ini.set("DATA", "クラス", repeated("\xF0\x9F\x8C\xB8")));  // 🌸
+    for (int i = 1; i <= state::kStudentCount; ++i) {
+        const std::string section = "Number" + std::to_string(i);
+        ASSERT_TRUE(ini.set(section, "名前", repeated(i % 2 ? "\xF0\x9F\x90\xA2" : "長")));  // 🐢
+        ASSERT_TRUE(ini.set(section, "最後の一言", repeated("\xF0\x9F\x91\x8B")));  // 👋
+    }
+    ASSERT_TRUE(ini.save());
+}
+
 // A whole game played on, and the same game left with Escape in the middle
 // of its third day and resumed by the next start of the program: the
 // history records the same game.
-TEST(ResumeTest, AGameLeftWithEscapeAndResumedIsRecordedAsIfNeverLeft) {
-    ProgramFolder straight{PELTO_APP_DIR};
+void playLeftAndResumed(const ProgramFolder& straight, const ProgramFolder& broken) {
     ProgramRun whole(straight, std::nullopt, std::nullopt);
     ASSERT_TRUE(whole.finished);
     EXPECT_FALSE(fs::exists(straight.path() / "Pelto-Save.ini")) << "a finished game keeps no save";
 
-    ProgramFolder broken{PELTO_APP_DIR};
     const Place middle{3, 2};
     ProgramRun first(broken, middle, std::nullopt);
     EXPECT_EQ(first.exitCode, 0);
@@ -113,6 +133,21 @@ TEST(ResumeTest, AGameLeftWithEscapeAndResumedIsRecordedAsIfNeverLeft) {
     ASSERT_TRUE(second.finished);
     EXPECT_FALSE(fs::exists(broken.path() / "Pelto-Save.ini"));
     EXPECT_EQ(recordedGame(broken), recordedGame(straight));
+}
+
+// So with the shipped class, and with the longest texts a player can give
+// a class.
+TEST(ResumeTest, AGameLeftWithEscapeAndResumedIsRecordedAsIfNeverLeft) {
+    for (const bool longest : {false, true}) {
+        SCOPED_TRACE(longest ? "the longest texts" : "the shipped class");
+        ProgramFolder straight{PELTO_APP_DIR};
+        ProgramFolder broken{PELTO_APP_DIR};
+        if (longest) {
+            giveTheLongestTexts(straight);
+            giveTheLongestTexts(broken);
+        }
+        playLeftAndResumed(straight, broken);
+    }
 }
 
 }  // namespace

@@ -191,6 +191,30 @@ TEST_F(ClassFileTest, AValueThatIsNotANumberStopsReadingAndIsReported) {
     }
 }
 
+// A text the save keeps may be as long as a save can hold and no longer: a
+// class that plays must be one that can be kept.
+TEST_F(ClassFileTest, ATextLongerThanASaveHoldsIsRefusedWithItsLimit) {
+    std::string longest;
+    while (longest.size() + 3 <= kLongestClassText) longest += "漢";
+    while (longest.size() < kLongestClassText) longest += "a";
+    for (Entry e : {Entry{"Number2", "名前", ""}, {"Number5", "最後の一言", ""}, {"DATA", "クラス", ""},
+                    {"Number1", "癖", ""}, {"Number6", "高校", ""}}) {
+        SCOPED_TRACE(e.key);
+        e.value = longest;
+        ClassLoadResult fits = GetClassData(writeClass({e}, "fits-" + e.section + ".ini"), "");
+        EXPECT_TRUE(fits.ok) << fits.message();
+
+        e.value = longest + "a";
+        ClassLoadResult result = GetClassData(writeClass({e}, "long-" + e.section + ".ini"), "");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.section, e.section);
+        EXPECT_EQ(result.key, e.key);
+        const std::string message = result.message();
+        EXPECT_NE(message.find(e.key), std::string::npos) << message;
+        EXPECT_NE(message.find("長すぎます（半角200文字、全角66文字まで）"), std::string::npos) << message;
+    }
+}
+
 TEST_F(ClassFileTest, AMissingFileIsReportedAndChangesNothing) {
     state::state().Class.ClassName = "まえ組";
     ClassLoadResult result = GetClassData(folder_.file("nothing.ini"), "");

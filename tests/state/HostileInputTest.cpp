@@ -83,8 +83,12 @@ TEST_F(HostileInputTest, BrokenClassFilesLoadSanelyOrAreMarked) {
         {"f-nul.ini", withValue(good, "クラス", std::string("さくら\0組", 13)), true,
          rowStarts("さくら|5日")},
         {"g-days.ini", withValue(good, "日数", "-5"), true, rowStarts("さくら組|1日")},
-        {"h-long-name.ini", withValue(good, "クラス", longName), true,
-         rowStarts(std::string(254, 'A') + "|5日")},
+        // A name longer than a save holds: the class could never be kept.
+        {"h-long-name.ini", withValue(good, "クラス", longName), false,
+         [](const ClassListEntry& e) {
+             EXPECT_TRUE(e.row.starts_with(std::string(254, 'A') + "|")) << e.row;
+             EXPECT_NE(e.read.message().find("長すぎます"), std::string::npos) << e.read.message();
+         }},
         {"i-huge-hex.ini", withValue(good, "知能", "&HFFFFFFFFFFFFFFFFFF"), false,
          [](auto& e) { EXPECT_EQ(e.read.key, "知能"); }},
         {"j-1e999.ini", withValue(good, "態度", "1e999"), false, [](auto& e) { EXPECT_EQ(e.read.key, "態度"); }},
