@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "state/FaceKeys.h"
 #include "state/FolderNames.h"
+#include "state/GameReach.h"
 #include "state/RandomFaces.h"
 #include "base/Files.h"
 #include "platform/Random.h"
@@ -57,7 +58,7 @@ bool readText(const base::IniFile& ini, const std::string& section, std::string_
     result.section = section;
     result.key = key;
     result.value = into;
-    result.tooLong = true;
+    result.fault = ClassLoadResult::Fault::TooLong;
     return false;
 }
 
@@ -78,11 +79,12 @@ bool readStudent(const base::IniFile& ini, const std::string& section, bool rand
         }
         std::string text = ini.get(section, ability.key);
         std::optional<base::Fixed> value = base::Fixed::parse(text);
-        if (!value) {
+        if (!value || *value < -kClassValueLimit || *value > kClassValueLimit) {
             result.ok = false;
             result.section = section;
             result.key = ability.key;
             result.value = text;
+            if (value) result.fault = ClassLoadResult::Fault::OutOfRange;
             return false;
         }
         s.*ability.field = *value;
@@ -122,13 +124,18 @@ std::string ClassLoadResult::message() const {
     if (unread == base::Unread::TooLarge) return "クラスファイル「" + name + "」は大きすぎて読めません。";
     if (unread == base::Unread::NotRegularFile) return "クラスファイル「" + name + "」は普通のファイルではないので読めません。";
     if (unread) return "クラスファイル「" + name + "」が読めません。";
-    if (tooLong) {
-        return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」が長すぎます（半角" +
-               std::to_string(kLongestClassText) + "文字、全角" + std::to_string(kLongestClassText / 3) +
-               "文字まで）。";
+    const std::string where = "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」";
+    switch (fault) {
+        case Fault::TooLong:
+            return where + "が長すぎます（半角" + std::to_string(kLongestClassText) + "文字、全角" +
+                   std::to_string(kLongestClassText / 3) + "文字まで）。";
+        case Fault::OutOfRange:
+            return where + "の値「" + value + "」は" + std::to_string(-kClassValueLimit) + "から" +
+                   std::to_string(kClassValueLimit) + "までにしてください。";
+        case Fault::NotANumber:
+            break;
     }
-    std::string shown = value.empty() ? "値が空です" : "値「" + value + "」が数値ではありません";
-    return "クラスファイル「" + name + "」は使えません：[" + section + "]の「" + key + "」の" + shown + "。";
+    return where + "の" + (value.empty() ? "値が空です" : "値「" + value + "」が数値ではありません") + "。";
 }
 
 ClassReading ReadClassFile(const std::string& file, const std::string& prefix, ClassData onto) {

@@ -51,8 +51,9 @@ struct ClassLoadResult {
     std::string file;     // as given to GetClassData
     std::string section;  // "Number3", prefix included
     std::string key;      // "知能", "態度", "意欲", or a text's key
-    std::string value;    // the text that is not a number, maybe empty, or a text too long
-    bool tooLong = false;  // `value` is a text longer than kLongestClassText
+    std::string value;    // the value refused, maybe empty
+    // What is wrong with `value`.
+    enum class Fault { NotANumber, TooLong, OutOfRange } fault = Fault::NotANumber;
 
     std::string message() const;
 };

@@ -7,6 +7,10 @@ namespace pelto::state {
 // enough for the picture arithmetic.
 inline constexpr int kFaceLimit = 9999;
 
+// Seconds each lip frame of a speech stays, the longest a face's frame time
+// is: a face fresh from a class file has none.
+inline constexpr float kLipFrameSeconds = 0.03f;
+
 // A cartoon face: the type number of each part (a cell of that part's
 // picture), the pose rows of the brows, eyes and mouth, and each part's
 // offset from its place. Students, the face picker and the class files all

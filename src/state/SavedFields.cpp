@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "state/DayRecordKeys.h"
 #include "state/FaceParts.h"
+#include "state/GameReach.h"
 
 #include <array>
 #include <charconv>
@@ -13,11 +14,13 @@
 namespace pelto::state {
 namespace {
 
-// Bounds for numbers the rules leave open: wide enough for any game,
-// narrow enough to refuse garbage.
-constexpr std::int64_t kHuge = 1'000'000'000;
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+// The values a save keeps as they were at its save point: between an
+// activity's change and the next drawing they may lie a step outside the
+// bounds the drawing holds them to.
+constexpr std::int64_t kValue = kValueReach;
+constexpr std::int64_t kTotal = kTotalReach;
 
 using C = ClassState;
 constexpr auto kClassFields = std::to_array<SavedField<ClassState>>({
@@ -28,25 +31,23 @@ constexpr auto kClassFields = std::to_array<SavedField<ClassState>>({
     {"MinutesLeft", &C::MinutesLeft, -1440, 1440},
     {"ClockHours", &C::ClockHours, -24, 24},
     {"ClockMinutes", &C::ClockMinutes, -59, 59},
-    {"MorningTotal", &C::MorningTotal, -kHuge, kHuge},
-    {"EveningTotal", &C::EveningTotal, -kHuge, kHuge},
-    {"Score", &C::Score, -kHuge, kHuge},
+    {"MorningTotal", &C::MorningTotal, -kTotal, kTotal},
+    {"EveningTotal", &C::EveningTotal, -kTotal, kTotal},
+    {"Score", &C::Score, kLowestScore, kScoreReach},
     {"Level", &C::Level, 0, 17},
-    {"KochoMood", &C::KochoMood, -kHuge, kHuge},
+    {"KochoMood", &C::KochoMood, kLowestKochoMood, kHighestKochoMood},
     {"Difficulty", &C::Difficulty, 0, 2},
     {"ClassName", &C::ClassName},
     {"GraduationDay", &C::GraduationDay},
 });
 
-// Between an activity's change and the next drawing a student's values may
-// lie outside their bounds; they are kept exactly as they are.
 using S = Student;
 constexpr auto kStudentFields = std::to_array<SavedField<Student>>({
     {"Name", &S::Name},
-    {"IQ", &S::IQ, -kHuge, kHuge},
-    {"Attitude", &S::Attitude, -kHuge, kHuge},
+    {"IQ", &S::IQ, -kValue, kValue},
+    {"Attitude", &S::Attitude, -kValue, kValue},
     {"AttitudeWord", &S::AttitudeWord},
-    {"Motivation", &S::Motivation, -kHuge, kHuge},
+    {"Motivation", &S::Motivation, -kValue, kValue},
     {"TestScore", &S::TestScore, -5, 100},  // a class test may take 5 off a 0
     {"Koukou", &S::Koukou},
     {"Goukaku", &S::Goukaku, 0, 1},
@@ -86,17 +87,17 @@ constexpr auto kFaceFields = std::to_array<SavedField<FaceParts>>({
     {"Etc", &F::Etc, -kFaceLimit, kFaceLimit},
     {"EtcX", &F::EtcX, -kFaceLimit, kFaceLimit},
     {"EtcY", &F::EtcY, -kFaceLimit, kFaceLimit},
-    {"FrameTime", &F::FrameTime, 0, 60},
+    {"FrameTime", &F::FrameTime, 0, kLipFrameSeconds},
 });
 
 using H = HighSchool;
 constexpr auto kSchoolFields = std::to_array<SavedField<HighSchool>>({
     {"Name", &H::Name},
-    {"ReqIQ", &H::ReqIQ, -kHuge, kHuge},
-    {"ReqAttitude", &H::ReqAttitude, -kHuge, kHuge},
-    {"ReqMotivation", &H::ReqMotivation, -kHuge, kHuge},
-    {"PassBonus", &H::PassBonus, 0, kHuge},
-    {"PerfectRate", &H::PerfectRate, 0, 100},
+    {"ReqIQ", &H::ReqIQ, 0, kHighestRequirement},
+    {"ReqAttitude", &H::ReqAttitude, 0, kHighestRequirement},
+    {"ReqMotivation", &H::ReqMotivation, 0, kHighestRequirement},
+    {"PassBonus", &H::PassBonus, 0, 2000},
+    {"PerfectRate", &H::PerfectRate, 0, 2.5},
 });
 
 using L = ScreenLook;
@@ -249,10 +250,7 @@ private:
             record.*member = value;
         } else if constexpr (std::is_same_v<M, base::Fixed Record::*>) {
             std::optional<base::Fixed> value = base::Fixed::parse(text);
-            if (!value || *value < base::Fixed::fromUnits(field.low * base::Fixed::kScale) ||
-                *value > base::Fixed::fromUnits(field.high * base::Fixed::kScale)) {
-                return false;
-            }
+            if (!value || !within(value->toDouble())) return false;
             record.*member = *value;
         } else if constexpr (std::is_same_v<M, std::string Record::*>) {
             return readText(text, record.*member);

@@ -48,10 +48,10 @@ struct SavedField {
     std::variant<int Record::*, bool Record::*, float Record::*, base::Fixed Record::*, std::string Record::*,
                  ScreenLook::Lines Record::*, NotSaved, OwnList, FileOnly>
         member;
-    // The bounds a number read back must keep (fixed-point values in whole
-    // units): whatever lies beyond them is garbage and refused.
-    std::int64_t low = 0;
-    std::int64_t high = 0;
+    // The bounds a number read back must keep, what a game can reach:
+    // whatever lies beyond them is not a value the game wrote, and refused.
+    double low = 0;
+    double high = 0;
 };
 
 std::span<const SavedField<GameState>> gameFields();

@@ -27,7 +27,6 @@ state::FaceParts PosedFace(state::FaceParts face, const std::string& expression)
 // keeps the poses the face already has.
 int BuildExpression(int student, const std::string& expression, const std::string& spokenText);
 
-// Seconds each lip frame stays.
-inline constexpr float kLipFrameSeconds = 0.03f;
+using state::kLipFrameSeconds;
 
 }  // namespace pelto::view

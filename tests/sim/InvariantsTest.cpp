@@ -71,6 +71,14 @@ TEST(Invariants, CatchEachBrokenRule) {
              k.activitiesEnded();
          },
          "without being drawn"},
+        {"a value moved too far at once",
+         [&](InvariantChecker& k) {
+             first.IQ = 60;
+             k.commandAwaited();
+             first.IQ = base::Fixed::fromDouble(160.5);
+             k.studentDrawn(0);
+         },
+         "知能 moved by 100.5"},
         {"no such school",
          [&](InvariantChecker& k) {
              for (state::Student& s : state::state().Students) s.Koukou = '1';

@@ -164,10 +164,13 @@ TEST_F(ClassFileTest, MissingKeysReadEmptyOrZero) {
     }
 }
 
-TEST_F(ClassFileTest, AValueThatIsNotANumberStopsReadingAndIsReported) {
+// A value that is not a number, or one beyond what a game's values can be
+// (the save could not keep where such a class goes).
+TEST_F(ClassFileTest, AValueThatIsNotANumberOrOutOfRangeStopsReadingAndIsReported) {
     struct Case { const char* section; const char* key; const char* value; int failing; };
     for (Case c : {Case{"Number3", "態度", "abc", 2}, {"Number1", "知能", "", 0}, {"Number6", "意欲", "12abc", 5},
-                   {"Number4", "知能", "1.2.3", 3}}) {
+                   {"Number4", "知能", "1.2.3", 3}, {"Number2", "知能", "1000.0001", 1},
+                   {"Number5", "意欲", "-1001", 4}}) {
         for (int i = 0; i < state::kStudentCount; ++i) student(i).Name = "マエノ" + std::to_string(i);
         std::string file = writeClass({{c.section, c.key, c.value}, {"DATA", "クラス", "こわれ組"}});
 

@@ -66,8 +66,12 @@ public:
 private:
     void visitRow(std::size_t i, Record& record, int salt, bool set) const {
         const SavedField<Record>& row = fields_[i];
-        const std::int64_t span = row.high - row.low + 1;
-        const std::int64_t whole = row.low + static_cast<std::int64_t>(i * 7 + static_cast<std::size_t>(salt)) % span;
+        const std::size_t pick = i * 7 + static_cast<std::size_t>(salt);
+        const auto low = static_cast<std::int64_t>(row.low);
+        const auto span = static_cast<std::int64_t>(row.high) - low + 1;
+        const std::int64_t whole = low + static_cast<std::int64_t>(pick) % span;
+        // Fractions step through the bounds in quarters.
+        const float fraction = static_cast<float>(row.low + (row.high - row.low) * static_cast<double>(pick % 5) / 4);
         std::visit(
             [&](auto member) {
                 using M = decltype(member);
@@ -77,7 +81,7 @@ private:
                 };
                 if constexpr (std::is_same_v<M, int Record::*>) check(record.*member, static_cast<int>(whole));
                 if constexpr (std::is_same_v<M, bool Record::*>) check(record.*member, (i + static_cast<std::size_t>(salt)) % 2 == 1);
-                if constexpr (std::is_same_v<M, float Record::*>) check(record.*member, static_cast<float>(whole) * 0.5f);
+                if constexpr (std::is_same_v<M, float Record::*>) check(record.*member, fraction);
                 if constexpr (std::is_same_v<M, base::Fixed Record::*>) check(record.*member, base::Fixed::fromUnits(whole * 3 + 1));
                 if constexpr (std::is_same_v<M, std::string Record::*>) {
                     check(record.*member, " 「" + std::string(row.key) + std::to_string(salt) + "」 ");

@@ -104,6 +104,15 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
          "CLASS の Difficulty の値 3 は使えません"},
         {"not a number", [](base::IniFile& f, const fs::path&) { f.set("STUDENT3", "IQ", "12abc"); },
          "STUDENT3 の IQ の値 12abc は使えません"},
+        // Beyond what the rules let a game reach: a face frame longer than a
+        // lip frame, a day score no class could make (counted up point by
+        // point it would hold the game for hours).
+        {"frame time", [](base::IniFile& f, const fs::path&) { f.set("STUDENT2", "Face.FrameTime", "0.05"); },
+         "STUDENT2 の Face.FrameTime の値 0.05 は使えません"},
+        {"total", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "EveningTotal", "1000000"); },
+         "CLASS の EveningTotal の値 1000000 は使えません"},
+        {"intelligence", [](base::IniFile& f, const fs::path&) { f.set("STUDENT6", "IQ", "-20000"); },
+         "STUDENT6 の IQ の値 -20000 は使えません"},
         {"text without quotes", [](base::IniFile& f, const fs::path&) { f.set("STUDENT3", "Name", "ハナコ"); },
          "STUDENT3 の Name の値 ハナコ は使えません"},
         {"more days left than days", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "DaysLeft", "6"); },

@@ -1,11 +1,14 @@
 #include "Invariants.h"
 
+#include "state/GameReach.h"
 #include "state/GameState.h"
 
 namespace pelto::sim {
 namespace {
 
 constexpr std::size_t kProblemsKept = 20;
+
+std::array<base::Fixed, 3> valuesOf(const state::Student& s) { return {s.IQ, s.Attitude, s.Motivation}; }
 
 bool isSchoolIndex(const std::string& text) {
     return text.size() == 1 && text[0] >= '0' && text[0] < '0' + state::kSchoolCount;
@@ -17,6 +20,7 @@ void InvariantChecker::newGame(int game) {
     game_ = game;
     activityStart_.reset();
     lastDrawn_.reset();
+    valuesAtStart_.reset();
 }
 
 void InvariantChecker::studentDrawn(int index) {
@@ -31,6 +35,16 @@ void InvariantChecker::studentDrawn(int index) {
         report(who + "態度 " + s.Attitude.toString());
     }
     if (s.Motivation < 0 || s.Motivation > 150) report(who + "意欲 " + s.Motivation.toString());
+    if (!valuesAtStart_) return;
+    static constexpr const char* kNames[] = {"知能", "態度", "意欲"};
+    const std::array<base::Fixed, 3> now = valuesOf(s);
+    for (std::size_t v = 0; v < now.size(); ++v) {
+        const base::Fixed before = (*valuesAtStart_)[static_cast<std::size_t>(index)][v];
+        const base::Fixed moved = now[v] > before ? now[v] - before : before - now[v];
+        if (moved > state::kMostChangeInAStep) {
+            report(who + kNames[v] + " moved by " + moved.toString() + " in one activity");
+        }
+    }
 }
 
 void InvariantChecker::scoreDrawn() {
@@ -54,12 +68,15 @@ void InvariantChecker::endActivity() {
     }
     activityStart_.reset();
     lastDrawn_.reset();
+    valuesAtStart_.reset();
 }
 
 void InvariantChecker::commandAwaited() {
     endActivity();
     activityStart_ = state::state().Class.MinutesLeft;
     lastDrawn_ = activityStart_;
+    valuesAtStart_.emplace();
+    for (std::size_t i = 0; i < state::kStudentCount; ++i) (*valuesAtStart_)[i] = valuesOf(state::state().Students[i]);
 }
 
 void InvariantChecker::activitiesEnded() { endActivity(); }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/Fixed.h"
+#include "state/Student.h"
+
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +14,8 @@ namespace pelto::sim {
 // the game state:
 // - a student drawn with a value outside its bounds (知能 below 0, 態度 not 0
 //   and below 1 or above 200, 意欲 below 0 or above 150);
+// - a value moved by one activity further than state::kMostChangeInAStep,
+//   which the save's bounds are worked out from;
 // - a score drawn negative;
 // - MinutesLeft changed by anything but the time the activity returned: from
 //   the command to the next command (or to the end of the school day) it may
@@ -41,6 +47,8 @@ private:
     // drawn; none between school days.
     std::optional<int> activityStart_;
     std::optional<int> lastDrawn_;
+    // Each student's 知能, 態度 and 意欲 when the running activity was chosen.
+    std::optional<std::array<std::array<base::Fixed, 3>, state::kStudentCount>> valuesAtStart_;
 };
 
 }  // namespace pelto::sim
