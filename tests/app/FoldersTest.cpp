@@ -202,6 +202,16 @@ TEST_F(FoldersTest, ThisProgramTakesXdgDataHomeFromTheEnvironment) {
     EXPECT_TRUE(mine.installedData.ends_with("share/games/pelto")) << mine.installedData;
 }
 
+// The whole program on the headless window, started in the folders given.
+struct StartedProgram {
+    explicit StartedProgram(const Folders& folders) : program{window, window, &sound, folders} {}
+    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::HeadlessSound sound;
+    Program program;
+};
+
 // The whole program in the installed layout: pictures from the installed
 // folder, the settings, the history folder and the class list in the
 // player's folder, nothing written beside the data.
@@ -212,19 +222,15 @@ TEST(InstalledProgramTest, StartsWithThePlayersFilesInTheirOwnFolder) {
     testing::TempFolder xdg;
     Folders f = chooseFolders({xdg.file("no-data-here"), data.path().string(), xdg.path().string(), ""});
     prepareProgramFolder(f);
-
-    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::HeadlessSound sound;
-    Program program{window, window, &sound, f};
+    StartedProgram started{f};
+    Program& program = started.program;
 
     const fs::path mine = xdg.path() / "pelto";
     EXPECT_EQ(state::state().AppPath, slashed(mine));
     EXPECT_TRUE(fs::is_regular_file(mine / "Pelto.ini"));
     EXPECT_TRUE(fs::is_directory(mine / "Pelto-Log"));
     EXPECT_EQ(program.pictures()["Classroom"].width(), 800);
-    EXPECT_TRUE(sound.PlayWave(1, "SE-Pipo.wav", 0));
+    EXPECT_TRUE(started.sound.PlayWave(1, "SE-Pipo.wav", 0));
     EXPECT_EQ(program.mainWindow().classList().grid().ListCount(),
               static_cast<int>(std::distance(fs::directory_iterator(data.path() / "Pelto-Dat"), {})));
     EXPECT_TRUE(fs::is_regular_file(mine / "Pelto-Dat" / state::LoadedClasses().at(0).file));
@@ -242,12 +248,8 @@ TEST(InstalledProgramTest, AnUnwritableGameFolderIsNamedOnTheStartScreen) {
     FolderSources from{game.path().string(), "", xdg.path().string(), "", false};
     Folders f = chooseFolders(from);
     prepareProgramFolder(f);
-
-    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::HeadlessSound sound;
-    Program program{window, window, &sound, f};
+    StartedProgram started{f};
+    Program& program = started.program;
 
     EXPECT_EQ(state::state().AppPath, slashed(xdg.path() / "pelto"));
     EXPECT_EQ(rules::ReadLogList(rules::LogListFile()),
