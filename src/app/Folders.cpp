@@ -1,10 +1,12 @@
 #include "app/Folders.h"
 
+#include "base/FileLimits.h"
 #include "base/Files.h"
 #include "state/FolderNames.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -51,19 +53,40 @@ std::string perUserFolder(const FolderSources& from) {
     throw std::runtime_error("cannot " + what + " " + path.string() + ": " + ec.message());
 }
 
+// One of the player's files, copied through the bounded reader (a FIFO or a
+// file over its limit is left where it is, with the line that says why).
+void copyPlayersFile(const fs::path& from, const fs::path& to, const base::ReadLimit& limit) {
+    std::optional<std::string> bytes = base::readFileBytes(from, limit);
+    if (bytes && !base::writeFileAtomically(to, *bytes)) {
+        throw std::runtime_error("cannot copy " + from.string() + " to " + to.string());
+    }
+}
+
+// What the player kept in the game's own folder before it became read-only.
+// The history's files are copied under the larger of their limits: they are
+// only copied here, not read.
+void copyPlayersFiles(const fs::path& from, const fs::path& to) {
+    copyPlayersFile(from / state::kSettingsFileName, to / state::kSettingsFileName, base::kSettingsLimit);
+    copyPlayersFile(from / state::kSaveFileName, to / state::kSaveFileName, base::kSaveLimit);
+    const fs::path history = from / state::kLogFolderName;
+    for (const std::string& name : base::listFiles(history, "*.ini")) {
+        copyPlayersFile(history / name, to / state::kLogFolderName / name, base::kLogDataLimit);
+    }
+}
+
 }  // namespace
 
 FolderSources sourcesOfThisProgram() {
     const std::string binary = base::AppFolder();
     const std::string installed = (fs::path(binary) / PELTO_DATA_FROM_BINARY).lexically_normal().string();
-    return {binary, installed, environment("XDG_DATA_HOME"), environment("HOME")};
+    return {binary, installed, environment("XDG_DATA_HOME"), environment("HOME"), access(binary.c_str(), W_OK) == 0};
 }
 
 Folders chooseFolders(const FolderSources& from) {
     const std::string binary = withSlash(from.binaryFolder);
-    if (holdsData(binary) && access(binary.c_str(), W_OK) == 0) return {binary, binary, binary};
-    const std::string data = holdsData(binary) ? binary : withSlash(from.installedData);
-    return {perUserFolder(from), data, binary};
+    if (!holdsData(binary)) return {perUserFolder(from), withSlash(from.installedData), binary, ""};
+    if (from.binaryFolderWritable) return {binary, binary, binary, ""};
+    return {perUserFolder(from), binary, binary, binary};
 }
 
 void prepareProgramFolder(const Folders& folders) {
@@ -73,6 +96,7 @@ void prepareProgramFolder(const Folders& folders) {
     fs::create_directories(program / state::kLogFolderName, ec);
     if (ec) cannot("create the folder", program / state::kLogFolderName, ec);
     if (fs::exists(program / state::kClassFolderName, ec)) return;
+    if (!folders.unwritable.empty()) copyPlayersFiles(folders.unwritable, program);
 
     // Copied into a folder of its own first and renamed when complete, so an
     // interrupted first start copies again instead of leaving half the classes.
@@ -90,6 +114,14 @@ void prepareProgramFolder(const Folders& folders) {
     }
     fs::rename(partial, program / state::kClassFolderName, ec);
     if (ec) cannot("create the folder", program / state::kClassFolderName, ec);
+}
+
+std::vector<std::string> unwritableFolderNotice(const Folders& folders) {
+    if (folders.unwritable.empty()) return {};
+    // The scroller shows six lines of 19 full-width characters: each folder
+    // stands on a line of its own, after the words that say what it is.
+    return {"ゲームのフォルダに書き込めません：", folders.unwritable, "ゲームと履歴はこちらに残します：", folders.program,
+            "元のフォルダで遊ぶには、書き込めるようにしてください。"};
 }
 
 }  // namespace pelto::app

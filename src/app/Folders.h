@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pelto::app {
 
@@ -18,6 +19,11 @@ struct Folders {
     // editor's estimate runs it): beside the program in the build tree and
     // installed alike. Ends with "/".
     std::string tools;
+    // The program's own folder when it holds the data but cannot be written
+    // (a read-only medium, a folder of another user): the player's files are
+    // then kept in the per-user program folder, and the start screen says
+    // so. "" otherwise. Ends with "/".
+    std::string unwritable;
 };
 
 // What the choice depends on, gathered in one place so a test can set it.
@@ -26,6 +32,7 @@ struct FolderSources {
     std::string installedData;  // the data folder an installed copy reads
     std::string xdgDataHome;    // $XDG_DATA_HOME, "" when unset
     std::string home;           // $HOME, "" when unset
+    bool binaryFolderWritable = true;
 };
 
 // The sources of this running program: its folder, the data folder of an
@@ -36,15 +43,24 @@ FolderSources sourcesOfThisProgram();
 // The layout: everything in the binary's folder when that folder holds the
 // pictures ("pelto-pic") and may be written; otherwise the per-user folder
 // "$XDG_DATA_HOME/pelto" (by default "~/.local/share/pelto") with the data
-// read beside the binary when it is there, else from the installed folder.
-// Throws std::runtime_error when no per-user folder can be named.
+// read beside the binary when it is there (the binary's folder is then
+// `unwritable`), else from the installed folder. Throws std::runtime_error
+// when no per-user folder can be named.
 Folders chooseFolders(const FolderSources& from);
 
 // Gets a per-user program folder ready: the folder and its play-history
 // folder created, and on the first start a copy of the shipped classes (so
-// the editable ones can be edited; later starts never overwrite them).
-// Nothing happens when program and data are one folder. Throws
-// std::runtime_error naming the folder and the reason when it cannot.
+// the editable ones can be edited; later starts never overwrite them). When
+// the game's own folder is unwritable, the first start also copies what the
+// player kept there: the settings, the suspended game and the play history,
+// so the game left off is offered and the recorded games show. Nothing
+// happens when program and data are one folder. Throws std::runtime_error
+// naming the folder and the reason when it cannot.
 void prepareProgramFolder(const Folders& folders);
+
+// What the start screen's scroller says of an unwritable game folder, a
+// text each: which folder, where the games are kept instead, and what to do
+// to play in it. None when the game keeps its files in its own folder.
+std::vector<std::string> unwritableFolderNotice(const Folders& folders);
 
 }  // namespace pelto::app

@@ -2,6 +2,7 @@
 
 #include "state/Exit.h"
 #include "state/GameState.h"
+#include "state/GameView.h"
 #include "days/StartUp.h"
 #include "lessons/Reactions.h"
 #include "platform/screen/Display.h"
@@ -15,7 +16,7 @@ namespace pelto::app {
 
 Program::Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
                  const std::string& programFolder)
-    : Program(window, input, sound, Folders{programFolder, programFolder, programFolder}) {}
+    : Program(window, input, sound, Folders{programFolder, programFolder, programFolder, ""}) {}
 
 Program::Program(platform::Window& window, platform::InputSource& input, platform::Sound* sound,
                  const Folders& folders)
@@ -52,6 +53,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
         sound_->InitMusic(data + "Pelto-Mid");
     }
     days::MainStart();
+    for (const std::string& line : unwritableFolderNotice(folders)) state::view().WriteMessageLines(line);
     window_.setTopMost(false);
     screen_.present();
 }

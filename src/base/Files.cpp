@@ -177,15 +177,9 @@ std::optional<std::string> readFileBytes(const fs::path& path, const ReadLimit& 
     return readFile(path, limit).bytes;
 }
 
-bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
-    std::error_code ec;
-    fs::path path = requested;
-    if (fs::is_symlink(path, ec)) {
-        fs::path target = fs::weakly_canonical(path, ec);
-        if (!ec) path = target;
-    }
+bool writeFileAtomically(const fs::path& path, std::string_view bytes) {
     if (!path.has_filename()) {
-        logFailure("write", requested, "not a file name");
+        logFailure("write", path, "not a file name");
         return false;
     }
 
@@ -201,18 +195,22 @@ bool writeFileAtomically(const fs::path& requested, std::string_view bytes) {
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        logFailure("write", requested, errnoText(errno));
+        logFailure("write", path, errnoText(errno));
         return false;
     }
     auto fail = [&](int error) {
         if (fd >= 0) close(fd);
         unlink(temp.c_str());
-        logFailure("write", requested, errnoText(error));
+        logFailure("write", path, errnoText(error));
         return false;
     };
 
+    // The rename below replaces a link itself, never what it points to, so
+    // only a regular file's permissions are the old file's to keep.
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+    if (lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
+        return fail(errno);
+    }
     for (std::size_t written = 0; written < bytes.size();) {
         ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno != EINTR) return fail(errno);

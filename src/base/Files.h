@@ -59,8 +59,10 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path, cons
 
 // Replaces the file's content so that a crash at any moment leaves either the
 // old or the new content: the bytes go to a temporary file in the same folder,
-// are flushed to disk and then renamed over the file (a link is followed and
-// its target replaced; the file keeps its permissions). On failure the
+// are flushed to disk and then renamed over the file. A link in its place is
+// replaced by a regular file, and what it pointed to stays as it was: the
+// game's files are its own, wherever a player links them to. A regular file
+// keeps its permissions. On failure the
 // temporary file is removed, the old file is left as it was, one line naming
 // the file and the reason goes to standard error, and the result is false.
 // A successful save also removes what earlier saves of the same file left

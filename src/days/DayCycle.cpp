@@ -176,7 +176,7 @@ void Main00StartUp() {
     }
     c.Difficulty = difficulty;
 
-    if (c.Days < 4) c.Days = 4;
+    c.Days = state::schoolDays(c.Days);
     c.SinroDay = careerChoiceDay(c.SinroDay, c.Days);
     c.DayMinutes = 120;
     c.DaysLeft = c.Days;

@@ -2,6 +2,7 @@
 
 #include "base/Fixed.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pelto::state {
@@ -10,7 +11,7 @@ namespace pelto::state {
 // the principal's mood, the difficulty and the class's name.
 struct ClassState {
     int DaysLeft = 0;       // school days not yet played; 0 at the top of the day loop = exam day
-    int Days = 0;           // 4..7 during play
+    int Days = 0;           // 4..7 during play: schoolDays of the class file's
     int SinroDay = 0;       // the DaysLeft on whose morning the career choice happens
     int DayMinutes = 0;     // always 120
     int MinutesLeft = 0;    // may become negative
@@ -25,5 +26,10 @@ struct ClassState {
     std::string ClassName;  // "ランダム" marks a random class
     std::string GraduationDay;
 };
+
+// A game has at least four school days, however few its class file gives:
+// the school days a game of a class with `classFileDays` plays.
+inline constexpr int kFewestSchoolDays = 4;
+constexpr int schoolDays(int classFileDays) { return std::max(classFileDays, kFewestSchoolDays); }
 
 }  // namespace pelto::state

@@ -1,6 +1,7 @@
 #include "state/SuspendFile.h"
 
 #include "base/Digest.h"
+#include "state/ClassFile.h"
 #include "base/FileLimits.h"
 #include "base/Ini.h"
 #include "base/Numbers.h"
@@ -55,6 +56,16 @@ std::optional<std::string> readRandom(const base::IniFile& file) {
     return state;
 }
 
+// The days the class file gives. A class named ランダム draws its students
+// at every reading; the generator is put back as it was, so that looking at
+// a save takes nothing from the game's sequence.
+int classFileDays(const fs::path& classFile) {
+    const std::string generator = platform::randomState();
+    const int days = ReadClassFile(base::resolveFileName(classFile).string(), "").data.Class.Days;
+    platform::setRandomState(generator);
+    return days;
+}
+
 // The class file must be the one the game started with: a plain name in
 // the class folder, with the same bytes.
 bool checkClassFile(const GameState& game, const fs::path& classFolder, std::string& problem) {
@@ -70,6 +81,13 @@ bool checkClassFile(const GameState& game, const fs::path& classFolder, std::str
     }
     if (classFileDigest(path) != game.ClassDigest) {
         problem = "クラスファイル " + name + " がゲームを始めた時から変わりました";
+        return false;
+    }
+    // The file is the game's own, so the game has its school days.
+    const int days = schoolDays(classFileDays(path));
+    if (game.Class.Days != days) {
+        problem = "CLASS の Days の値 " + std::to_string(game.Class.Days) + " はクラスファイル " + name + " の日数 " +
+                  std::to_string(days) + " と合いません";
         return false;
     }
     return true;
@@ -128,7 +146,8 @@ std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::p
     saved.randomState = std::move(*random);
     if (!readScreenLook(ini, saved.look, problem)) return std::nullopt;
     if (saved.game.Class.DaysLeft > saved.game.Class.Days) {
-        problem = "残りの日数が日数より多くなっています";
+        problem = "CLASS の DaysLeft の値 " + std::to_string(saved.game.Class.DaysLeft) + " は Days の値 " +
+                  std::to_string(saved.game.Class.Days) + " より多くなっています";
         return std::nullopt;
     }
     if (!checkClassFile(saved.game, classFolder, problem)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "app/Program.h"
+#include "rules/PlayHistory.h"
 #include "state/ClassList.h"
 #include "state/GameState.h"
 #include "platform/Clock.h"
@@ -15,9 +16,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pelto::app {
 namespace {
@@ -95,14 +99,59 @@ TEST_F(FoldersTest, InstalledCopyUsesThePerUserFolderAndTheInstalledData) {
     EXPECT_THROW(chooseFolders(homeless), std::runtime_error);
 }
 
-TEST_F(FoldersTest, DataBesideAReadOnlyBinaryIsReadThereWithThePlayersFilesApart) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write to a read-only folder";
+// A game folder on a read-only medium, or another user's: the data is read
+// there, the player's files are kept apart and the folder is named as the
+// one that could not be written.
+TEST_F(FoldersTest, DataBesideAnUnwritableBinaryIsReadThereWithThePlayersFilesApart) {
     fs::create_directories(binary() / "pelto-pic");
-    fs::permissions(binary(), fs::perms::owner_read | fs::perms::owner_exec);
-    Folders f = chooseFolders(sources(root.file("xdg")));
+    FolderSources from = sources(root.file("xdg"));
+    from.binaryFolderWritable = false;
+    Folders f = chooseFolders(from);
     EXPECT_EQ(f.program, slashed(root.path() / "xdg" / "pelto"));
     EXPECT_EQ(f.data, slashed(binary()));
     EXPECT_EQ(f.tools, slashed(binary()));
+    EXPECT_EQ(f.unwritable, slashed(binary()));
+    const std::vector<std::string> notice = unwritableFolderNotice(f);
+    EXPECT_NE(std::find(notice.begin(), notice.end(), f.unwritable), notice.end());
+    EXPECT_NE(std::find(notice.begin(), notice.end(), f.program), notice.end());
+
+    // Written to, or holding no data of its own: nothing to say.
+    from.binaryFolderWritable = true;
+    EXPECT_TRUE(unwritableFolderNotice(chooseFolders(from)).empty());
+    fs::remove(binary() / "pelto-pic");
+    from.binaryFolderWritable = false;
+    EXPECT_TRUE(unwritableFolderNotice(chooseFolders(from)).empty());
+}
+
+// What the player kept in the game's folder before it became unwritable
+// comes along once, at the first start in the player's folder; a FIFO among
+// it is left where it is, without waiting on it.
+TEST_F(FoldersTest, FirstStartFromAnUnwritableFolderBringsThePlayersFilesAlong) {
+    fs::create_directories(binary() / "pelto-pic");
+    fs::create_directories(binary() / "Pelto-Dat");
+    fs::create_directories(binary() / "Pelto-Log");
+    const std::pair<const char*, const char*> kept[] = {
+        {"Pelto-Dat/50-mine.ini", "[DATA]\r\nクラス=mine\r\n"},
+        {"Pelto.ini", "[Settings]\r\nSCALE=2\r\n"},
+        {"Pelto-Save.ini", "[SAVE]\r\nVERSION=1\r\n"},
+        {"Pelto-Log/LogList.ini", "0000900,01,ゆり組,2003/01/02 03:04:05\r\n"},
+        {"Pelto-Log/LogData.ini", "[2003/01/02 03:04:05DATA]\r\n"},
+    };
+    for (const auto& [name, bytes] : kept) std::ofstream(binary() / name) << bytes;
+    ASSERT_EQ(mkfifo((binary() / "Pelto-Log" / "Pipe.ini").c_str(), 0600), 0);
+    FolderSources from = sources(root.file("xdg"));
+    from.binaryFolderWritable = false;
+    Folders f = chooseFolders(from);
+
+    prepareProgramFolder(f);
+    const fs::path mine(f.program);
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(readAll(mine / name), bytes) << name;
+    EXPECT_FALSE(fs::exists(mine / "Pelto-Log" / "Pipe.ini"));
+
+    // The game left off was played to its end: a later start does not bring it back.
+    fs::remove(mine / "Pelto-Save.ini");
+    prepareProgramFolder(f);
+    EXPECT_FALSE(fs::exists(mine / "Pelto-Save.ini"));
 }
 
 // The first start copies the shipped classes; later starts keep the player's
@@ -153,6 +202,16 @@ TEST_F(FoldersTest, ThisProgramTakesXdgDataHomeFromTheEnvironment) {
     EXPECT_TRUE(mine.installedData.ends_with("share/games/pelto")) << mine.installedData;
 }
 
+// The whole program on the headless window, started in the folders given.
+struct StartedProgram {
+    explicit StartedProgram(const Folders& folders) : program{window, window, &sound, folders} {}
+    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    platform::HeadlessSound sound;
+    Program program;
+};
+
 // The whole program in the installed layout: pictures from the installed
 // folder, the settings, the history folder and the class list in the
 // player's folder, nothing written beside the data.
@@ -163,23 +222,43 @@ TEST(InstalledProgramTest, StartsWithThePlayersFilesInTheirOwnFolder) {
     testing::TempFolder xdg;
     Folders f = chooseFolders({xdg.file("no-data-here"), data.path().string(), xdg.path().string(), ""});
     prepareProgramFolder(f);
-
-    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::HeadlessSound sound;
-    Program program{window, window, &sound, f};
+    StartedProgram started{f};
+    Program& program = started.program;
 
     const fs::path mine = xdg.path() / "pelto";
     EXPECT_EQ(state::state().AppPath, slashed(mine));
     EXPECT_TRUE(fs::is_regular_file(mine / "Pelto.ini"));
     EXPECT_TRUE(fs::is_directory(mine / "Pelto-Log"));
     EXPECT_EQ(program.pictures()["Classroom"].width(), 800);
-    EXPECT_TRUE(sound.PlayWave(1, "SE-Pipo.wav", 0));
+    EXPECT_TRUE(started.sound.PlayWave(1, "SE-Pipo.wav", 0));
     EXPECT_EQ(program.mainWindow().classList().grid().ListCount(),
               static_cast<int>(std::distance(fs::directory_iterator(data.path() / "Pelto-Dat"), {})));
     EXPECT_TRUE(fs::is_regular_file(mine / "Pelto-Dat" / state::LoadedClasses().at(0).file));
     EXPECT_EQ(contents(data.path()), shipped);
+}
+
+// The whole program from an unwritable game folder: its recorded games show
+// from the player's folder, and the scroller names both folders.
+TEST(InstalledProgramTest, AnUnwritableGameFolderIsNamedOnTheStartScreen) {
+    shots::ProgramFolder game{PELTO_APP_DIR};
+    fs::create_directories(game.path() / "Pelto-Log");
+    std::ofstream(game.logList()) << "0000900,01,ゆり組,2003/01/02 03:04:05\r\n";
+    const std::set<std::string> before = contents(game.path());
+    testing::TempFolder xdg;
+    FolderSources from{game.path().string(), "", xdg.path().string(), "", false};
+    Folders f = chooseFolders(from);
+    prepareProgramFolder(f);
+    StartedProgram started{f};
+    Program& program = started.program;
+
+    EXPECT_EQ(state::state().AppPath, slashed(xdg.path() / "pelto"));
+    EXPECT_EQ(rules::ReadLogList(rules::LogListFile()),
+              std::vector<std::string>{"0000900,01,ゆり組,2003/01/02 03:04:05"});
+    std::string shown;
+    for (const std::string& line : program.mainWindow().scroller().lines()) shown = line + shown;
+    EXPECT_NE(shown.find("ゲームのフォルダに書き込めません：" + game.programFolder()), std::string::npos) << shown;
+    EXPECT_NE(shown.find("こちらに残します：" + f.program), std::string::npos) << shown;
+    EXPECT_EQ(contents(game.path()), before);
 }
 
 }  // namespace

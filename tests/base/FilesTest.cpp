@@ -216,12 +216,32 @@ TEST_F(FilesTest, AtomicWriteRemovesWhatKilledSavesOfTheSameFileLeftBehind) {
                                                    ".Pelto.ini.tmpx-3", "Pelto.ini"}));
 }
 
-TEST_F(FilesTest, AtomicWriteThroughALinkReplacesItsTarget) {
-    folder.write("real.ini", "old");
-    fs::create_symlink("real.ini", folder.path() / "link.ini");
-    ASSERT_TRUE(writeFileAtomically(folder.file("link.ini"), "new"));
-    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.ini"));
-    EXPECT_EQ(folder.read("real.ini"), "new");
+// A link in the game's place is replaced by a file of the game's own; what
+// it pointed to (another file, read-only or not, nothing at all) is never
+// written, nor made.
+TEST_F(FilesTest, AtomicWriteReplacesALinkAndLeavesWhatItPointedTo) {
+    testing::TempFolder outside;
+    outside.write("other.txt", "another program's file");
+    outside.write("locked.txt", "a file the player may not write");
+    fs::permissions(outside.path() / "locked.txt", fs::perms::owner_read);
+    folder.write("kept.txt", "a file beside the game's");
+    struct Case { const char* link; fs::path target; };
+    for (const Case& c : {Case{"LogList.ini", outside.path() / "other.txt"},
+                          {"Pelto.ini", outside.path() / "locked.txt"},
+                          {"Pelto-Save.ini", outside.path() / "missing.txt"},
+                          {"LogData.ini", "kept.txt"}}) {  // relative
+        SCOPED_TRACE(c.link);
+        fs::create_symlink(c.target, folder.path() / c.link);
+        ASSERT_TRUE(writeFileAtomically(folder.file(c.link), "the game's own"));
+        EXPECT_FALSE(fs::is_symlink(folder.path() / c.link));
+        EXPECT_EQ(folder.read(c.link), "the game's own");
+    }
+    EXPECT_EQ(outside.read("other.txt"), "another program's file");
+    EXPECT_EQ(outside.read("locked.txt"), "a file the player may not write");
+    EXPECT_EQ(folder.read("kept.txt"), "a file beside the game's");
+    EXPECT_FALSE(fs::exists(outside.path() / "missing.txt"));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"LogData.ini", "LogList.ini", "Pelto-Save.ini", "Pelto.ini", "kept.txt"}));
 }
 
 TEST_F(FilesTest, FailedWriteKeepsTheOldFileRemovesTheTemporaryOneAndSaysWhy) {

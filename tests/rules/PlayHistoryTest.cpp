@@ -234,6 +234,28 @@ TEST_F(PlayHistoryTest, AHostileHistoryFileShowsEmptyAndIsNeverWrittenOver) {
     });
 }
 
+// A history file linked to a file elsewhere is read through the link, and
+// the game's record goes into a file of its own in its place.
+TEST_F(PlayHistoryTest, ALinkedHistoryFileBecomesTheGamesOwnAndItsTargetStays) {
+    pelto::testing::TempFolder outside;
+    const std::string oldLine = "0000900,01,ゆり組,2003/01/02 03:04:05\r\n";
+    outside.write("list.txt", oldLine);
+    outside.write("data.txt", "[other]\r\nkey=value\r\n");
+    std::filesystem::create_directories(state::state().LogPath);
+    std::filesystem::create_symlink(outside.path() / "list.txt", LogListFile());
+    std::filesystem::create_symlink(outside.path() / "data.txt", LogDataFile());
+
+    const std::string stamp = SaveLog();
+    ASSERT_EQ(stamp, "2004/05/06 07:08:09");
+    EXPECT_EQ(outside.read("list.txt"), oldLine);
+    EXPECT_EQ(outside.read("data.txt"), "[other]\r\nkey=value\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(LogListFile()));
+    EXPECT_FALSE(std::filesystem::is_symlink(LogDataFile()));
+    EXPECT_EQ(ReadLogList(LogListFile()),
+              (std::vector<std::string>{"0000900,01,ゆり組,2003/01/02 03:04:05", "0012345,09,さくら組," + stamp}));
+    EXPECT_EQ(data(stamp + "DATA", "スコア"), "12345");
+}
+
 TEST_F(PlayHistoryTest, NoHistoryFolderWritesNothing) {
     state::state().LogPath.clear();
     EXPECT_EQ(SaveLog(), "");

@@ -21,9 +21,8 @@ namespace fs = std::filesystem;
 class SuspendFileTest : public ::testing::Test {
 protected:
     SuspendFileTest() {
-        folder.write("class.ini", "[DATA]\r\nクラス=さくら組\r\n");
         fs::create_directory(folder.path() / "Pelto-Dat");
-        fs::rename(folder.file("class.ini"), classFolder() / "さくら.ini");
+        writeClass(5);
         game.Class.ClassName = "さくら組";
         game.Class.Days = 5;
         game.Class.DaysLeft = 3;
@@ -47,6 +46,10 @@ protected:
     }
 
     fs::path classFolder() const { return folder.path() / "Pelto-Dat"; }
+    // The class file of the saved game, "さくら.ini", with its 日数.
+    void writeClass(int days) const {
+        folder.write("Pelto-Dat/さくら.ini", "[DATA]\r\nクラス=さくら組\r\n日数=" + std::to_string(days) + "\r\n");
+    }
     fs::path saveFile() const { return folder.path() / "Pelto-Save.ini"; }
 
     std::optional<SuspendedGame> read(std::string& problem) const {
@@ -116,7 +119,11 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
         {"text without quotes", [](base::IniFile& f, const fs::path&) { f.set("STUDENT3", "Name", "ハナコ"); },
          "STUDENT3 の Name の値 ハナコ は使えません"},
         {"more days left than days", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "DaysLeft", "6"); },
-         "残りの日数が日数より多くなっています"},
+         "CLASS の DaysLeft の値 6 は Days の値 5 より多くなっています"},
+        {"more days than the class file's", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "Days", "7"); },
+         "CLASS の Days の値 7 はクラスファイル さくら.ini の日数 5 と合いません"},
+        {"fewer days than the class file's", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "Days", "4"); },
+         "CLASS の Days の値 4 はクラスファイル さくら.ini の日数 5 と合いません"},
         {"generator state broken", [](base::IniFile& f, const fs::path&) { f.set("RANDOM", "PART3", "12 x 7"); },
          "乱数の状態が読めません"},
         {"generator state short", [](base::IniFile& f, const fs::path&) { f.set("RANDOM", "PARTS", "3"); },
@@ -133,7 +140,7 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::path classFile = classFolder() / "さくら.ini";
-        folder.write("Pelto-Dat/さくら.ini", "[DATA]\r\nクラス=さくら組\r\n");
+        writeClass(5);
         ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::NextActivity, game, random, look));
         base::IniFile file(saveFile().string(), base::kSaveLimit);
         c.spoil(file, classFile);
@@ -146,6 +153,21 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
     fs::remove(saveFile());
     EXPECT_FALSE(read(problem));
     EXPECT_EQ(problem, "ファイルが読めません");
+}
+
+// A game plays the days of its class file, four when the file gives
+// fewer; a save of any other count is refused.
+TEST_F(SuspendFileTest, TheSavedDaysAreThoseTheClassFilePlays) {
+    struct Case { int fileDays; int savedDays; bool resumes; };
+    for (const Case& c : {Case{5, 5, true}, {7, 7, true}, {2, 4, true}, {-3, 4, true}, {2, 5, false}, {6, 5, false}}) {
+        SCOPED_TRACE(std::to_string(c.fileDays) + " in the file, " + std::to_string(c.savedDays) + " saved");
+        writeClass(c.fileDays);
+        game.ClassDigest = classFileDigest(classFolder() / "さくら.ini");
+        game.Class.Days = c.savedDays;
+        ASSERT_TRUE(writeSuspendedGame(saveFile(), SavePoint::Morning, game, random, look));
+        std::string problem;
+        EXPECT_EQ(read(problem).has_value(), c.resumes) << problem;
+    }
 }
 
 TEST_F(SuspendFileTest, AHostileSaveIsRefusedAtOnceAndSaysWhy) {
