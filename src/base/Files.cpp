@@ -106,6 +106,11 @@ bool FileExists(const fs::path& path) {
     return !path.empty() && fs::exists(resolveFileName(path), ec);
 }
 
+bool RegularFileExists(const fs::path& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(resolveFileName(path), ec);
+}
+
 std::string AppFolder() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

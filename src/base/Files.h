@@ -20,6 +20,9 @@ std::filesystem::path resolveFileName(const std::filesystem::path& path);
 
 // True when the path names an existing file or folder (see resolveFileName).
 bool FileExists(const std::filesystem::path& path);
+// True when it names a regular file, or a link to one: what may be opened
+// without a bounded read (a FIFO would block the opening for ever).
+bool RegularFileExists(const std::filesystem::path& path);
 
 // The program's folder, from /proc/self/exe, with exactly one trailing "/".
 // Falls back to the working folder when the program cannot be found.

@@ -338,7 +338,14 @@ bool writeScreenLook(base::IniFile& file, const ScreenLook& look, std::string& p
 }
 
 bool readScreenLook(const base::IniFile& file, ScreenLook& look, std::string& problem) {
-    return RecordFields<ScreenLook>(kLookFields, kScreenSection, "").read(file, look, problem);
+    if (!RecordFields<ScreenLook>(kLookFields, kScreenSection, "").read(file, look, problem)) return false;
+    // The game plays its own pieces, named without a folder: a path would
+    // have the resume open whatever file it names.
+    if (look.music.find_first_of("/\\") != std::string::npos) {
+        problem = std::string(kScreenSection) + " の Music の値 " + inQuotes(look.music).substr(0, 40) + " は使えません";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pelto::state

@@ -130,6 +130,8 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
          "乱数の状態が読めません"},
         {"look broken", [](base::IniFile& f, const fs::path&) { f.set("SCREEN", "InfoPage", "9"); },
          "SCREEN の InfoPage の値 9 は使えません"},
+        {"music from another folder", [](base::IniFile& f, const fs::path&) { f.set("SCREEN", "Music", "\"/tmp/fifo.mid\""); },
+         "SCREEN の Music の値 \"/tmp/fifo.mid\" は使えません"},
         {"class file gone", [](base::IniFile&, const fs::path& c) { fs::remove(c); }, "クラスファイル さくら.ini がありません"},
         {"class file changed",
          [](base::IniFile&, const fs::path& c) { std::ofstream(c, std::ios::app) << "日数=7\r\n"; },

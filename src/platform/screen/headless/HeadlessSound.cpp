@@ -13,7 +13,7 @@ bool HeadlessSound::InitSound(const std::string& folder, int highestSlot) {
 bool HeadlessSound::PlayWave(int slot, const std::string& file, int pitch) {
     if (slot < 0 || slot >= slotCount_) return false;
     std::string path = soundFilePath(wavFolder_, file, ".wav");
-    if (!base::FileExists(path)) return false;
+    if (!base::RegularFileExists(path)) return false;
     log_.push_back("wave " + std::to_string(slot) + " " + path + " " + std::to_string(pitch));
     return true;
 }
@@ -24,7 +24,7 @@ void HeadlessSound::InitMusic(const std::string& folder) { midFolder_ = folder; 
 
 void HeadlessSound::PlayMusic(const std::string& file, int repeats) {
     std::string path = soundFilePath(midFolder_, file, ".mid");
-    if (!base::FileExists(path)) return;
+    if (!base::RegularFileExists(path)) return;
     log_.push_back("music " + path + " " + std::to_string(repeats));
 }
 

@@ -57,8 +57,9 @@ bool SdlSound::PlayWave(int slot, const std::string& file, int pitch) {
     std::string path = current.path;
     if (current.name.empty() || !base::equalsIgnoreCase(file, current.name)) {
         path = base::resolveFileName(soundFilePath(wavFolder_, file, ".wav")).string();
-        // A missing file plays nothing and leaves the slot's sound going on.
-        if (!base::FileExists(path)) return false;
+        // A missing file (or one that is no file to play, a FIFO or a
+        // folder) plays nothing and leaves the slot's sound going on.
+        if (!base::RegularFileExists(path)) return false;
     }
     Mix_Chunk* chunk = chunks_->get(path, pitch);
     if (chunk == nullptr) return false;
@@ -95,7 +96,7 @@ void SdlSound::InitMusic(const std::string& folder) {
 void SdlSound::PlayMusic(const std::string& file, int repeats) {
     if (!musicReady_) return;
     std::string path = base::resolveFileName(soundFilePath(midFolder_, file, ".mid")).string();
-    if (!base::FileExists(path)) return;
+    if (!base::RegularFileExists(path)) return;
     // Loaded before the current piece stops, so a file that cannot be read
     // leaves the music as it was.
     Mix_Music* piece = Mix_LoadMUS(path.c_str());

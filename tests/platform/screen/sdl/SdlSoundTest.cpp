@@ -16,6 +16,7 @@
 #include <fstream>
 #include <numbers>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelto::platform {
@@ -163,13 +164,19 @@ TEST(PitchedRate, IgnoresRatesNoSoundCardTakes) {
     EXPECT_EQ(pitchedRate(22050, 500000), 22050);
 }
 
+// A broken recording, a folder or a FIFO in a sound's place (opening a FIFO
+// would wait for a writer for ever) plays nothing, at once.
 TEST_F(SdlSoundTest, UnreadableWaveIsLikeAMissingOne) {
     writeTone("good.wav", 22050, 440, 20);
     std::ofstream(folder_ / "broken.wav") << "RIFF but not a wave";
+    fs::create_directory(folder_ / "folder.wav");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.wav").c_str(), 0600), 0);
     SdlSound& sound = open();
     ASSERT_TRUE(sound.PlayWave(2, "good.wav", 0));
-    EXPECT_FALSE(sound.PlayWave(2, "broken.wav", 0));
-    EXPECT_TRUE(Mix_Playing(2));
+    for (const char* file : {"broken.wav", "folder.wav", "fifo.wav"}) {
+        EXPECT_FALSE(sound.PlayWave(2, file, 0)) << file;
+        EXPECT_TRUE(Mix_Playing(2)) << file;
+    }
 }
 
 TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
@@ -182,6 +189,9 @@ TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
     sound.PlayMusic("Mid-Bgm", 0);  // ".mid" added
     ASSERT_TRUE(sound.musicPlaying());
     sound.PlayMusic("Mid-Nothing.mid", 0);
+    EXPECT_TRUE(sound.musicPlaying());
+    ASSERT_EQ(::mkfifo((folder_ / "Mid-Fifo.mid").c_str(), 0600), 0);
+    sound.PlayMusic("Mid-Fifo.mid", 0);  // would wait for a writer for ever
     EXPECT_TRUE(sound.musicPlaying());
     sound.PlayMusic("mid-dayend.MID", 0);
     EXPECT_TRUE(sound.musicPlaying());
