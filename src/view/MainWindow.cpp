@@ -112,7 +112,7 @@ bool MainWindow::keyPreview(int key, bool down) {
 
 void MainWindow::runStartScreen() {
     for (;;) {
-        screen_.pumpWait();
+        screen_.pumpWait([this] { return restartPending_ || pendingStartCommand_.has_value(); });
         runPendingCommand();
     }
 }
@@ -176,7 +176,9 @@ void MainWindow::ShowActivityBar(bool shown) { dayMenu_.show(shown); }
 
 void MainWindow::HideSubMenu() {
     subMenu_.hide();
-    screen_.pump();
+    // The screen catches up (due timers, a pending frame) but takes no
+    // input: what the player does now is for the next question.
+    screen_.pump([] { return true; });
 }
 
 void MainWindow::Main07Final() { final_.Main07Final(state::finishedGame(), true); }
