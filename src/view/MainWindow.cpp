@@ -40,6 +40,7 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       kocho_(context_, scroller_),
       desks_(context_),
       choice_(context_, desks_),
+      classList_(context_),
       history_(pictures["picBtnLR"]),
       final_(context_) {
     context_.writeMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
@@ -196,6 +197,7 @@ void MainWindow::ShowStartScreen() {
 // Shown at once: the principal's first lines redraw only his own panel,
 // and the list would stay on the window around it until the next event.
 void MainWindow::HideClassList() {
+    classList_.menu().close();
     classList_.setVisible(false);
     subMenu_.hide();
     screen_.present();

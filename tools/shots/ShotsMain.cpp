@@ -103,6 +103,9 @@ private:
             case Waiting::StartScreen:
                 if (!player_->finalScreenSeen()) gallery_.save("start", frame());
                 break;
+            case Waiting::ContextMenu:
+                gallery_.save("class-menu", frame());
+                break;
             case Waiting::HistoryScreen:
                 return atHistory();
             case Waiting::FinalScreen:
@@ -352,7 +355,7 @@ void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
 
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
-    Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
+    Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
                                 "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "colours",
                                 "tooltip", "tooltip-pushed", "resume"});

@@ -196,6 +196,12 @@ void Screen::dispatchMouse(const InputEvent& event) {
     }
 
     Control* under = controlAt(event.x, event.y);
+    if (event.kind == InputEvent::Kind::MouseDown && popup_ != nullptr && !isInside(*popup_, under)) {
+        // Hidden first: the press then goes to what lies beneath it.
+        Control* closed = std::exchange(popup_, nullptr);
+        closed->setVisible(false);
+        under = controlAt(event.x, event.y);
+    }
     updateHover(under);
     if (event.kind == InputEvent::Kind::MouseDown) pressedForTip_ = hovered_;
     Control* target = captured_ ? captured_ : under;
@@ -318,7 +324,15 @@ void Screen::setFocus(Control* control) {
     if (focused_ == control && control) control->onFocusGained();
 }
 
+void Screen::showPopup(Control& popup) {
+    newQuestion();
+    popup_ = &popup;
+    popup.setVisible(true);
+    popup.bringToFront();
+}
+
 void Screen::forget(const Control& control) {
+    if (isInside(control, popup_)) popup_ = nullptr;
     if (isInside(control, captured_)) setCapture(nullptr);
     if (isInside(control, hovered_)) {
         hovered_ = nullptr;

@@ -70,6 +70,11 @@ public:
     // answered: it and its release are dropped, so one double click never
     // answers two questions.
     void newQuestion() { questionSincePress_ = true; }
+    // Shows `popup` as a pop-up, a new question: until it is hidden, a
+    // press anywhere outside it first hides it and then acts where it
+    // lands, as the menus of a desktop do.
+    void showPopup(Control& popup);
+    Control* popup() const { return popup_; }
 
     void setEscapeQuits(bool on) { escapeQuits_ = on; }
     // The modifier keys (kShiftHeld, kControlHeld, kAltHeld) held at the
@@ -130,6 +135,7 @@ private:
     bool questionSincePress_ = false;
     // The buttons whose press was dropped: their release is dropped too.
     int droppedButtons_ = 0;
+    Control* popup_ = nullptr;
     // An event taken from the window after a question was answered: the
     // first for the next one.
     std::optional<InputEvent> held_;
