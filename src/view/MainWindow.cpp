@@ -80,7 +80,8 @@ void MainWindow::wireStartScreen() {
 }
 
 // The main window sees every key first: Space answers a push prompt
-// wherever the focus is. Escape never gets here; the screen quits on it.
+// wherever the focus is. Escape gets here only while the editor is up (the
+// screen quits on it everywhere else), and goes to the editor.
 //
 // Beside the mouse the whole game plays with keys: Enter answers a push
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
@@ -94,7 +95,7 @@ bool MainWindow::keyPreview(int key, bool down) {
     using namespace platform::Key;
     if (!down) return false;
     if (key == Space || key == Enter) selection_.PushHit = true;
-    if (editorUp_ && editorUp_()) return false;
+    if (editorUp_ && editorUp_()) return key == Escape && editorEscape_ && editorEscape_();
 
     bool close = key == Enter || key == Backspace;
     if (final_.control().visible()) {
@@ -209,9 +210,11 @@ void MainWindow::StartClassroomAnimation() {
 
 void MainWindow::HideScoreBoard(bool withPanel) { score_.HideScoreBoard(withPanel); }
 
-void MainWindow::attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp) {
+void MainWindow::attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp,
+                              std::function<bool()> escape) {
     openEditor_ = std::move(open);
     editorUp_ = std::move(isUp);
+    editorEscape_ = std::move(escape);
 }
 
 void MainWindow::OpenEditor(const std::string& classFile) {

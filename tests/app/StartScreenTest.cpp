@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "state/ClassList.h"
+#include "state/Exit.h"
 #include "days/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/screen/headless/HeadlessSound.h"
@@ -65,6 +66,20 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
     EXPECT_EQ(state::SelectedRow(), 1);
     ASSERT_NE(main.subMenu().choice(1), nullptr);
     EXPECT_FALSE(main.subMenu().choice(1)->enabled());
+}
+
+// Escape in the editor is the editor's: with nothing edited it closes it
+// as "終了" does. Back on the start screen, Escape quits.
+TEST_F(StartScreenTest, EscapeClosesTheEditorAndThenQuitsTheGame) {
+    clickClassRow(8);
+    pickMenuEntry(1);
+    ASSERT_TRUE(program.classEditor().isOpen());
+    window.keyDown(platform::Key::Escape);
+    EXPECT_NO_THROW(program.screen().pump());
+    EXPECT_FALSE(program.classEditor().isOpen());
+    EXPECT_TRUE(main.classList().visible());
+    window.keyDown(platform::Key::Escape);
+    EXPECT_THROW(program.screen().pump(), state::ExitRequested);
 }
 
 // The question "どうする" pops up beside the pointer, below the row it was

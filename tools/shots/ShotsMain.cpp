@@ -292,6 +292,12 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     program.classEditor().estimate().finishRunning();
     screen.pump();
     gallery.save("estimate", screen.compose());
+    // A changed class name, then 終了: the editor asks before closing.
+    program.classEditor().estimate().close();
+    program.classEditor().classNameBox().setText("さくら組・改");
+    program.classEditor().askToClose();
+    screen.pump();
+    gallery.save("save-question", screen.compose());
     program.classEditor().close();
 }
 
@@ -357,7 +363,7 @@ int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
-                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "colours",
+                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours",
                                 "tooltip", "tooltip-pushed", "resume"});
     ProgramFolder folder(base::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
