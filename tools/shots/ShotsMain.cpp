@@ -331,6 +331,15 @@ void shootColours(app::Program& program, Gallery& gallery) {
     gallery.save("colours", program.screen().compose());
 }
 
+// The day overrun: 黒板 (25 minutes) taken with 20 minutes left. The
+// clock stands at 0時間00分 and 本日残り shows the five minutes over.
+void shootOverrun(app::Program& program, Gallery& gallery) {
+    state::state().Class.MinutesLeft = -5;
+    program.mainWindow().WriteScore();
+    program.screen().pump();
+    gallery.save("clock-over", program.screen().compose());
+}
+
 // The start screen offering a game left in its second day: one program
 // quits with Escape at the day menu, the next one starts on its folder.
 void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
@@ -363,7 +372,7 @@ int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
-                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours",
+                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours", "clock-over",
                                 "tooltip", "tooltip-pushed", "resume"});
     ProgramFolder folder(base::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
@@ -383,6 +392,7 @@ int run(const std::filesystem::path& outFolder) {
     int code = program.run();
     shootEditor(program, window, gallery);
     shootColours(program, gallery);
+    shootOverrun(program, gallery);
     shootResume(gallery, clock);
 
     std::vector<std::string> missing = gallery.finish();
