@@ -43,7 +43,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     screen_.root().addChild(*editor_);
     editor_->Closed = [this] { main_->editorClosed(); };
     main_->attachEditor([this](const std::string& classFile) { return editor_->open(classFile); },
-                        [this] { return editor_->visible(); });
+                        [this] { return editor_->visible(); }, [this] { return editor_->escapePressed(); });
     installed_ = std::make_unique<state::ViewOverride>(*main_);
     days::ReadOrWriteSettings();
     screen_.pump();

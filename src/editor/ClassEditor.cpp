@@ -33,6 +33,10 @@ constexpr int kClassNameLength = 20;
 constexpr int kMenuWidth = 55;
 constexpr int kMenuHeight = 18;
 constexpr int kResetConfirm = 0;
+constexpr int kQuestionWidth = 240;
+// The lines of the save question.
+constexpr int kSaveAndClose = 0;
+constexpr int kCloseWithoutSaving = 1;
 
 platform::Font* windowFont() { return platform::FontLibrary::get(kWindowFont, kWindowFontPixels, false); }
 
@@ -40,7 +44,8 @@ platform::Font* windowFont() { return platform::FontLibrary::get(kWindowFont, kW
 
 ClassEditor::ClassEditor(view::ViewContext& context)
     : Control(rectAt(0, 0, 800, 600)), context_(context), picker_(context.pictures), random_(context.pictures),
-      estimate_(context.pictures, class_.Students) {
+      estimate_(context.pictures, class_.Students),
+      saveQuestion_(context, "変更を保存しますか", {"保存", "保存しない", "戻る"}, kQuestionWidth) {
     setVisible(false);
     for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i] = std::make_unique<StudentPanel>(static_cast<int>(i), class_.Students[i], context.pictures.faces());
     layout();
@@ -91,7 +96,10 @@ void ClassEditor::layout() {
         resetMenu_.popup(*this, b.bounds().left, b.bounds().bottom);
     };
     menu_[2].Click = [this] { save(); };
-    menu_[3].Click = [this] { close(); };
+    menu_[3].Click = [this] { askToClose(); };
+    saveQuestion_.Picked = [this](int index) {
+        if ((index == kSaveAndClose && save()) || index == kCloseWithoutSaving) close();
+    };
     resetMenu_.setItems({"保存した内容に戻す", "やめる"});
     resetMenu_.Picked = [this](int index) {
         if (index == kResetConfirm) reset();
@@ -150,7 +158,8 @@ bool ClassEditor::open(const std::string& classFile) {
     classFile_ = classFile;
     setVisible(true);
     bringToFront();
-    // Escape quits the game from the classroom only: here it cancels an edit.
+    // Escape quits the game from the classroom only: here it drops a cell's
+    // edit, puts a panel away or asks to close (escapePressed).
     context_.screen.setEscapeQuits(false);
     startEditing();
     return true;
@@ -169,6 +178,7 @@ void ClassEditor::startEditing() {
         panel->showKey("");
     }
     InitFaceData(classFile_);
+    savedText_ = editedClass().text();
 }
 
 void ClassEditor::InitFaceData(const std::string& wkFile) {
@@ -186,6 +196,7 @@ void ClassEditor::close() {
     picker_.setVisible(false);
     random_.setVisible(false);
     resetMenu_.close();
+    saveQuestion_.close();
     setVisible(false);
     context_.screen.setEscapeQuits(true);
     if (Closed) Closed();
@@ -212,6 +223,7 @@ bool ClassEditor::save() {
     bool ok = writeEdits(file);
     ok = file.save() && ok;
     if (ok) {
+        savedText_ = file.text();
         showStatus("「" + std::filesystem::path(classFile_).filename().string() + "」に保存しました。", false);
     } else {
         showStatus("保存できませんでした。編集した内容はそのまま残っています。");

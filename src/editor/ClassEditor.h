@@ -8,6 +8,7 @@
 #include "editor/RandomFacePanel.h"
 #include "editor/StudentPanel.h"
 #include "platform/screen/Control.h"
+#include "view/ChoicePopup.h"
 #include "widgets/DropDown.h"
 #include "widgets/PopupMenu.h"
 #include "widgets/TextBox.h"
@@ -17,10 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace pelto::view {
-struct ViewContext;
-}
 
 namespace pelto::editor {
 
@@ -59,6 +56,17 @@ public:
     // Reloads the class from its file, dropping unsaved edits.
     void reset();
     void close();
+    // "終了": closes the editor, first asking 「変更を保存しますか」 (保存 /
+    // 保存しない / 戻る) when the class as edited differs from its file.
+    void askToClose();
+    // Escape, seen before the focused control: false leaves it to the cell
+    // being edited, which drops its edit. Otherwise it puts away the open
+    // question or panel (the estimate, the picker, the random faces) and,
+    // with none open, does what "終了" does.
+    bool escapePressed();
+    // Whether the class as edited differs from the class file as read or
+    // last saved.
+    bool unsavedChanges();
 
     int CurrentStudent() const { return currentStudent_; }
     // The class as edited: what the grids, the faces and the estimate show.
@@ -75,6 +83,7 @@ public:
     FacePicker& picker() { return picker_; }
     RandomFacePanel& randomFaces() { return random_; }
     widgets::PopupMenu& resetMenu() { return resetMenu_; }
+    view::ChoicePopup& saveQuestion() { return saveQuestion_; }
     // The message on the top bar ("" when none).
     const std::string& status() const { return status_; }
 
@@ -111,6 +120,10 @@ private:
     RandomFacePanel random_;
     EstimatePanel estimate_;
     widgets::PopupMenu resetMenu_{"リセット"};
+    view::ChoicePopup saveQuestion_;
+    // The class file as saving would write it right after it was read or
+    // saved: an edit makes editedClass() differ from it.
+    std::string savedText_;
 
     int currentStudent_ = -1;
     std::string classFile_;

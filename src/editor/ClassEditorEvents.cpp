@@ -114,6 +114,49 @@ void ClassEditor::valueChanged(int index, int line, const std::string& value) {
     if (picker_.visible() && index == currentStudent_) WriteFaceParts(index, picker_.category());
 }
 
+bool ClassEditor::unsavedChanges() { return editedClass().text() != savedText_; }
+
+void ClassEditor::askToClose() {
+    if (!unsavedChanges()) {
+        close();
+        return;
+    }
+    endCellEdits();
+    const widgets::UcButton& quit = menu_[3];
+    saveQuestion_.popupBeside(quit.screenX(), platform::rectAt(quit.screenX(), quit.screenY(), quit.width(), quit.height()));
+}
+
+bool ClassEditor::escapePressed() {
+    for (auto& panel : panels_) {
+        if (panel->grid().editorShown()) return false;
+    }
+    if (saveQuestion_.visible()) {
+        saveQuestion_.close();
+        return true;
+    }
+    if (resetMenu_.visible()) {
+        resetMenu_.close();
+        return true;
+    }
+    // The panel on top, the one opened last, goes first.
+    const auto& shown = children();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (!(*it)->visible()) continue;
+        if (*it == &estimate_) {
+            estimate_.close();
+        } else if (*it == &picker_) {
+            picker_.putAway();
+        } else if (*it == &random_) {
+            random_.putAway();
+        } else {
+            continue;
+        }
+        return true;
+    }
+    askToClose();
+    return true;
+}
+
 void ClassEditor::previewClicked(int index) {
     if (!picker_.visible()) return;
     currentStudent_ = index;

@@ -5,6 +5,7 @@
 #include "platform/pixels/Draw.h"
 #include "platform/screen/Font.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -109,11 +110,8 @@ void WriteCounter(const PictureStore& pictures, platform::Surface& TgtHdc, int x
     const platform::Surface& digits = pictures["PicDigits"];
     long long v = base::readWholeNumber(text);
     std::vector<int> cells;
-    if (v < 0) {
-        cells.push_back(kMinusCell);
-        x -= kDigitWidth;
-    }
-    for (char d : base::zeroPadded(std::llabs(v), keta)) cells.push_back(d - '0');
+    if (v < 0) cells.push_back(kMinusCell);
+    for (char d : base::zeroPadded(std::llabs(v), v < 0 ? std::max(keta - 1, 1) : keta)) cells.push_back(d - '0');
     for (std::size_t i = 0; i < cells.size(); ++i) {
         platform::copy(TgtHdc, x + kDigitWidth * static_cast<int>(i), y, digits,
                        platform::rectAt(0, kDigitHeight * cells[i], kDigitWidth, kDigitHeight));

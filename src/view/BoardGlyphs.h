@@ -24,8 +24,9 @@ std::string toFullWidth(std::string_view text);
 void WriteBoard(const PictureStore& pictures, platform::Surface& TgtHdc, int x, int y, std::string_view wkKy);
 
 // Draws the number at the start of `text` with the 15x20 digits of the
-// picture "PicDigits", zero-padded to keta digits (more when needed); a
-// negative number gets the minus sign in the cell before x.
+// picture "PicDigits", zero-padded to keta cells (more when needed); a
+// negative number's minus sign takes the first of them, so "-5" in three
+// cells is "-05", drawn from x like any other.
 void WriteCounter(const PictureStore& pictures, platform::Surface& TgtHdc, int x, int y, std::string_view text,
                   int keta);
 

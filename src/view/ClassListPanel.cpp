@@ -2,7 +2,6 @@
 
 #include "state/ClassList.h"
 #include "platform/pixels/Draw.h"
-#include "platform/screen/Screen.h"
 
 namespace pelto::view {
 
@@ -10,18 +9,18 @@ namespace {
 
 constexpr int kMenuStart = 0;
 constexpr int kMenuEdit = 1;
+constexpr int kMenuWidth = 150;
 // The keyboard's Up and Down select too; only the mouse opens the menu.
 constexpr int kKeyboardButton = 3;
 
 }  // namespace
 
-ClassListPanel::ClassListPanel() {
+ClassListPanel::ClassListPanel(ViewContext& context) : menu_(context, "どうする", {"開始", "編集"}, kMenuWidth) {
     addChild(grid_);
     // Rows stand for the files in list order: Insert and Delete would make a
     // row start or edit another file than it shows.
     grid_.setRowKeysEnabled(false);
     grid_.LineSelect = [this](int button, int row) { rowSelected(button, row); };
-    menu_.setItems({"開始", "編集"});
     menu_.Picked = [this](int index) { index == kMenuStart ? requestStart() : requestEdit(); };
 }
 
@@ -52,12 +51,10 @@ void ClassListPanel::rowSelected(int button, int row) {
     bool editable = state::SelectClassRow(row);
     if (EditEnabled) EditEnabled(editable);
     if (button == kKeyboardButton) return;
-    menu_.setItemEnabled(kMenuEdit, editable);
-    platform::Control& over = screen() != nullptr ? screen()->root() : *this;
+    menu_.setChoiceEnabled(kMenuEdit, editable);
     const platform::Control& list = grid_.listSurface();
-    int x = list.screenX() + grid_.pressX() - over.screenX();
-    int y = list.screenY() + grid_.pressY() - over.screenY();
-    menu_.popup(over, x, y);
+    const int rowTop = list.screenY() + grid_.pressY() / grid_.BlockHeight() * grid_.BlockHeight();
+    menu_.popupBeside(list.screenX() + grid_.pressX(), platform::rectAt(list.screenX(), rowTop, list.width(), grid_.BlockHeight()));
 }
 
 bool ClassListPanel::selectedPlayable() {

@@ -2,7 +2,8 @@
 
 #include "state/ClassList.h"
 #include "platform/screen/Control.h"
-#include "widgets/PopupMenu.h"
+#include "view/ChoicePopup.h"
+#include "view/ViewContext.h"
 #include "widgets/UCProp.h"
 
 #include <functional>
@@ -12,8 +13,8 @@
 namespace pelto::view {
 
 // The start screen's class list: one locked row per class file of the class
-// folder, the context menu "どうする" ("開始", "編集") at the mouse when a row
-// is chosen, and the checks before a class is started or edited. A class
+// folder, the question "どうする" ("開始", "編集") beside the mouse when a
+// row is clicked, and the checks before a class is started or edited. A class
 // file the loader rejected keeps its row, its name in red, and cannot be
 // started or edited: the player is told why in the message scroller.
 class ClassListPanel : public platform::Control {
@@ -26,7 +27,7 @@ public:
     // The name of a class that cannot be played (#FF4040).
     static constexpr const char* kBrokenNameColor = "&H4040FF";
 
-    ClassListPanel();
+    explicit ClassListPanel(ViewContext& context);
 
     // The message scroller of the start screen.
     std::function<void(const std::string&)> ShowMessage;
@@ -48,7 +49,7 @@ public:
     void requestEdit();
 
     widgets::UCProp& grid() { return grid_; }
-    widgets::PopupMenu& menu() { return menu_; }
+    ChoicePopup& menu() { return menu_; }
 
 private:
     void rowSelected(int button, int row);
@@ -57,7 +58,7 @@ private:
     bool selectedPlayable();
 
     widgets::UCProp grid_;
-    widgets::PopupMenu menu_{"どうする"};
+    ChoicePopup menu_;
 };
 
 }  // namespace pelto::view

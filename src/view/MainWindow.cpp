@@ -40,6 +40,7 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       kocho_(context_, scroller_),
       desks_(context_),
       choice_(context_, desks_),
+      classList_(context_),
       history_(pictures["picBtnLR"]),
       final_(context_) {
     context_.writeMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
@@ -79,7 +80,8 @@ void MainWindow::wireStartScreen() {
 }
 
 // The main window sees every key first: Space answers a push prompt
-// wherever the focus is. Escape never gets here; the screen quits on it.
+// wherever the focus is. Escape gets here only while the editor is up (the
+// screen quits on it everywhere else), and goes to the editor.
 //
 // Beside the mouse the whole game plays with keys: Enter answers a push
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
@@ -93,7 +95,7 @@ bool MainWindow::keyPreview(int key, bool down) {
     using namespace platform::Key;
     if (!down) return false;
     if (key == Space || key == Enter) selection_.PushHit = true;
-    if (editorUp_ && editorUp_()) return false;
+    if (editorUp_ && editorUp_()) return key == Escape && editorEscape_ && editorEscape_();
 
     bool close = key == Enter || key == Backspace;
     if (final_.control().visible()) {
@@ -112,7 +114,7 @@ bool MainWindow::keyPreview(int key, bool down) {
 
 void MainWindow::runStartScreen() {
     for (;;) {
-        screen_.pumpWait();
+        screen_.pumpWait([this] { return restartPending_ || pendingStartCommand_.has_value(); });
         runPendingCommand();
     }
 }
@@ -176,7 +178,9 @@ void MainWindow::ShowActivityBar(bool shown) { dayMenu_.show(shown); }
 
 void MainWindow::HideSubMenu() {
     subMenu_.hide();
-    screen_.pump();
+    // The screen catches up (due timers, a pending frame) but takes no
+    // input: what the player does now is for the next question.
+    screen_.pump([] { return true; });
 }
 
 void MainWindow::Main07Final() { final_.Main07Final(state::finishedGame(), true); }
@@ -194,6 +198,7 @@ void MainWindow::ShowStartScreen() {
 // Shown at once: the principal's first lines redraw only his own panel,
 // and the list would stay on the window around it until the next event.
 void MainWindow::HideClassList() {
+    classList_.menu().close();
     classList_.setVisible(false);
     subMenu_.hide();
     screen_.present();
@@ -205,9 +210,11 @@ void MainWindow::StartClassroomAnimation() {
 
 void MainWindow::HideScoreBoard(bool withPanel) { score_.HideScoreBoard(withPanel); }
 
-void MainWindow::attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp) {
+void MainWindow::attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp,
+                              std::function<bool()> escape) {
     openEditor_ = std::move(open);
     editorUp_ = std::move(isUp);
+    editorEscape_ = std::move(escape);
 }
 
 void MainWindow::OpenEditor(const std::string& classFile) {

@@ -95,9 +95,11 @@ public:
 
     // The class editor lies over the whole window, a screen above the
     // classroom's own: the program owns it and tells the window how to open
-    // it on a class file and whether it is up (it takes no keys of the
-    // classroom then), and calls editorClosed when the player left it.
-    void attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp);
+    // it on a class file, whether it is up (it takes no keys of the
+    // classroom then) and what it does with Escape (true when it used the
+    // key), and calls editorClosed when the player left it.
+    void attachEditor(std::function<bool(const std::string&)> open, std::function<bool()> isUp,
+                      std::function<bool()> escape);
     void editorClosed();
 
 protected:
@@ -130,6 +132,7 @@ private:
     FinalScreen final_;
     std::function<bool(const std::string&)> openEditor_;
     std::function<bool()> editorUp_;
+    std::function<bool()> editorEscape_;
 
     platform::Timer animation_;
     std::optional<int> pendingStartCommand_;

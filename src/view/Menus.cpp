@@ -5,6 +5,7 @@
 #include "platform/screen/Input.h"
 #include "platform/pixels/Rect.h"
 #include "platform/Wait.h"
+#include "view/MenuLook.h"
 #include "view/ScreenButtons.h"
 
 #include <string_view>
@@ -26,11 +27,7 @@ constexpr std::string_view kActivityTips[DayMenuBar::kCount] = {
 constexpr int kActivityWidth = 53;
 constexpr int kActivityHeight = 48;
 constexpr int kPanelWidth = 248;
-constexpr int kTitleHeight = 24;
 constexpr int kBackSize = 27;
-constexpr int kChoiceTop = 27;
-constexpr int kChoiceHeight = 30;
-constexpr int kChoiceFrameHeight = 32;
 constexpr int kPushCaptionHeight = 24;
 
 const Rect kWideBar = rectAt(8, 360, 424, 48);
@@ -100,10 +97,7 @@ widgets::UcButton* SubMenu::choice(int k) {
 int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel,
                          bool iReturn) {
     panel_.copyBackgroundBeneath();
-    // The font name stays whatever was set last (the scroller and the desks
-    // set "ＭＳ ゴシック"); only the size is the title's own.
-    context_.font.SetFontSize(11);
-    context_.font.FontWrite(panel_.surface(), "{1&99F}{2&AFF}" + wkTitle, 0, 0, kPanelWidth, kTitleHeight);
+    writeMenuTitle(context_.font, panel_.surface(), wkTitle, kPanelWidth);
     back_.setVisible(!NoCancel);
 
     const platform::Surface& line = context_.pictures["PicSubBtn"];
@@ -119,9 +113,7 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
             panel_.addChild(*choices_[k]);
         }
         UcButton& b = *choices_[k];
-        int top = kChoiceTop + kChoiceHeight * static_cast<int>(k);
-        setUpScreenButton(b, line, Vr[k], 0, kPanelWidth, kChoiceFrameHeight,
-                        rectAt(0, top, kPanelWidth, kChoiceHeight));
+        setUpMenuLine(b, line, Vr[k], static_cast<int>(k), kPanelWidth);
         b.setVisible(true);
         b.setEnabled(true);
     }

@@ -228,7 +228,7 @@ struct LegendItem {
     Color color;
     enum { Line, Dashed, Late, Absent } mark;
 };
-constexpr LegendItem kLegend[] = {
+constexpr LegendItem kChartLegend[] = {
     {"知能", kIQ, LegendItem::Line},          {"態度", kAttitude, LegendItem::Line},
     {"意欲", kMotivation, LegendItem::Line},  {"必要知能", kRequirement, LegendItem::Dashed},
     {"遅刻", kLate, LegendItem::Late},        {"欠席", kAbsent, LegendItem::Absent},
@@ -240,10 +240,10 @@ constexpr double kItemGap = 8;
 std::vector<double> legendPlaces(ChartText& text) {
     text.setSize(kTinySize);
     double total = -kItemGap;
-    for (const LegendItem& item : kLegend) total += kSwatch + 3 + text.width(item.word) + kItemGap;
+    for (const LegendItem& item : kChartLegend) total += kSwatch + 3 + text.width(item.word) + kItemGap;
     std::vector<double> places;
     double x = kLegendLeft + (kLegendWidth - total) / 2;
-    for (const LegendItem& item : kLegend) {
+    for (const LegendItem& item : kChartLegend) {
         places.push_back(x);
         x += kSwatch + 3 + text.width(item.word) + kItemGap;
     }
@@ -254,7 +254,7 @@ void drawLegendShapes(ChartCanvas& canvas, const std::vector<double>& places) {
     canvas.panel(kLegendLeft, kLegendTop, kLegendWidth, kLegendHeight, 5, kBoard, kBoardEdge, 1);
     const double mid = kLegendTop + kLegendHeight / 2;
     for (std::size_t k = 0; k < places.size(); ++k) {
-        const LegendItem& item = kLegend[k];
+        const LegendItem& item = kChartLegend[k];
         const double x = places[k];
         switch (item.mark) {
             case LegendItem::Line: canvas.line({x, mid}, {x + kSwatch, mid}, item.color, 2); break;
@@ -268,7 +268,7 @@ void drawLegendShapes(ChartCanvas& canvas, const std::vector<double>& places) {
 void writeLegend(ChartText& text, const std::vector<double>& places) {
     text.setSize(kTinySize);
     const double top = kLegendTop + (kLegendHeight - text.height()) / 2;
-    for (std::size_t k = 0; k < places.size(); ++k) text.write(kLegend[k].word, places[k] + kSwatch + 3, top, kChalk);
+    for (std::size_t k = 0; k < places.size(); ++k) text.write(kChartLegend[k].word, places[k] + kSwatch + 3, top, kChalk);
 }
 
 // The certificate's cards give way to the charts: every row between the

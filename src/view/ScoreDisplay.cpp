@@ -66,8 +66,11 @@ void ScoreDisplay::drawDayStatus() {
     for (int n = 0; n <= lastIcon; ++n) dayIcons_[n].setVisible(true);
 
     platform::Surface& panel = dayStatus_.surface();
-    WriteCounter(context_.pictures, panel, 248, 3, std::to_string(c.ClockHours), 1);
-    WriteCounter(context_.pictures, panel, 303, 3, std::to_string(c.ClockMinutes), 2);
+    // An activity may overrun the day: the clock then stands at 0時間00分
+    // and 本日残り shows the minutes over, its minus sign in its own cells.
+    const bool overrun = c.MinutesLeft < 0;
+    WriteCounter(context_.pictures, panel, 248, 3, std::to_string(overrun ? 0 : c.ClockHours), 1);
+    WriteCounter(context_.pictures, panel, 303, 3, std::to_string(overrun ? 0 : c.ClockMinutes), 2);
     WriteCounter(context_.pictures, panel, 290, 27, std::to_string(c.MinutesLeft), 3);
     dayStatus_.setVisible(true);
     dayStatus_.refresh();

@@ -10,7 +10,8 @@ void ViewContext::showNow(platform::Control& control) const {
 }
 
 void ViewContext::waitUntil(const std::function<bool()>& done) const {
-    while (!done()) screen.pumpWait();
+    screen.newQuestion();
+    while (!done()) screen.pumpWait(done);
 }
 
 }  // namespace pelto::view

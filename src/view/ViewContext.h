@@ -50,7 +50,8 @@ struct ViewContext {
     // the animations and the scroller draw step by step inside one call.
     void showNow(platform::Control& control) const;
     // Handles window events (clicks, keys, timers) until done() holds: the
-    // waits for the player.
+    // waits for the player, each a new question. The events after the one
+    // that answered stay queued for the next wait.
     void waitUntil(const std::function<bool()>& done) const;
 };
 

@@ -10,7 +10,6 @@
 #include "platform/screen/headless/HeadlessSound.h"
 #include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
-#include "widgets/PopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +58,8 @@ TEST_F(KeyboardPlayTest, KeysDoNotReachTheClassroomBehindTheEditor) {
     const platform::Control& list = main.classList().grid().listSurface();
     window.click(list.screenX() + 20, list.screenY() + 7 * 24 + 12);  // row 8: editable
     program.screen().pump();
-    const platform::Control& menu = main.classList().menu();
-    window.click(menu.screenX() + 10, menu.screenY() + 2 + widgets::PopupMenu::kItemHeight + 10);  // 編集
+    const platform::Control& edit = main.classList().menu().choice(1);
+    window.click(edit.screenX() + edit.width() / 2, edit.screenY() + edit.height() / 2);
     program.screen().pump();
     main.runPendingCommand();
     ASSERT_TRUE(program.classEditor().isOpen());

@@ -2,11 +2,12 @@
 
 #include "app/Program.h"
 #include "state/ClassList.h"
+#include "state/Exit.h"
+#include "days/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/screen/headless/HeadlessSound.h"
 #include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
-#include "widgets/PopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,12 @@ protected:
         window.click(list.screenX() + 20, list.screenY() + (row - 1) * 24 + 12);
         program.screen().pump();
     }
-    void pickMenuEntry(int index) {
-        const platform::Control& menu = main.classList().menu();
-        window.click(menu.screenX() + 10, menu.screenY() + 2 + index * widgets::PopupMenu::kItemHeight + 10);
+    void clickOn(const platform::Control& c) {
+        window.click(c.screenX() + c.width() / 2, c.screenY() + c.height() / 2);
         program.screen().pump();
+    }
+    void pickMenuEntry(int index) {
+        clickOn(main.classList().menu().choice(index));
         main.runPendingCommand();
     }
 };
@@ -35,7 +38,7 @@ protected:
 // that class, "終了" back to the list.
 TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) {
     clickClassRow(3);
-    EXPECT_FALSE(main.classList().menu().itemEnabled(1));
+    EXPECT_FALSE(main.classList().menu().choiceEnabled(1));
     pickMenuEntry(1);
     EXPECT_FALSE(program.classEditor().isOpen());
     // The greyed entry leaves the menu up; a click elsewhere puts it away.
@@ -44,7 +47,7 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
     program.screen().pump();
 
     clickClassRow(8);
-    ASSERT_TRUE(main.classList().menu().itemEnabled(1));
+    ASSERT_TRUE(main.classList().menu().choiceEnabled(1));
     const std::string file = state::SelectedClass()->file;
     pickMenuEntry(1);
     ASSERT_TRUE(program.classEditor().isOpen());
@@ -63,6 +66,39 @@ TEST_F(StartScreenTest, OnlyClassesFromRowEightOpenAndClosingShowsTheListAgain) 
     EXPECT_EQ(state::SelectedRow(), 1);
     ASSERT_NE(main.subMenu().choice(1), nullptr);
     EXPECT_FALSE(main.subMenu().choice(1)->enabled());
+}
+
+// Escape in the editor is the editor's: with nothing edited it closes it
+// as "終了" does. Back on the start screen, Escape quits.
+TEST_F(StartScreenTest, EscapeClosesTheEditorAndThenQuitsTheGame) {
+    clickClassRow(8);
+    pickMenuEntry(1);
+    ASSERT_TRUE(program.classEditor().isOpen());
+    window.keyDown(platform::Key::Escape);
+    EXPECT_NO_THROW(program.screen().pump());
+    EXPECT_FALSE(program.classEditor().isOpen());
+    EXPECT_TRUE(main.classList().visible());
+    window.keyDown(platform::Key::Escape);
+    EXPECT_THROW(program.screen().pump(), state::ExitRequested);
+}
+
+// The question "どうする" pops up beside the pointer, below the row it was
+// clicked on, which stays readable; the next click, on the start menu's
+// 開　　始, puts it away and is a click on 開　　始 as well.
+TEST_F(StartScreenTest, TheClassMenuLeavesItsRowReadableAndAClickOutsideItActsWhereItLands) {
+    const platform::Control& list = main.classList().grid().listSurface();
+    const platform::Rect row = platform::rectAt(list.screenX(), list.screenY() + 2 * 24, list.width(), 24);
+    clickClassRow(3);
+    const platform::Control& menu = main.classList().menu();
+    ASSERT_TRUE(menu.visible());
+    const platform::Rect shown = platform::rectAt(menu.screenX(), menu.screenY(), menu.width(), menu.height());
+    EXPECT_TRUE(shown.intersect(row).empty());
+    EXPECT_GT(shown.left, list.screenX() + 20);
+
+    main.selection().SelectedSubMenu.reset();
+    clickOn(*main.subMenu().choice(days::kStartGame));
+    EXPECT_FALSE(menu.visible());
+    EXPECT_EQ(main.selection().SelectedSubMenu, days::kStartGame);
 }
 
 // A game starts with the principal speaking in his own panel only: the

@@ -129,14 +129,80 @@ TEST_F(ClassEditorTest, EditsByMouseAndKeysAreSavedAndNothingElseIsTouched) {
     EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "DATA", "日数"), "5");
 }
 
-TEST_F(ClassEditorTest, ClosingWithoutSavingLeavesTheFileAsItWas) {
+// "終了" closes at once when nothing changed; after an edit it asks
+// 「変更を保存しますか」: 戻る keeps editing, 保存しない closes and leaves the
+// file as it was, 保存 writes the edit and closes.
+TEST_F(ClassEditorTest, QuittingWithUnsavedChangesAsksWhetherToSave) {
     const std::string before = folder.read("08-sakura.ini");
+    view::ChoicePopup& question = editor.saveQuestion();
+    auto answer = [&](int line) {
+        click(menuX(3), 9);
+        ASSERT_TRUE(question.visible());
+        ASSERT_TRUE(editor.isOpen());
+        const platform::Control& b = question.choice(line);
+        click(b.screenX() + b.width() / 2, b.screenY() + b.height() / 2);
+    };
+
+    ASSERT_TRUE(editor.open(file));
+    click(menuX(3), 9);
+    EXPECT_FALSE(question.visible());
+    EXPECT_EQ(closed, 1);
+
     ASSERT_TRUE(editor.open(file));
     editCell(0, 1, "ミドリ");
-    click(menuX(3), 9);
+    answer(2);  // 戻る
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_FALSE(question.visible());
+    EXPECT_EQ(value(0, "名前"), "ミドリ");
+    answer(1);  // 保存しない
     EXPECT_FALSE(editor.isOpen());
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closed, 2);
     EXPECT_EQ(folder.read("08-sakura.ini"), before);
+
+    ASSERT_TRUE(editor.open(file));
+    editCell(0, 1, "ミドリ");
+    answer(0);  // 保存
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(base::ReadIni(file, base::kClassFileLimit, "Number1", "名前"), "ミドリ");
+    // Saved, the class is as its file: closing asks nothing.
+    ASSERT_TRUE(editor.open(file));
+    EXPECT_FALSE(editor.unsavedChanges());
+}
+
+// Escape is the cell's while one is edited (the edit is dropped); else it
+// puts away what is open, one thing at a time, and then does what "終了"
+// does.
+TEST_F(ClassEditorTest, EscapePutsAwayWhatIsOpenAndThenQuitsAsTheMenuDoes) {
+    ASSERT_TRUE(editor.open(file));
+    doubleClick(cellX(0), cellY(1));
+    ASSERT_TRUE(editor.panel(0).grid().editorShown());
+    fx.window.typeText("ミドリ");
+    pump();
+    EXPECT_FALSE(editor.escapePressed());
+    key(platform::Key::Escape);
+    EXPECT_FALSE(editor.panel(0).grid().editorShown());
+    EXPECT_EQ(value(0, "名前"), "タロウ");
+
+    doubleClick(cellX(0), cellY(8));
+    ASSERT_TRUE(editor.picker().visible());
+    click(menuX(0), 9);
+    ASSERT_TRUE(editor.randomFaces().visible());
+    // The random faces, opened last, lie on top: they go first.
+    ASSERT_TRUE(editor.escapePressed());
+    EXPECT_FALSE(editor.randomFaces().visible());
+    EXPECT_TRUE(editor.picker().visible());
+    ASSERT_TRUE(editor.escapePressed());
+    EXPECT_FALSE(editor.picker().visible());
+    ASSERT_TRUE(editor.isOpen());
+
+    editCell(0, 1, "ミドリ");
+    EXPECT_TRUE(editor.escapePressed());
+    EXPECT_TRUE(editor.saveQuestion().visible());
+    EXPECT_TRUE(editor.escapePressed());
+    EXPECT_FALSE(editor.saveQuestion().visible());
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(closed, 0);
 }
 
 TEST_F(ClassEditorTest, SavingTwiceWritesTheSameFileWithTheChosenDays) {

@@ -47,17 +47,17 @@ TEST(BoardGlyphs, BoardTextIsDrawnCellByCellAndUnknownCharactersStayBlank) {
     EXPECT_EQ(partOf(board, 150, 0, 30, 48), platform::Surface(30, 48));
 }
 
-TEST(BoardGlyphs, CounterPadsWithZerosAndPutsTheMinusSignBeforeX) {
+TEST(BoardGlyphs, CounterPadsWithZerosAndKeepsTheMinusSignInItsCells) {
     testing::ClassroomFixture f;
     const platform::Surface& digits = f.pictures["PicDigits"];
     auto digitCell = [&](int d) { return partOf(digits, 0, 20 * d, 15, 20); };
     platform::Surface target(120, 20, 0x123456);
-    WriteCounter(f.pictures, target, 30, 0, "-15", 3);
-    EXPECT_EQ(partOf(target, 15, 0, 15, 20), digitCell(10));
-    EXPECT_EQ(partOf(target, 30, 0, 15, 20), digitCell(0));
-    EXPECT_EQ(partOf(target, 45, 0, 15, 20), digitCell(1));
+    WriteCounter(f.pictures, target, 30, 0, "-5", 3);
+    EXPECT_EQ(partOf(target, 30, 0, 15, 20), digitCell(10));
+    EXPECT_EQ(partOf(target, 45, 0, 15, 20), digitCell(0));
     EXPECT_EQ(partOf(target, 60, 0, 15, 20), digitCell(5));
-    EXPECT_EQ(target.pixel(0, 0), 0x123456u);
+    EXPECT_EQ(target.pixel(29, 0), 0x123456u);
+    EXPECT_EQ(target.pixel(75, 0), 0x123456u);
 
     // More digits than asked for are all drawn.
     WriteCounter(f.pictures, target, 0, 0, "1234", 2);

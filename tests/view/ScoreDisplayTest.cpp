@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace pelto::view {
 namespace {
 
@@ -32,7 +34,10 @@ protected:
     ScoreDisplay score{f.context};
 };
 
-TEST_F(ScoreDisplayTest, NegativeMinutesShowAMinusSignBeforeTheDigits) {
+// 黒板 (25 minutes) taken with 10 left: the clock stands at 0時間00分 and
+// 本日残り shows -15 in its own three cells; the words beside them (時間,
+// 本日残り) are the classroom picture's, untouched.
+TEST_F(ScoreDisplayTest, AnOverrunDayIsDrawnInsideTheCounters) {
     state::ClassState& c = state::state().Class;
     c.MinutesLeft = -15;
     c.ClockHours = 0;  // as the game view sets them from MinutesLeft
@@ -40,15 +45,18 @@ TEST_F(ScoreDisplayTest, NegativeMinutesShowAMinusSignBeforeTheDigits) {
     score.drawDayStatus();
 
     EXPECT_EQ(differsFromDigit(248, 3, 0), 0);
-    EXPECT_EQ(differsFromDigit(288, 3, 10), 0);
-    EXPECT_EQ(differsFromDigit(303, 3, 1), 0);
-    EXPECT_EQ(differsFromDigit(318, 3, 5), 0);
-    EXPECT_EQ(differsFromDigit(275, 27, 10), 0);
-    EXPECT_EQ(differsFromDigit(290, 27, 0), 0);
+    EXPECT_EQ(differsFromDigit(303, 3, 0), 0);
+    EXPECT_EQ(differsFromDigit(318, 3, 0), 0);
+    EXPECT_EQ(differsFromDigit(290, 27, 10), 0);
     EXPECT_EQ(differsFromDigit(305, 27, 1), 0);
     EXPECT_EQ(differsFromDigit(320, 27, 5), 0);
+    const Surface& drawn = score.dayStatus().surface();
+    const Surface& classroom = f.pictures["Classroom"];
+    for (auto [x, y] : {std::pair{263, 3}, std::pair{288, 3}, std::pair{275, 27}}) {
+        EXPECT_EQ(differingPixels(drawn, x, y, classroom, 440 + x, 360 + y, 15, 20), 0) << x << "," << y;
+    }
     // The fixed words of the panel come from the classroom picture.
-    EXPECT_EQ(differingPixels(score.dayStatus().surface(), 0, 0, f.pictures["Classroom"], 440, 360, 100, 48), 0);
+    EXPECT_EQ(differingPixels(drawn, 0, 0, classroom, 440, 360, 100, 48), 0);
 }
 
 TEST_F(ScoreDisplayTest, DayIconOfTheDaysLeftIsOnTop) {

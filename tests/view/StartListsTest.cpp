@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/headless/HeadlessWindow.h"
+#include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 #include "base/Report.h"
 
@@ -46,7 +47,6 @@ protected:
             base::WriteIni(broken, base::kClassFileLimit, section, "態度", "50");
             base::WriteIni(broken, base::kClassFileLimit, section, "意欲", "50");
         }
-        screen.setEscapeQuits(false);
         screen.root().addChild(panel);
         screen.root().addChild(history);
         panel.place(platform::rectAt(20, 300, 760, 280));
@@ -63,17 +63,16 @@ protected:
         screen.pump();
     }
     void pickMenuEntry(int index) {
-        const platform::Control& menu = panel.menu();
-        window.click(menu.screenX() + 10, menu.screenY() + 2 + index * widgets::PopupMenu::kItemHeight + 10);
+        const platform::Control& line = panel.menu().choice(index);
+        window.click(line.screenX() + line.width() / 2, line.screenY() + line.height() / 2);
         screen.pump();
     }
 
+    testing::ClassroomFixture classroom;
+    platform::HeadlessWindow& window = classroom.window;
+    platform::Screen& screen = classroom.screen;
     testing::TempFolder folder;
-    platform::VirtualClock clock{platform::LocalDateTime{2004, 5, 6, 7, 8, 9}};
-    platform::ClockOverride useClock{clock};
-    platform::HeadlessWindow window;
-    platform::Screen screen{window, window};
-    ClassListPanel panel;
+    ClassListPanel panel{classroom.context};
     platform::Surface closePicture{180, 96, 0x606060};
     HistoryScreen history{closePicture};
     std::vector<std::string> messages, started, edited;
@@ -100,7 +99,7 @@ TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
     // A built-in class: the menu pops up with "編集" greyed; "開始" starts it.
     clickClassRow(2);
     ASSERT_TRUE(panel.menu().visible());
-    EXPECT_FALSE(panel.menu().itemEnabled(1));
+    EXPECT_FALSE(panel.menu().choiceEnabled(1));
     EXPECT_FALSE(editEnabled);
     pickMenuEntry(0);
     EXPECT_FALSE(panel.menu().visible());
@@ -124,7 +123,9 @@ TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
 TEST_F(StartListsTest, ClassListKeepsItsRowsOnInsertAndDelete) {
     panel.LoadClass();
     clickClassRow(1);
-    pickMenuEntry(5);  // outside the menu: it just closes
+    window.click(700, 590);  // outside the menu, on nothing: it just closes
+    screen.pump();
+    EXPECT_FALSE(panel.menu().visible());
     panel.grid().UcKeyDown(platform::Key::Delete, 0);
     panel.grid().UcKeyDown(platform::Key::Insert, 0);
     EXPECT_EQ(panel.grid().ListCount(), 11);

@@ -6,7 +6,6 @@
 #include "platform/screen/Input.h"
 #include "platform/screen/Screen.h"
 #include "view/MainWindow.h"
-#include "widgets/PopupMenu.h"
 #include "widgets/UcButton.h"
 
 #include <algorithm>
@@ -160,10 +159,8 @@ void ScreenPlayer::answer(Waiting waiting) {
             break;
         case Waiting::ContextMenu: {
             if (script_.keysOnly) fail("the class list's menu opens only with the mouse");
-            widgets::PopupMenu& menu = main.classList().menu();
-            // The first entry, "開始"; entries lie below a 2-pixel border.
-            clickAt(menu, menu.width() / 2, 2 + widgets::PopupMenu::kItemHeight / 2,
-                    "the menu's " + menu.items().at(0));
+            widgets::UcButton& start = main.classList().menu().choice(0);
+            clickOn(start, "the menu's " + start.caption());
             break;
         }
         case Waiting::HistoryScreen:

@@ -103,6 +103,9 @@ private:
             case Waiting::StartScreen:
                 if (!player_->finalScreenSeen()) gallery_.save("start", frame());
                 break;
+            case Waiting::ContextMenu:
+                gallery_.save("class-menu", frame());
+                break;
             case Waiting::HistoryScreen:
                 return atHistory();
             case Waiting::FinalScreen:
@@ -289,6 +292,12 @@ void shootEditor(app::Program& program, platform::HeadlessWindow& window, Galler
     program.classEditor().estimate().finishRunning();
     screen.pump();
     gallery.save("estimate", screen.compose());
+    // A changed class name, then 終了: the editor asks before closing.
+    program.classEditor().estimate().close();
+    program.classEditor().classNameBox().setText("さくら組・改");
+    program.classEditor().askToClose();
+    screen.pump();
+    gallery.save("save-question", screen.compose());
     program.classEditor().close();
 }
 
@@ -322,6 +331,15 @@ void shootColours(app::Program& program, Gallery& gallery) {
     gallery.save("colours", program.screen().compose());
 }
 
+// The day overrun: 黒板 (25 minutes) taken with 20 minutes left. The
+// clock stands at 0時間00分 and 本日残り shows the five minutes over.
+void shootOverrun(app::Program& program, Gallery& gallery) {
+    state::state().Class.MinutesLeft = -5;
+    program.mainWindow().WriteScore();
+    program.screen().pump();
+    gallery.save("clock-over", program.screen().compose());
+}
+
 // The start screen offering a game left in its second day: one program
 // quits with Escape at the day menu, the next one starts on its folder.
 void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
@@ -352,9 +370,9 @@ void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
 
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
-    Gallery gallery(outFolder, {"title", "start", "history", "morning", "submenu", "choose-student", "balloons",
+    Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
-                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "colours",
+                                "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours", "clock-over",
                                 "tooltip", "tooltip-pushed", "resume"});
     ProgramFolder folder(base::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
@@ -374,6 +392,7 @@ int run(const std::filesystem::path& outFolder) {
     int code = program.run();
     shootEditor(program, window, gallery);
     shootColours(program, gallery);
+    shootOverrun(program, gallery);
     shootResume(gallery, clock);
 
     std::vector<std::string> missing = gallery.finish();

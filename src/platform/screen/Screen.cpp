@@ -5,6 +5,7 @@
 #include "platform/screen/Timer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelto::platform {
 namespace {
@@ -99,19 +100,43 @@ void Screen::presentArea(const Rect& area) {
     window_.present(frame_);
 }
 
-void Screen::pump() {
-    while (std::optional<InputEvent> event = input_.pollEvent()) dispatch(*event);
+void Screen::pump(const std::function<bool()>& answered) {
+    bool done = answered && answered();
+    while (std::optional<InputEvent> event = nextEvent()) {
+        if (done && !endsGesture(*event)) {
+            held_ = std::move(event);
+            break;
+        }
+        dispatch(*event);
+        done = done || (answered && answered());
+    }
     Timer::fireDue();
     updateTooltip();
     if (presentPending_) present();
 }
 
-void Screen::pumpWait(int maxWaitMs) {
+void Screen::pumpWait(const std::function<bool()>& answered, int maxWaitMs) {
     int wait = maxWaitMs;
     std::int64_t timerMs = Timer::msUntilNextDue();
     if (timerMs >= 0) wait = static_cast<int>(std::min<std::int64_t>(wait, timerMs));
-    input_.waitForEvent(std::max(0, wait));
-    pump();
+    if (!held_) input_.waitForEvent(std::max(0, wait));
+    pump(answered);
+}
+
+std::optional<InputEvent> Screen::nextEvent() {
+    if (held_) return std::exchange(held_, std::nullopt);
+    return input_.pollEvent();
+}
+
+// The release of a button or key and the text a key typed belong to the
+// press that answered: they go to the question it answered.
+bool Screen::endsGesture(const InputEvent& event) const {
+    switch (event.kind) {
+        case InputEvent::Kind::MouseUp: return (buttonsHeld_ & event.button) != 0;
+        case InputEvent::Kind::KeyUp:
+        case InputEvent::Kind::Text: return true;
+        default: return false;
+    }
 }
 
 void Screen::dispatch(const InputEvent& event) {
@@ -154,13 +179,29 @@ void Screen::dispatchMouse(const InputEvent& event) {
         if (!tooltipShown()) restingSinceTick_ = clock().ticks();
     }
     if (event.kind == InputEvent::Kind::MouseDown) {
+        const bool secondHalf = event.doubleClick && questionSincePress_;
+        questionSincePress_ = false;
+        if (secondHalf) {
+            droppedButtons_ |= event.button;
+            return;
+        }
         buttonsHeld_ |= event.button;
         hideTooltip();
     } else if (event.kind == InputEvent::Kind::MouseUp) {
+        if ((droppedButtons_ & event.button) != 0) {
+            droppedButtons_ &= ~event.button;
+            return;
+        }
         buttonsHeld_ &= ~event.button;
     }
 
     Control* under = controlAt(event.x, event.y);
+    if (event.kind == InputEvent::Kind::MouseDown && popup_ != nullptr && !isInside(*popup_, under)) {
+        // Hidden first: the press then goes to what lies beneath it.
+        Control* closed = std::exchange(popup_, nullptr);
+        closed->setVisible(false);
+        under = controlAt(event.x, event.y);
+    }
     updateHover(under);
     if (event.kind == InputEvent::Kind::MouseDown) pressedForTip_ = hovered_;
     Control* target = captured_ ? captured_ : under;
@@ -283,7 +324,15 @@ void Screen::setFocus(Control* control) {
     if (focused_ == control && control) control->onFocusGained();
 }
 
+void Screen::showPopup(Control& popup) {
+    newQuestion();
+    popup_ = &popup;
+    popup.setVisible(true);
+    popup.bringToFront();
+}
+
 void Screen::forget(const Control& control) {
+    if (isInside(control, popup_)) popup_ = nullptr;
     if (isInside(control, captured_)) setCapture(nullptr);
     if (isInside(control, hovered_)) {
         hovered_ = nullptr;

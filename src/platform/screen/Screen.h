@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pelto::platform {
@@ -49,14 +50,31 @@ public:
     // Shows the frame at the end of the current pump.
     void requestPresent() { presentPending_ = true; }
 
-    // Handles every pending event, fires due timers, shows a due tooltip and
-    // the frame if a control changed, then returns. Escape (while
-    // escapeQuits) and the window's close button throw QuitRequested.
-    void pump();
+    // Handles the pending events in order, fires due timers, shows a due
+    // tooltip and the frame if a control changed, then returns. Escape
+    // (while escapeQuits) and the window's close button throw QuitRequested.
+    //
+    // With `answered`, the events are handled one at a time and the pump
+    // stops once it holds (after the release and the text of the press
+    // that answered): what the player did after answering a question stays
+    // queued, in order, for the question the game asks next, instead of
+    // meeting a screen that still shows the question answered.
+    void pump(const std::function<bool()>& answered = {});
     // The same, after waiting up to maxWaitMs for input or the next timer:
     // the loop of a wait for the player, which does not burn a core.
-    void pumpWait(int maxWaitMs = 20);
+    void pumpWait(const std::function<bool()>& answered = {}, int maxWaitMs = 20);
     void dispatch(const InputEvent& event);
+
+    // A new question waits for the player. The second press of a double
+    // click begun before it belongs to the question its first click
+    // answered: it and its release are dropped, so one double click never
+    // answers two questions.
+    void newQuestion() { questionSincePress_ = true; }
+    // Shows `popup` as a pop-up, a new question: until it is hidden, a
+    // press anywhere outside it first hides it and then acts where it
+    // lands, as the menus of a desktop do.
+    void showPopup(Control& popup);
+    Control* popup() const { return popup_; }
 
     void setEscapeQuits(bool on) { escapeQuits_ = on; }
     // Whether the input not yet handled holds what pump() would quit on.
@@ -89,6 +107,8 @@ public:
 
 private:
     void composeArea(const Rect& area);
+    std::optional<InputEvent> nextEvent();
+    bool endsGesture(const InputEvent& event) const;
     void dispatchMouse(const InputEvent& event);
     void dispatchKey(const InputEvent& event);
     void dispatchDrop(const InputEvent& event);
@@ -113,6 +133,14 @@ private:
     int mouseX_ = -1;
     int mouseY_ = -1;
     int buttonsHeld_ = 0;
+    // Set by newQuestion, cleared by every press.
+    bool questionSincePress_ = false;
+    // The buttons whose press was dropped: their release is dropped too.
+    int droppedButtons_ = 0;
+    Control* popup_ = nullptr;
+    // An event taken from the window after a question was answered: the
+    // first for the next one.
+    std::optional<InputEvent> held_;
     Cursor cursorShown_ = Cursor::Inherit;
 
     TooltipRenderer tooltipRenderer_;
