@@ -15,11 +15,13 @@ GameState& state() { return theState; }
 
 void resetState() { theState = GameState{}; }
 
-base::Fixed GetTotal() {
+base::Fixed ClassTotal(const GameState& game) {
     base::Fixed total;
-    for (const Student& s : theState.Students) total += s.Attitude + s.IQ + s.Motivation;
+    for (const Student& s : game.Students) total += s.Attitude + s.IQ + s.Motivation;
     return total;
 }
+
+base::Fixed GetTotal() { return ClassTotal(theState); }
 
 void ClampStudent(int index) {
     Student& s = theState.Students.at(static_cast<std::size_t>(index));

@@ -44,8 +44,9 @@ void resetState();
 inline Student& studentAt(int index) { return state().Students.at(static_cast<std::size_t>(index)); }
 
 // The class total: Σ Attitude + IQ + Motivation over all six students,
-// absent ones included.
+// absent ones included; of the game in play, or of another (a save).
 base::Fixed GetTotal();
+base::Fixed ClassTotal(const GameState& game);
 
 // Keeps a student's values inside their bounds. The classroom view calls it
 // before it draws a student, so between a change and the next redraw a value

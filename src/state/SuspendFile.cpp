@@ -1,5 +1,7 @@
 #include "state/SuspendFile.h"
 
+#include "state/GameReach.h"
+
 #include "base/Digest.h"
 #include "state/ClassFile.h"
 #include "base/FileLimits.h"
@@ -148,6 +150,15 @@ std::optional<SuspendedGame> readSuspendedGame(const fs::path& file, const fs::p
     if (saved.game.Class.DaysLeft > saved.game.Class.Days) {
         problem = "CLASS の DaysLeft の値 " + std::to_string(saved.game.Class.DaysLeft) + " は Days の値 " +
                   std::to_string(saved.game.Class.Days) + " より多くなっています";
+        return std::nullopt;
+    }
+    // The day's score counts up, point by point, from the morning's total to
+    // the evening's: the two never lie further apart than a day's steps.
+    const base::Fixed total = ClassTotal(saved.game);
+    const base::Fixed morning = saved.game.Class.MorningTotal;
+    if ((total > morning ? total - morning : morning - total) > kDayScoreReach) {
+        problem = "CLASS の MorningTotal の値 " + morning.toString() + " は生徒の値の合計 " + total.toString() +
+                  " から離れすぎています";
         return std::nullopt;
     }
     if (!checkClassFile(saved.game, classFolder, problem)) return std::nullopt;

@@ -116,6 +116,8 @@ TEST_F(SuspendFileTest, AnUnusableSaveIsRefusedWithItsReason) {
          "CLASS の EveningTotal の値 1000000 は使えません"},
         {"intelligence", [](base::IniFile& f, const fs::path&) { f.set("STUDENT6", "IQ", "-20000"); },
          "STUDENT6 の IQ の値 -20000 は使えません"},
+        {"a day's score beyond a day's steps", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "MorningTotal", "60000"); },
+         "CLASS の MorningTotal の値 60000 は生徒の値の合計 0 から離れすぎています"},
         {"text without quotes", [](base::IniFile& f, const fs::path&) { f.set("STUDENT3", "Name", "ハナコ"); },
          "STUDENT3 の Name の値 ハナコ は使えません"},
         {"more days left than days", [](base::IniFile& f, const fs::path&) { f.set("CLASS", "DaysLeft", "6"); },
