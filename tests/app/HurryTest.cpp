@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,19 +40,33 @@ std::string withoutText(std::string text, const std::string& part) {
     return text;
 }
 
-// The standard game of the first class on the real program, the hurry
-// input (Ctrl) held from the first screen to the last, or never.
-Played playWholeGame(bool hurried) {
+// The standard game of the first class on the real program, ready to run,
+// the hurry input (Ctrl) held from the first screen on, or not.
+struct StandardGame {
+    explicit StandardGame(bool hurried) {
+        window.holdHurry(hurried);
+        program.emplace(window, window, &sound, folder.programFolder());
+        player.emplace(window, clock, *program, standardScript());
+    }
+
     ProgramFolder folder{PELTO_APP_DIR};
     platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
     platform::ClockOverride useClock{clock};
     platform::HeadlessWindow window;
     platform::HeadlessSound sound;
-    window.holdHurry(hurried);
-    app::Program program{window, window, &sound, folder.programFolder()};
-    ScreenPlayer player{window, clock, program, standardScript()};
-    EXPECT_EQ(program.run(), 0);
-    EXPECT_TRUE(player.quit());
+    std::optional<app::Program> program;
+    std::optional<ScreenPlayer> player;
+};
+
+// The standard game played to its end, the hurry input held from the first
+// screen to the last, or never.
+Played playWholeGame(bool hurried) {
+    StandardGame game(hurried);
+    const ProgramFolder& folder = game.folder;
+    const platform::HeadlessSound& sound = game.sound;
+    const platform::VirtualClock& clock = game.clock;
+    EXPECT_EQ(game.program->run(), 0);
+    EXPECT_TRUE(game.player->quit());
 
     Played played;
     std::vector<std::string> lines = rules::ReadLogList(folder.logList().string());
@@ -66,7 +81,7 @@ Played playWholeGame(bool hurried) {
     }
     for (const std::string& line : sound.log()) played.sounds.push_back(withoutText(line, folder.programFolder()));
     played.waitedSeconds = std::accumulate(clock.sleeps().begin(), clock.sleeps().end(), 0.0);
-    played.answers = player.answers();
+    played.answers = game.player->answers();
     return played;
 }
 
@@ -92,13 +107,9 @@ TEST(HurryTest, AHurriedGameIsTheSameGameWithoutTheWaits) {
 TEST(HurryTest, QuittingDuringACountUpEndsItAtOnce) {
     for (const bool closeButton : {false, true}) {
         SCOPED_TRACE(closeButton ? "the close button" : "Escape");
-        ProgramFolder folder{PELTO_APP_DIR};
-        platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
-        platform::ClockOverride useClock{clock};
-        platform::HeadlessWindow window;
-        platform::HeadlessSound sound;
-        app::Program program{window, window, &sound, folder.programFolder()};
-        ScreenPlayer player{window, clock, program, standardScript()};
+        StandardGame game(false);
+        platform::HeadlessWindow& window = game.window;
+        const platform::VirtualClock& clock = game.clock;
         // The count-up's steps are the only waits of a ten-thousandth.
         std::size_t sleepsWhenAsked = 0;
         window.setPresentHandler([&](const platform::Surface&) {
@@ -111,12 +122,12 @@ TEST(HurryTest, QuittingDuringACountUpEndsItAtOnce) {
                 window.keyDown(platform::Key::Escape);
             }
         });
-        EXPECT_EQ(program.run(), 0);
+        EXPECT_EQ(game.program->run(), 0);
         window.setPresentHandler({});
         ASSERT_NE(sleepsWhenAsked, 0u) << "no count-up ran";
         EXPECT_EQ(clock.sleeps().size(), sleepsWhenAsked) << "the game waited on after the player quit";
-        EXPECT_FALSE(player.quit()) << "the game ran on to the start screen";
-        EXPECT_TRUE(std::filesystem::exists(folder.path() / "Pelto-Save.ini"));
+        EXPECT_FALSE(game.player->quit()) << "the game ran on to the start screen";
+        EXPECT_TRUE(std::filesystem::exists(game.folder.path() / "Pelto-Save.ini"));
     }
 }
 
