@@ -233,7 +233,7 @@ void MainWindow::ShowHistory() {
 }
 
 bool MainWindow::ToggleDisplay() {
-    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::WindowScale(state::state().SettingsFile));
+    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::state().Settings.Size);
 }
 
 bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {
