@@ -257,13 +257,18 @@ state::ScreenLook MainWindow::Look() const {
     look.kochoPage = kocho_.page();
     look.kochoSaid = kocho_.said();
     look.lines = scroller_.lines();
-    look.music = music_;
-    look.musicRepeats = musicRepeats_;
+    // Only a piece that still plays: one that played to its end stays
+    // silent in the resumed game.
+    if (!sound_ || sound_->MusicPlaying()) {
+        look.music = music_;
+        look.musicRepeats = musicRepeats_;
+    }
     return look;
 }
 
 // The classroom of a resumed game, drawn from the state and the look; the
-// piece of music that was playing starts again from its beginning.
+// piece of music that was playing starts again from its beginning, and with
+// none nothing plays.
 void MainWindow::ShowLook(const state::ScreenLook& look) {
     final_.hide();
     history_.setVisible(false);
@@ -274,7 +279,11 @@ void MainWindow::ShowLook(const state::ScreenLook& look) {
     kocho_.showAgain(look.kochoSaid, look.kochoPage);
     info_.WriteStatusLeft(look.infoPage);
     scroller_.showLines(look.lines);
-    if (!look.music.empty()) PlayMusic(look.music, look.musicRepeats);
+    if (look.music.empty()) {
+        StopMusic();
+    } else {
+        PlayMusic(look.music, look.musicRepeats);
+    }
     screen_.present();
 }
 

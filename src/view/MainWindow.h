@@ -137,7 +137,7 @@ private:
     platform::Timer animation_;
     std::optional<int> pendingStartCommand_;
     bool restartPending_ = false;
-    std::string music_;  // the piece last started and not stopped
+    std::string music_;  // the piece last started and not stopped (it may have ended)
     int musicRepeats_ = 0;
 };
 
