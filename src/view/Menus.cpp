@@ -8,6 +8,7 @@
 #include "view/MenuLook.h"
 #include "view/ScreenButtons.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace pelto::view {
@@ -96,6 +97,13 @@ widgets::UcButton* SubMenu::choice(int k) {
 
 int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel,
                          bool iReturn) {
+    // A menu of more lines than the corner holds grows upwards, over the
+    // place of the activity bar (hidden while such a menu is up).
+    const int height = std::max(kLowerLeft.height(), kMenuLineTop + kMenuLineHeight * static_cast<int>(Vr.size()));
+    if (height != panel_.bounds().height()) {
+        context_.screen.presentArea(panel_.bounds());
+        panel_.setBounds(rectAt(kLowerLeft.left, kLowerLeft.bottom - height, kPanelWidth, height));
+    }
     panel_.copyBackgroundBeneath();
     writeMenuTitle(context_.font, panel_.surface(), wkTitle, kPanelWidth);
     back_.setVisible(!NoCancel);
@@ -146,7 +154,7 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 
 void SubMenu::hide() {
     panel_.setVisible(false);
-    context_.screen.presentArea(kLowerLeft);
+    context_.screen.presentArea(panel_.bounds());
 }
 
 bool SubMenu::pickByKey(int key) {
