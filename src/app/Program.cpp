@@ -50,6 +50,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
 
     if (sound_) {
         sound_->InitSound(data + "Pelto-Wav", 30);
+        sound_->SetLevels(state::state().Settings.Levels);
         sound_->InitMusic(data + "Pelto-Mid");
     }
     days::MainStart();

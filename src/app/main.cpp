@@ -55,7 +55,7 @@ int main() {
     // The window's size comes from the settings file in the program folder.
     std::unique_ptr<platform::SdlWindow> window;
     try {
-        window = std::make_unique<platform::SdlWindow>(state::WindowScale(folder + state::kSettingsFileName));
+        window = std::make_unique<platform::SdlWindow>(state::WindowSizeSetting(folder + state::kSettingsFileName));
     } catch (const std::exception& e) {
         base::report(std::string("no display can be opened (") + e.what() +
                          "); start it in an X or Wayland session, or under xvfb-run");

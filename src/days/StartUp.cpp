@@ -86,6 +86,9 @@ void MainMenu(int index) {
         state::state().Settings.FullScreen = state::view().ToggleDisplay();
         state::SaveSettings();
         return;
+    case kSettings:
+        state::view().ShowSettings();
+        return;
     case kQuit:
         ExitProgram();
     default:

@@ -28,6 +28,7 @@ enum StartCommand : int {
     kShowHistory = 2,    // "履　　歴"
     kToggleScreen = 3,   // "画　　面"
     kQuit = 4,           // "終　　了"
+    kSettings = 5,       // "設　　定"
 };
 
 // Runs one start-menu command on the class selected in the class list

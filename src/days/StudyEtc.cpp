@@ -30,7 +30,7 @@ ActivityResult StudyEtc() {
     state::GameView& view = state::view();
     view.WriteMessageScroll("その他");
     state::state().ActivityMinutes = 0;
-    switch (view.MakeSubMenu("その他", {"表示速度", "ﾒﾆｭｰへ戻る", "画　　面", "終　　了"})) {
+    switch (view.MakeSubMenu("その他", {"表示速度", "ﾒﾆｭｰへ戻る", "画　　面", "終　　了", "設　　定"})) {
     case 0:
         chooseDisplaySpeed(view);
         return {};
@@ -41,6 +41,9 @@ ActivityResult StudyEtc() {
         return {};
     case 3:
         ExitProgram();
+    case 4:
+        MainMenu(kSettings);
+        return {};
     default:
         return {};
     }

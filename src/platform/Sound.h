@@ -5,6 +5,17 @@
 
 namespace pelto::platform {
 
+// How loud each kind of sound plays, from 0 (silent) to 10: the player's
+// settings, these values on the first start.
+struct SoundLevels {
+    int music = 5;
+    int effects = 7;
+    int voices = 7;
+
+    static constexpr int kHighest = 10;
+    bool operator==(const SoundLevels&) const = default;
+};
+
 // The game's sound effects, voices and music. All calls come from the game's
 // one thread; sounds play on their own and nobody waits for them. Without an
 // audio device every call is harmless and the game runs silent.
@@ -16,6 +27,11 @@ public:
     // up in folder. False when there is no device: PlayWave then always
     // returns false.
     virtual bool InitSound(const std::string& folder, int highestSlot) = 0;
+    // The slots below kFirstVoiceSlot play effects (the bell, the switch,
+    // the menus' ticks), the rest voices (the principal's, the students').
+    static constexpr int kFirstVoiceSlot = 4;
+    // Takes effect at once, on what plays now too.
+    virtual void SetLevels(const SoundLevels& levels) = 0;
     // Starts file on a slot, cutting off what the slot played; the same file
     // again restarts it. pitch is added to the recording's sample rate (a
     // student's voice offset, -9000..0). False, and the slot's sound goes on,
@@ -29,6 +45,8 @@ public:
     // unreadable file changes nothing.
     virtual void PlayMusic(const std::string& file, int repeats) = 0;
     virtual void StopMusic() = 0;
+    // Whether a piece still plays: false once it stopped or played to its end.
+    virtual bool MusicPlaying() const = 0;
     virtual void ReleaseMusic() = 0;
 };
 

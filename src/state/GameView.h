@@ -115,6 +115,9 @@ public:
     virtual void OpenEditor(const std::string& classFile) = 0;
     // Shows the play history and ranking.
     virtual void ShowHistory() = 0;
+    // The settings page (設定): returns when the player closed it; every
+    // change is in effect and in the settings file by then.
+    virtual void ShowSettings() = 0;
     // Switches between the window and the 800x600 screen; true when the
     // screen now runs switched.
     virtual bool ToggleDisplay() = 0;

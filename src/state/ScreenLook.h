@@ -16,7 +16,7 @@ struct ScreenLook {
     int infoPage = 0;        // the info panel's page
     int kochoPage = 0;       // the principal's panel: 0 himself, 1 the schools, 2 the colours
     std::string kochoSaid;   // his last words, which chose his face
-    std::string music;       // the piece last started and not stopped
+    std::string music;       // the piece playing, "" when none plays
     int musicRepeats = 0;
     Lines lines;             // the scroller's lines, the newest first
 };

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kIdleAnimationMs = 1000;
 
-const std::vector<std::string> kStartMenu = {"開　　始", "編　　集", "履　　歴", "画　　面", "終　　了"};
+const std::vector<std::string> kStartMenu = {"開　　始", "編　　集", "履　　歴", "画　　面", "終　　了",
+                                             "設　　定"};
 constexpr int kStartMenuEdit = 1;
 
 // The classroom picture goes under the screen before any part is built: the
@@ -42,7 +43,8 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       choice_(context_, desks_),
       classList_(context_),
       history_(pictures["picBtnLR"]),
-      final_(context_) {
+      final_(context_),
+      settings_(context_) {
     context_.writeMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
     // The window has no title bar: the classroom picture itself moves it.
     screen_.root().setDragsWindow(true);
@@ -103,6 +105,7 @@ bool MainWindow::keyPreview(int key, bool down) {
         return close && (clickByKey(final_.closeButton(1)) || clickByKey(final_.closeButton(0)));
     }
     if (history_.visible()) return history_.pickByKey(key);
+    if (settings_.visible()) return settings_.pickByKey(key);
     if (subMenu_.pickByKey(key) || choice_.pickByKey(key)) return true;
     // The wide push prompt lies over the bar while it waits.
     if (!push_.button(0).visible() && dayMenu_.pickByKey(key)) return true;
@@ -232,8 +235,14 @@ void MainWindow::ShowHistory() {
     if (history_.LoadLogList()) screen_.requestPresent();
 }
 
+// The page lies over the class list or the classroom until it is closed.
+void MainWindow::ShowSettings() {
+    settings_.open();
+    context_.waitUntil([this] { return !settings_.visible(); });
+}
+
 bool MainWindow::ToggleDisplay() {
-    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::WindowScale(state::state().SettingsFile));
+    return platform::ToggleDisplay(screen_.window(), state::state().Settings.FullScreen, state::state().Settings.Size);
 }
 
 bool MainWindow::PlayWave(int slot, const std::string& file, int pitch) {
@@ -257,13 +266,18 @@ state::ScreenLook MainWindow::Look() const {
     look.kochoPage = kocho_.page();
     look.kochoSaid = kocho_.said();
     look.lines = scroller_.lines();
-    look.music = music_;
-    look.musicRepeats = musicRepeats_;
+    // Only a piece that still plays: one that played to its end stays
+    // silent in the resumed game.
+    if (!sound_ || sound_->MusicPlaying()) {
+        look.music = music_;
+        look.musicRepeats = musicRepeats_;
+    }
     return look;
 }
 
 // The classroom of a resumed game, drawn from the state and the look; the
-// piece of music that was playing starts again from its beginning.
+// piece of music that was playing starts again from its beginning, and with
+// none nothing plays.
 void MainWindow::ShowLook(const state::ScreenLook& look) {
     final_.hide();
     history_.setVisible(false);
@@ -274,7 +288,11 @@ void MainWindow::ShowLook(const state::ScreenLook& look) {
     kocho_.showAgain(look.kochoSaid, look.kochoPage);
     info_.WriteStatusLeft(look.infoPage);
     scroller_.showLines(look.lines);
-    if (!look.music.empty()) PlayMusic(look.music, look.musicRepeats);
+    if (look.music.empty()) {
+        StopMusic();
+    } else {
+        PlayMusic(look.music, look.musicRepeats);
+    }
     screen_.present();
 }
 

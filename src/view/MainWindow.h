@@ -13,6 +13,7 @@
 #include "view/MessageScroller.h"
 #include "view/PictureStore.h"
 #include "view/ScoreDisplay.h"
+#include "view/SettingsPage.h"
 #include "view/StudentChoice.h"
 #include "view/StudentDesks.h"
 #include "view/UCFont.h"
@@ -69,6 +70,7 @@ public:
     void HideScoreBoard(bool withPanel) override;
     void OpenEditor(const std::string& classFile) override;
     void ShowHistory() override;
+    void ShowSettings() override;
     bool ToggleDisplay() override;
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;
@@ -91,6 +93,7 @@ public:
     ClassListPanel& classList() { return classList_; }
     HistoryScreen& history() { return history_; }
     FinalScreen& finalScreen() { return final_; }
+    SettingsPage& settingsPage() { return settings_; }
     ViewContext& context() { return context_; }
 
     // The class editor lies over the whole window, a screen above the
@@ -130,6 +133,7 @@ private:
     ClassListPanel classList_;
     HistoryScreen history_;
     FinalScreen final_;
+    SettingsPage settings_;
     std::function<bool(const std::string&)> openEditor_;
     std::function<bool()> editorUp_;
     std::function<bool()> editorEscape_;
@@ -137,7 +141,7 @@ private:
     platform::Timer animation_;
     std::optional<int> pendingStartCommand_;
     bool restartPending_ = false;
-    std::string music_;  // the piece last started and not stopped
+    std::string music_;  // the piece last started and not stopped (it may have ended)
     int musicRepeats_ = 0;
 };
 

@@ -32,6 +32,8 @@ constexpr int kPushCaptionHeight = 24;
 
 const Rect kWideBar = rectAt(8, 360, 424, 48);
 const Rect kLowerLeft = rectAt(8, 416, kPanelWidth, 176);
+// The lines the lower left corner holds (the fifth's last pixel row cut off).
+constexpr int kCornerLines = 5;
 
 }  // namespace
 
@@ -96,6 +98,14 @@ widgets::UcButton* SubMenu::choice(int k) {
 
 int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel,
                          bool iReturn) {
+    // A menu of more lines than the corner holds grows upwards, over the
+    // place of the activity bar (hidden while such a menu is up).
+    const int lines = static_cast<int>(Vr.size());
+    const int height = lines > kCornerLines ? kMenuLineTop + kMenuLineHeight * lines : kLowerLeft.height();
+    if (height != panel_.bounds().height()) {
+        context_.screen.presentArea(panel_.bounds());
+        panel_.setBounds(rectAt(kLowerLeft.left, kLowerLeft.bottom - height, kPanelWidth, height));
+    }
     panel_.copyBackgroundBeneath();
     writeMenuTitle(context_.font, panel_.surface(), wkTitle, kPanelWidth);
     back_.setVisible(!NoCancel);
@@ -146,7 +156,7 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
 
 void SubMenu::hide() {
     panel_.setVisible(false);
-    context_.screen.presentArea(kLowerLeft);
+    context_.screen.presentArea(panel_.bounds());
 }
 
 bool SubMenu::pickByKey(int key) {
@@ -154,8 +164,7 @@ bool SubMenu::pickByKey(int key) {
     if (!panel_.visible() || !(waiting_ || startMenu)) return false;
     if (key == platform::Key::Backspace) return clickByKey(back_);
     UcButton* line = key >= '1' && key <= '9' ? choice(key - '1') : nullptr;
-    // A sixth line lies below the panel, out of the mouse's reach too.
-    return line != nullptr && line->bounds().top < panel_.height() && clickByKey(*line);
+    return line != nullptr && clickByKey(*line);
 }
 
 void SubMenu::setChoiceEnabled(int k, bool on) {

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 #include "base/FileLimits.h"
+#include "ProgramFixture.h"
 #include "ScreenPlayer.h"
 
 #include "app/Program.h"
@@ -148,6 +149,26 @@ TEST(ResumeTest, AGameLeftWithEscapeAndResumedIsRecordedAsIfNeverLeft) {
         }
         playLeftAndResumed(straight, broken);
     }
+}
+
+// The save keeps the music that plays: a piece that played to its end is
+// not started again by a resumed game, and one that still played is.
+class MusicOnResumeTest : public ProgramFixture {};
+
+TEST_F(MusicOnResumeTest, AResumedGamePlaysOnlyTheMusicThatStillPlayed) {
+    main.PlayMusic("Mid-Dayend.mid", 0);
+    const state::ScreenLook playing = main.Look();
+    EXPECT_EQ(playing.music, "Mid-Dayend.mid");
+    sound.finishMusic();
+    const state::ScreenLook ended = main.Look();
+    EXPECT_EQ(ended.music, "");
+
+    main.PlayMusic("Mid-Bgm.mid", 0);  // whatever plays when the game resumes
+    main.ShowLook(ended);
+    EXPECT_FALSE(sound.MusicPlaying());
+    main.ShowLook(playing);
+    EXPECT_TRUE(sound.MusicPlaying());
+    EXPECT_NE(sound.log().back().find("Mid-Dayend.mid"), std::string::npos);
 }
 
 }  // namespace

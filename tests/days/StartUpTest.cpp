@@ -149,7 +149,7 @@ TEST_F(StartUpTest, AHostileSettingsFileIsLeftAsItIs) {
         ReadOrWriteSettings();
         EXPECT_FALSE(logged("toggle display"));
         EXPECT_EQ(state::state().Settings.Wait, "");
-        EXPECT_EQ(state::WindowScale(state::state().SettingsFile), 1);
+        EXPECT_EQ(state::WindowSizeSetting(state::state().SettingsFile), platform::WindowSize::Times1);
         EXPECT_FALSE(state::SaveSettings());
         EXPECT_NE(reports.text().find(state::state().SettingsFile + ": "), std::string::npos) << reports.text();
     });
@@ -164,7 +164,7 @@ TEST_F(StartUpTest, SettingsAreReadOrCreatedAtStart) {
     ReadOrWriteSettings();
     EXPECT_TRUE(logged("toggle display"));
     EXPECT_TRUE(state::state().Settings.FullScreen);
-    EXPECT_EQ(state::state().Settings.Volume, "5");
+    EXPECT_EQ(state::state().Settings.Levels, platform::SoundLevels{});
 }
 
 }  // namespace

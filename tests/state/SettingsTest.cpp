@@ -10,6 +10,8 @@
 namespace pelto::state {
 namespace {
 
+using platform::WindowSize;
+
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,43 +54,74 @@ TEST_F(SettingsTest, ReadsTheTextsAndSwitchesTheScreenForYesInAnyCase) {
         EXPECT_EQ(state().Settings.FullScreen, c.fullScreen) << c.screen;
         EXPECT_EQ(state().Settings.Wait, "2");
         EXPECT_EQ(state().Settings.Version, "3");
-        EXPECT_EQ(state().Settings.Volume, "4");
+        EXPECT_EQ(state().Settings.Levels.music, 4);
     }
 }
 
-TEST_F(SettingsTest, TheWindowScaleIsOneTwoOrThreeAndOneForAnythingElse) {
-    // The file given is read, not the game's: the window is made before the
-    // game state knows its folders.
-    const std::string file = state().SettingsFile;
-    state().SettingsFile.clear();
-    EXPECT_EQ(WindowScale(file), 1);  // no file yet
-    EXPECT_EQ(WindowScale(""), 1);
-    struct Case { const char* value; int scale; };
-    for (Case c : {Case{"2", 2}, {"3", 3}, {"1", 1}, {"4", 1}, {"0", 1}, {"x", 1}, {"", 1}}) {
-        ASSERT_TRUE(base::WriteIni(file, base::kSettingsLimit, "SYSTEM", "SCALE", c.value));
-        EXPECT_EQ(WindowScale(file), c.scale) << c.value;
+// Each number is taken as the game writes it and within its range; anything
+// else reads as the first start's value, and the rest of the file still
+// counts.
+TEST_F(SettingsTest, LevelsSpeedAndSizeReadWithinTheirRanges) {
+    struct Case { const char* key; const char* value; int music, effects, voices; float speed; WindowSize size; };
+    const platform::SoundLevels d;
+    for (const Case& c : {Case{"VOLUME", "0", 0, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"VOLUME", "10", 10, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"VOLUME", "11", d.music, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"VOLUME", "-1", d.music, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"EFFECTS", "3", d.music, 3, d.voices, 0, WindowSize::Times1},
+                          Case{"EFFECTS", "3.5", d.music, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"VOICES", "9", d.music, d.effects, 9, 0, WindowSize::Times1},
+                          Case{"VOICES", "x", d.music, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"SPEED", "2", d.music, d.effects, d.voices, 2, WindowSize::Times1},
+                          Case{"SPEED", "3", d.music, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"SCALE", "1.5", d.music, d.effects, d.voices, 0, WindowSize::Times1_5},
+                          Case{"SCALE", "2.5", d.music, d.effects, d.voices, 0, WindowSize::Times2_5},
+                          Case{"SCALE", "3", d.music, d.effects, d.voices, 0, WindowSize::Times3},
+                          Case{"SCALE", "fit", d.music, d.effects, d.voices, 0, WindowSize::FitScreen},
+                          Case{"SCALE", "4", d.music, d.effects, d.voices, 0, WindowSize::Times1},
+                          Case{"SCALE", "2.0", d.music, d.effects, d.voices, 0, WindowSize::Times1}}) {
+        resetState();
+        state().SettingsFile = folder.file("Pelto.ini");
+        folder.write("Pelto.ini", std::string("[SYSTEM]\r\nWAIT=1\r\n") + c.key + "=" + c.value + "\r\n");
+        ReadSettings(toggle(true));
+        const std::string what = std::string(c.key) + "=" + c.value;
+        EXPECT_EQ(state().Settings.Levels, (platform::SoundLevels{c.music, c.effects, c.voices})) << what;
+        EXPECT_EQ(state().DisplaySpeed, c.speed) << what;
+        EXPECT_EQ(state().Settings.Size, c.size) << what;
+        EXPECT_EQ(WindowSizeSetting(state().SettingsFile), c.size) << what;
     }
+    EXPECT_EQ(WindowSizeSetting(folder.file("none.ini")), WindowSize::Times1);
+    EXPECT_EQ(WindowSizeSetting(""), WindowSize::Times1);
 }
 
-TEST_F(SettingsTest, FirstRunWritesDefaultsButKeepsTheSettingsEmpty) {
+TEST_F(SettingsTest, FirstRunWritesEveryKeyAndEachSaveReadsBack) {
     WriteDefaultSettings();
-    EXPECT_EQ(folder.read("Pelto.ini"), "[SYSTEM]\r\nWAIT=1\r\nVERSION=1\r\nVOLUME=5\r\n");
-    EXPECT_EQ(state().Settings.Wait, "");
-    EXPECT_EQ(state().Settings.Version, "");
-    EXPECT_EQ(state().Settings.Volume, "");
+    EXPECT_EQ(folder.read("Pelto.ini"), "[SYSTEM]\r\nWAIT=1\r\nVERSION=1\r\nSCREEN=NO\r\nVOLUME=5\r\n"
+                                        "EFFECTS=7\r\nVOICES=7\r\nSPEED=0\r\nSCALE=1\r\n");
+    EXPECT_EQ(state().Settings.Wait, "1");
     EXPECT_FALSE(state().Settings.FullScreen);
 
-    // The player then switches the screen: the save writes the empty texts.
+    // Every value the player can set comes back as it was saved.
+    state().Settings.Levels = {0, 10, 3};
+    state().DisplaySpeed = 1;
+    state().Settings.Size = WindowSize::Times2_5;
     toggle(true)();
-    EXPECT_TRUE(SaveSettings());
-    EXPECT_EQ(folder.read("Pelto.ini"), "[SYSTEM]\r\nWAIT=\r\nVERSION=\r\nVOLUME=\r\nSCREEN=YES\r\n");
+    ASSERT_TRUE(SaveSettings());
+    const Settings saved = state().Settings;
+    resetState();
+    state().SettingsFile = folder.file("Pelto.ini");
+    ReadSettings(toggle(true));
+    EXPECT_EQ(state().Settings.Levels, saved.Levels);
+    EXPECT_EQ(state().Settings.Size, WindowSize::Times2_5);
+    EXPECT_EQ(state().DisplaySpeed, 1.0f);
+    EXPECT_TRUE(state().Settings.FullScreen);
 }
 
 TEST_F(SettingsTest, AScreenThatCouldNotSwitchIsSavedAsNo) {
     folder.write("Pelto.ini", "[SYSTEM]\r\nWAIT=1\r\nVERSION=1\r\nVOLUME=5\r\nSCREEN=YES\r\n");
     ReadSettings(toggle(false));
     EXPECT_TRUE(SaveSettings());
-    EXPECT_EQ(folder.read("Pelto.ini"), "[SYSTEM]\r\nWAIT=1\r\nVERSION=1\r\nVOLUME=5\r\nSCREEN=NO\r\n");
+    EXPECT_EQ(base::ReadIni(folder.file("Pelto.ini"), base::kSettingsLimit, "SYSTEM", "SCREEN"), "NO");
 }
 
 TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenLeavesFileAndMemoryAsTheyWere) {
@@ -106,7 +139,7 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenLeavesFileAndMemoryAsTheyWe
     }
     EXPECT_EQ(folder.read("Pelto.ini"), before);
     EXPECT_TRUE(state().Settings.FullScreen);
-    EXPECT_EQ(state().Settings.Volume, "5");
+    EXPECT_EQ(state().Settings.Levels.music, 5);
 }
 
 }  // namespace

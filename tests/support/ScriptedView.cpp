@@ -174,6 +174,8 @@ void ScriptedView::OpenEditor(const std::string& classFile) { log_.push_back("ed
 
 void ScriptedView::ShowHistory() { log_.push_back("history"); }
 
+void ScriptedView::ShowSettings() { log_.push_back("settings"); }
+
 // The switch always succeeds here: the screen changes to the other mode.
 bool ScriptedView::ToggleDisplay() {
     log_.push_back("toggle display");

@@ -79,6 +79,7 @@ public:
     void CountScore(std::string_view label, int digits, base::Fixed from, int points) override;
     void OpenEditor(const std::string& classFile) override;
     void ShowHistory() override;
+    void ShowSettings() override;
     bool ToggleDisplay() override;
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;

@@ -181,11 +181,16 @@ TEST_F(MenusTest, StartMenuTakesDigitsOnlyOverTheClassList) {
     EXPECT_TRUE(menu.pickByKey('3'));
     EXPECT_EQ(started, std::vector<int>{2});
 
-    // A sixth line lies below the panel where no click reaches it; no key either.
+    // A sixth line grows the panel upwards, its bottom where it was, and
+    // its key picks it; back to fewer lines the panel is the corner's again.
+    const platform::Rect corner = menu.control().bounds();
     menu.MakeSubMenu("どうしますか?", {"一", "二", "三", "四", "五", "六"}, true, true);
-    EXPECT_FALSE(menu.pickByKey('6'));
-    EXPECT_TRUE(menu.pickByKey('5'));
-    EXPECT_EQ(started, (std::vector<int>{2, 4}));
+    EXPECT_EQ(menu.control().bounds().bottom, corner.bottom);
+    EXPECT_LT(menu.control().bounds().top, corner.top);
+    EXPECT_TRUE(menu.pickByKey('6'));
+    EXPECT_EQ(started, (std::vector<int>{2, 5}));
+    menu.MakeSubMenu("どうしますか?", four, true, true);
+    EXPECT_EQ(menu.control().bounds(), corner);
 }
 
 TEST_F(MenusTest, StartMenuChoiceIsCarriedOutOnlyOverTheClassList) {

@@ -26,13 +26,13 @@ int main(int argc, char** argv) {
         // The game's settings file beside the program gives the window scale.
         const std::string settingsFile = base::AppFolder() + state::kSettingsFileName;
         platform::useTtfFonts();
-        platform::SdlWindow window(state::WindowScale(settingsFile));
+        platform::SdlWindow window(state::WindowSizeSetting(settingsFile));
         platform::Screen screen(window, window);
         screen.setTooltipRenderer(widgets::renderTooltip);
         demo::DemoScreen demo(screen);
         demo.onToggleDisplay = [&window, &settingsFile] {
             bool& fullScreen = state::state().Settings.FullScreen;
-            fullScreen = platform::ToggleDisplay(window, fullScreen, state::WindowScale(settingsFile));
+            fullScreen = platform::ToggleDisplay(window, fullScreen, state::WindowSizeSetting(settingsFile));
         };
         try {
             while (!demo.quitRequested()) screen.pumpWait();

@@ -340,6 +340,17 @@ void shootOverrun(app::Program& program, Gallery& gallery) {
     gallery.save("clock-over", program.screen().compose());
 }
 
+// The settings page as 設定 opens it, its fourth row chosen with the keys.
+void shootSettings(app::Program& program, Gallery& gallery) {
+    view::SettingsPage& page = program.mainWindow().settingsPage();
+    page.open();
+    for (int k = 0; k < 3; ++k) page.pickByKey(platform::Key::Down);
+    program.screen().pump();
+    gallery.save("settings", program.screen().compose());
+    page.pickByKey(platform::Key::Backspace);
+    program.screen().pump();
+}
+
 // The start screen offering a game left in its second day: one program
 // quits with Escape at the day menu, the next one starts on its folder.
 void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
@@ -373,7 +384,7 @@ int run(const std::filesystem::path& outFolder) {
     Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
                                 "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours", "clock-over",
-                                "tooltip", "tooltip-pushed", "resume"});
+                                "tooltip", "tooltip-pushed", "resume", "settings"});
     ProgramFolder folder(base::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
@@ -393,6 +404,7 @@ int run(const std::filesystem::path& outFolder) {
     shootEditor(program, window, gallery);
     shootColours(program, gallery);
     shootOverrun(program, gallery);
+    shootSettings(program, gallery);
     shootResume(gallery, clock);
 
     std::vector<std::string> missing = gallery.finish();

@@ -60,6 +60,7 @@ public:
     // screen switch; the random teacher stays away from those menus.
     void OpenEditor(const std::string&) override {}
     void ShowHistory() override {}
+    void ShowSettings() override {}
     bool ToggleDisplay() override { return false; }
     bool PlayWave(int, const std::string&, int) override { return true; }
     void PlayMusic(const std::string&, int) override {}

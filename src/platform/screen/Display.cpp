@@ -6,18 +6,47 @@
 
 namespace pelto::platform {
 
-bool ToggleDisplay(Window& window, bool fullScreen, int scale) {
+bool ToggleDisplay(Window& window, bool fullScreen, WindowSize size) {
     if (!fullScreen && window.setFullscreen(true)) return true;
     if (fullScreen) RestoreDisplay(window);
-    const int fitted = FittingScale(scale, window.desktopBounds());
-    PlaceWindow(window, Screen::kWidth * fitted, Screen::kHeight * fitted);
+    ResizeWindow(window, size);
     return false;
 }
 
-int FittingScale(int wanted, const Rect& desktop) {
-    int scale = wanted;
-    while (scale > 1 && (Screen::kWidth * scale > desktop.width() || Screen::kHeight * scale > desktop.height())) --scale;
-    return scale < 1 ? 1 : scale;
+void ResizeWindow(Window& window, WindowSize size) {
+    const Rect area = windowArea(size, window.desktopBounds());
+    PlaceWindow(window, area.width(), area.height());
+}
+
+Rect windowArea(WindowSize size, const Rect& desktop) {
+    if (size == WindowSize::FitScreen) {
+        const Rect fit = pictureArea(desktop.width(), desktop.height());
+        return fit.width() < Screen::kWidth ? rectAt(0, 0, Screen::kWidth, Screen::kHeight)
+                                            : rectAt(0, 0, fit.width(), fit.height());
+    }
+    int halves = halvesOf(size);
+    while (halves > 2 && (Screen::kWidth * halves / 2 > desktop.width() ||
+                          Screen::kHeight * halves / 2 > desktop.height())) {
+        --halves;
+    }
+    return rectAt(0, 0, Screen::kWidth * halves / 2, Screen::kHeight * halves / 2);
+}
+
+bool fitsDesktop(WindowSize size, const Rect& desktop) {
+    const Rect area = windowArea(size, desktop);
+    return size == WindowSize::FitScreen ||
+           area.width() == Screen::kWidth * halvesOf(size) / 2;
+}
+
+Rect pictureArea(int width, int height) {
+    // The shape is 4:3; the side that limits it is used whole.
+    int w = width;
+    int h = width * Screen::kHeight / Screen::kWidth;
+    if (h > height) {
+        h = height;
+        w = height * Screen::kWidth / Screen::kHeight;
+    }
+    return rectAt((width - w) / 2, (height - h) / 2, w, h);
 }
 
 bool RestoreDisplay(Window& window) { return window.setFullscreen(false); }

@@ -24,34 +24,52 @@ TEST_F(DisplayTest, WindowsAreCentredOnTheDesktopUnlessPlaced) {
 }
 
 TEST_F(DisplayTest, ToggleReportsFullScreenOnlyAfterTheSwitchWorked) {
-    EXPECT_TRUE(ToggleDisplay(window, false, 1));
+    EXPECT_TRUE(ToggleDisplay(window, false, WindowSize::Times1));
     EXPECT_TRUE(window.fullscreen());
 
-    EXPECT_FALSE(ToggleDisplay(window, true, 1));
+    EXPECT_FALSE(ToggleDisplay(window, true, WindowSize::Times1));
     EXPECT_FALSE(window.fullscreen());
     EXPECT_EQ(window.placement(), rectAt(240, 212, 800, 600));
 
     window.setFullscreenWorks(false);
-    EXPECT_FALSE(ToggleDisplay(window, false, 1));
+    EXPECT_FALSE(ToggleDisplay(window, false, WindowSize::Times1));
     EXPECT_FALSE(window.fullscreen());
 }
 
-// Back in the window the scale sizes it, as far as the desktop holds it: a
+// Back in the window the size sets it, as far as the desktop holds it: a
 // picture larger than the desktop would be cut off where the player cannot
-// move it back.
-TEST_F(DisplayTest, BackInTheWindowTheScaleSizesItAsFarAsTheDesktopFits) {
-    struct Case { Rect desktop; int scale; Rect placed; };
-    for (const Case& c : {Case{{0, 0, 1920, 1200}, 2, rectAt(160, 0, 1600, 1200)},
-                          Case{{0, 0, 1280, 1024}, 2, rectAt(240, 212, 800, 600)},
-                          Case{{0, 0, 1024, 768}, 3, rectAt(112, 84, 800, 600)},
-                          Case{{0, 0, 3840, 2160}, 3, rectAt(720, 180, 2400, 1800)},
-                          Case{{0, 0, 640, 480}, 2, rectAt(-80, -60, 800, 600)}}) {
+// move it back. The size is lowered by halves; "fit" takes the largest
+// picture of 800x600's shape the desktop holds.
+TEST_F(DisplayTest, BackInTheWindowTheSizeSetsItAsFarAsTheDesktopFits) {
+    struct Case { Rect desktop; WindowSize size; Rect placed; bool fits; };
+    for (const Case& c : {Case{{0, 0, 1920, 1200}, WindowSize::Times2, rectAt(160, 0, 1600, 1200), true},
+                          Case{{0, 0, 1920, 1080}, WindowSize::Times2, rectAt(360, 90, 1200, 900), false},
+                          Case{{0, 0, 1920, 1080}, WindowSize::Times1_5, rectAt(360, 90, 1200, 900), true},
+                          Case{{0, 0, 1920, 1080}, WindowSize::FitScreen, rectAt(240, 0, 1440, 1080), true},
+                          Case{{0, 0, 1280, 800}, WindowSize::Times3, rectAt(240, 100, 800, 600), false},
+                          Case{{0, 0, 1280, 800}, WindowSize::FitScreen, rectAt(107, 0, 1066, 800), true},
+                          Case{{0, 0, 1024, 768}, WindowSize::Times3, rectAt(112, 84, 800, 600), false},
+                          Case{{0, 0, 3840, 2160}, WindowSize::Times3, rectAt(720, 180, 2400, 1800), true},
+                          Case{{0, 0, 3840, 2160}, WindowSize::Times2_5, rectAt(920, 330, 2000, 1500), true},
+                          Case{{0, 0, 640, 480}, WindowSize::Times2, rectAt(-80, -60, 800, 600), false},
+                          Case{{0, 0, 640, 480}, WindowSize::FitScreen, rectAt(-80, -60, 800, 600), true}}) {
         window.setDesktop(c.desktop);
-        EXPECT_FALSE(ToggleDisplay(window, true, c.scale));
-        EXPECT_EQ(window.placement(), c.placed) << c.desktop.width() << "x" << c.desktop.height();
+        EXPECT_FALSE(ToggleDisplay(window, true, c.size));
+        const std::string what = std::to_string(c.desktop.width()) + "x" + std::to_string(c.desktop.height()) +
+                                 " at " + std::to_string(halvesOf(c.size));
+        EXPECT_EQ(window.placement(), c.placed) << what;
+        EXPECT_EQ(fitsDesktop(c.size, c.desktop), c.fits) << what;
     }
-    EXPECT_EQ(FittingScale(3, {0, 0, 2560, 1440}), 2);
-    EXPECT_EQ(FittingScale(0, {0, 0, 2560, 1440}), 1);
+}
+
+// Full screen and any window show the picture as large as it fits, its
+// shape kept, centred between black bars.
+TEST_F(DisplayTest, ThePictureFillsTheLimitingSideCentred) {
+    EXPECT_EQ(pictureArea(1920, 1080), rectAt(240, 0, 1440, 1080));
+    EXPECT_EQ(pictureArea(1280, 800), rectAt(107, 0, 1066, 800));
+    EXPECT_EQ(pictureArea(1600, 1200), rectAt(0, 0, 1600, 1200));
+    EXPECT_EQ(pictureArea(1024, 1280), rectAt(0, 256, 1024, 768));
+    EXPECT_EQ(pictureArea(1000, 700), rectAt(33, 0, 933, 700));
 }
 
 TEST_F(DisplayTest, PlaceControlKeepsWhatIsNotGiven) {

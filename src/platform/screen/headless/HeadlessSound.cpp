@@ -26,9 +26,13 @@ void HeadlessSound::PlayMusic(const std::string& file, int repeats) {
     std::string path = soundFilePath(midFolder_, file, ".mid");
     if (!base::RegularFileExists(path)) return;
     log_.push_back("music " + path + " " + std::to_string(repeats));
+    musicPlaying_ = true;
 }
 
-void HeadlessSound::StopMusic() { log_.push_back("stop music"); }
+void HeadlessSound::StopMusic() {
+    log_.push_back("stop music");
+    musicPlaying_ = false;
+}
 
 void HeadlessSound::ReleaseMusic() {}
 

@@ -14,13 +14,19 @@ namespace pelto::platform {
 class HeadlessSound final : public Sound {
 public:
     bool InitSound(const std::string& folder, int highestSlot) override;
+    void SetLevels(const SoundLevels& levels) override { levels_ = levels; }
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void ReleaseSound() override;
 
     void InitMusic(const std::string& folder) override;
     void PlayMusic(const std::string& file, int repeats) override;
     void StopMusic() override;
+    bool MusicPlaying() const override { return musicPlaying_; }
     void ReleaseMusic() override;
+
+    // The piece plays to its end, as a real one does in its own time.
+    void finishMusic() { musicPlaying_ = false; }
+    const SoundLevels& levels() const { return levels_; }
 
     // "wave <slot> <path> <pitch>", "music <path> <repeats>", "stop music",
     // in the order they happened; only what actually started is logged.
@@ -30,6 +36,8 @@ private:
     std::string wavFolder_;
     std::string midFolder_;
     int slotCount_ = 0;
+    SoundLevels levels_;
+    bool musicPlaying_ = false;
     std::vector<std::string> log_;
 };
 

@@ -14,6 +14,34 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChunkFrames = 1024;
 
+// The mixer's volume (of MIX_MAX_VOLUME) at level 10, chosen so that one
+// voice, one effect and the music together stay below full scale even with
+// every level at the top: the recordings peak at up to 0.70 of full scale
+// (-3.1 dBFS), and a piece through the MIDI player at full volume at about
+// 0.77, so at level 10 a voice or an effect reaches 0.35 and the music 0.30.
+constexpr int kWaveVolumeAtTop = 64;
+constexpr int kMusicVolumeAtTop = 50;
+
+int mixerVolume(int level, int volumeAtTop) {
+    const int clamped = level < 0 ? 0 : level > SoundLevels::kHighest ? SoundLevels::kHighest : level;
+    return (volumeAtTop * clamped + SoundLevels::kHighest / 2) / SoundLevels::kHighest;
+}
+
+// The audio drivers SDL tries, unless the player chose one (SDL_AUDIODRIVER):
+// the sound servers first, and ALSA only where a sound card is, since ALSA
+// prints its complaints about a missing card on standard error.
+std::string audioDriverOrder() {
+    std::string order = "pipewire,pulseaudio";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+        if (entry.path().filename().string().starts_with("pcm")) {
+            order += ",alsa";
+            break;
+        }
+    }
+    return order;
+}
+
 }  // namespace
 
 std::string findSoundFont() {
@@ -34,7 +62,9 @@ SdlSound::~SdlSound() { ReleaseSound(); }
 bool SdlSound::InitSound(const std::string& folder, int highestSlot) {
     ReleaseSound();
     wavFolder_ = folder;
-    if (highestSlot < 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (highestSlot < 0) return false;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, audioDriverOrder().c_str());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // SDL does not fall back to its silent driver by itself: with no sound
     // card or sound server this fails and the game runs without sound.
     if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
@@ -48,7 +78,22 @@ bool SdlSound::InitSound(const std::string& folder, int highestSlot) {
     slots_.assign(static_cast<std::size_t>(highestSlot) + 1, Slot{});
     chunks_ = std::make_unique<PitchedChunks>(device_, chunkCacheSize_);
     open_ = true;
+    applyLevels();
     return true;
+}
+
+void SdlSound::SetLevels(const SoundLevels& levels) {
+    levels_ = levels;
+    applyLevels();
+}
+
+void SdlSound::applyLevels() {
+    if (!open_) return;
+    for (int slot = 0; slot < static_cast<int>(slots_.size()); ++slot) {
+        const int level = slot < kFirstVoiceSlot ? levels_.effects : levels_.voices;
+        Mix_Volume(slot, mixerVolume(level, kWaveVolumeAtTop));
+    }
+    Mix_VolumeMusic(mixerVolume(levels_.music, kMusicVolumeAtTop));
 }
 
 bool SdlSound::PlayWave(int slot, const std::string& file, int pitch) {
@@ -103,7 +148,6 @@ void SdlSound::PlayMusic(const std::string& file, int repeats) {
     if (piece == nullptr) return;
     ReleaseMusic();
     music_ = piece;
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
     // The mixer counts plays, not repeats; a negative count would loop for
     // ever, which no caller wants.
     Mix_PlayMusic(music_, repeats > 0 ? repeats + 1 : 1);
@@ -120,6 +164,6 @@ void SdlSound::ReleaseMusic() {
     music_ = nullptr;
 }
 
-bool SdlSound::musicPlaying() const { return music_ != nullptr && Mix_PlayingMusic() != 0; }
+bool SdlSound::MusicPlaying() const { return music_ != nullptr && Mix_PlayingMusic() != 0; }
 
 }  // namespace pelto::platform

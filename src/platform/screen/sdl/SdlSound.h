@@ -23,19 +23,20 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     bool InitSound(const std::string& folder, int highestSlot) override;
+    void SetLevels(const SoundLevels& levels) override;
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void ReleaseSound() override;
 
     void InitMusic(const std::string& folder) override;
     void PlayMusic(const std::string& file, int repeats) override;
     void StopMusic() override;
+    bool MusicPlaying() const override;
     void ReleaseMusic() override;
 
     // The device format once InitSound succeeded, and the converted chunks
     // held now: what the tests measure.
     const DeviceFormat& deviceFormat() const { return device_; }
     std::size_t cachedChunks() const { return chunks_ ? chunks_->size() : 0; }
-    bool musicPlaying() const;
 
     static constexpr std::size_t kDefaultChunkCacheSize = 32;
 
@@ -45,7 +46,10 @@ private:
         std::string path;
     };
 
+    void applyLevels();
+
     std::size_t chunkCacheSize_;
+    SoundLevels levels_;
     bool open_ = false;
     DeviceFormat device_;
     std::string wavFolder_;

@@ -90,7 +90,7 @@ SDL_SystemCursor systemCursor(Cursor cursor) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
+SdlWindow::SdlWindow(WindowSize size) : lastFrame_(kWidth, kHeight) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
     }
@@ -113,12 +113,12 @@ SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
     // it; SDL's own allowance (32 pixels) spans two rows of a list.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
     // A window larger than the desktop would be cut off where the player
-    // cannot move it back: the scale is what the desktop fits.
+    // cannot move it back: the size is what the desktop fits.
     SDL_Rect desktop{0, 0, kWidth, kHeight};
     SDL_GetDisplayBounds(0, &desktop);
-    const int fitted = FittingScale(scale, rectAt(desktop.x, desktop.y, desktop.w, desktop.h));
-    window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * fitted,
-                               kHeight * fitted, SDL_WINDOW_BORDERLESS);
+    const Rect area = windowArea(size, rectAt(desktop.x, desktop.y, desktop.w, desktop.h));
+    window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.width(),
+                               area.height(), SDL_WINDOW_BORDERLESS);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
@@ -131,8 +131,7 @@ SdlWindow::SdlWindow(int scale) : lastFrame_(kWidth, kHeight) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no window can be opened: " + error);
     }
-    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_SetWindowHitTest(window_, [](SDL_Window* w, const SDL_Point* p, void* self) {
         return static_cast<SDL_HitTestResult>(hitTest(w, p, self));
     }, this);
@@ -154,9 +153,8 @@ int SdlWindow::hitTest(SDL_Window*, const void* area, void* self) {
     auto* me = static_cast<SdlWindow*>(self);
     const auto* p = static_cast<const SDL_Point*>(area);
     if (!me->dragTest_) return SDL_HITTEST_NORMAL;
-    float x = 0, y = 0;
-    SDL_RenderWindowToLogical(me->renderer_, p->x, p->y, &x, &y);
-    return me->dragTest_(static_cast<int>(x), static_cast<int>(y)) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    const auto [x, y] = me->toPicture(p->x, p->y);
+    return me->dragTest_(x, y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
 void SdlWindow::present(const Surface& frame) {
@@ -166,10 +164,27 @@ void SdlWindow::present(const Surface& frame) {
 }
 
 void SdlWindow::showTexture() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    scaler_.draw(renderer_, texture_);
     SDL_RenderPresent(renderer_);
+}
+
+Rect SdlWindow::shownArea() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return pictureArea(width, height);
+}
+
+std::pair<int, int> SdlWindow::toPicture(int x, int y) const {
+    const Rect area = shownArea();
+    if (area.width() <= 0 || area.height() <= 0) return {x, y};
+    // Rounded down, also left of and above the picture (a bar's pixels lie
+    // outside it).
+    auto along = [](int p, int start, int length, int size) {
+        const long offset = static_cast<long>(p - start) * size;
+        return static_cast<int>(offset >= 0 ? offset / length : (offset - length + 1) / length);
+    };
+    return {along(x, area.left, area.width(), kWidth), along(y, area.top, area.height(), kHeight)};
 }
 
 void SdlWindow::setCursor(Cursor cursor) {
@@ -276,14 +291,13 @@ void SdlWindow::place(const Rect& outer) {
 void SdlWindow::setTopMost(bool on) { SDL_SetWindowAlwaysOnTop(window_, on ? SDL_TRUE : SDL_FALSE); }
 
 Rect SdlWindow::toWindow(const Rect& area) const {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.left), static_cast<float>(area.top), &left, &top);
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(area.right), static_cast<float>(area.bottom), &right,
-                              &bottom);
-    return {left, top, right, bottom};
+    const Rect shown = shownArea();
+    auto along = [](int p, int start, int length, int size) {
+        return start + static_cast<int>(static_cast<long>(p) * length / size);
+    };
+    return {along(area.left, shown.left, shown.width(), kWidth), along(area.top, shown.top, shown.height(), kHeight),
+            along(area.right, shown.left, shown.width(), kWidth),
+            along(area.bottom, shown.top, shown.height(), kHeight)};
 }
 
 void SdlWindow::setTextInputRect(const Rect& area) {
@@ -303,10 +317,8 @@ InputEvent SdlWindow::dropHere(DropData data) const {
     int windowY = 0;
     Uint32 held = SDL_GetGlobalMouseState(&desktopX, &desktopY);
     SDL_GetWindowPosition(window_, &windowX, &windowY);
-    float x = 0.0F;
-    float y = 0.0F;
-    SDL_RenderWindowToLogical(renderer_, desktopX - windowX, desktopY - windowY, &x, &y);
-    InputEvent e = InputEvent::at(InputEvent::Kind::Drop, static_cast<int>(x), static_cast<int>(y));
+    const auto [x, y] = toPicture(desktopX - windowX, desktopY - windowY);
+    InputEvent e = InputEvent::at(InputEvent::Kind::Drop, x, y);
     for (Uint8 b : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
         if ((held & SDL_BUTTON(b)) != 0) e.button |= buttonBit(b);
     }
@@ -336,15 +348,18 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
             case SDL_RENDER_DEVICE_RESET:
                 present(lastFrame_);
                 break;
-            case SDL_MOUSEMOTION:
-                return InputEvent::at(InputEvent::Kind::MouseMove, e.motion.x, e.motion.y);
+            case SDL_MOUSEMOTION: {
+                const auto [x, y] = toPicture(e.motion.x, e.motion.y);
+                return InputEvent::at(InputEvent::Kind::MouseMove, x, y);
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int bit = buttonBit(e.button.button);
                 if (bit == 0) break;
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                return InputEvent::at(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, e.button.x,
-                                  e.button.y, bit, down && e.button.clicks >= 2);
+                const auto [x, y] = toPicture(e.button.x, e.button.y);
+                return InputEvent::at(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, x, y, bit,
+                                      down && e.button.clicks >= 2);
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {

@@ -2,7 +2,9 @@
 
 #include "platform/screen/Input.h"
 #include "platform/screen/Window.h"
+#include "platform/screen/sdl/PictureScaler.h"
 #include "platform/screen/sdl/SdlClipboard.h"
+#include "platform/WindowSize.h"
 
 #include <array>
 #include <cstdint>
@@ -17,15 +19,15 @@ struct SDL_Cursor;
 namespace pelto::platform {
 
 // The game's real window: borderless, centred, titled "ペルト". Each frame
-// is uploaded to one streaming texture and shown scaled by a whole factor
-// (nearest pixel) and letterboxed, so the 800x600 picture stays sharp in a
-// larger window or on the full screen. Mouse positions come back in 800x600
-// pixels whatever the window's size.
+// is uploaded to one streaming texture and shown as large as the window
+// holds it, with black bars beside it (PictureScaler keeps it sharp at any
+// size). Mouse positions come back in 800x600 pixels whatever the window's
+// size.
 class SdlWindow final : public Window, public InputSource {
 public:
-    // Opens the window at 800x600 times `scale`. Throws std::runtime_error
-    // when SDL cannot open a window (no display).
-    explicit SdlWindow(int scale = 1);
+    // Opens the window at `size`, as far as the desktop fits it (windowArea).
+    // Throws std::runtime_error when SDL cannot open a window (no display).
+    explicit SdlWindow(WindowSize size = WindowSize::Times1);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -41,7 +43,7 @@ public:
     void setTextInputRect(const Rect& area) override;
     Clipboard& clipboard() override { return clipboard_; }
     // An area of the 800x600 picture in window coordinates, scaled and
-    // offset as the picture is shown (whole factor, letterboxed).
+    // offset as the picture is shown.
     Rect toWindow(const Rect& area) const;
 
     std::optional<InputEvent> pollEvent() override;
@@ -52,6 +54,10 @@ public:
 private:
     static int hitTest(SDL_Window* window, const void* area, void* self);
     void showTexture();
+    // The picture's place in the window, and the picture's pixel at a
+    // window point.
+    Rect shownArea() const;
+    std::pair<int, int> toPicture(int x, int y) const;
     // How big the window really is on the screen, asked of the window
     // system: SDL keeps its own idea of it, which an X server without a
     // window manager never corrects.
@@ -66,6 +72,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    PictureScaler scaler_;
     Surface lastFrame_;
     bool captured_ = false;
     SdlClipboard clipboard_;

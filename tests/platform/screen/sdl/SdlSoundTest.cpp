@@ -9,12 +9,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,18 +191,108 @@ TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
     SdlSound& sound = open();
     sound.InitMusic(folder_.string());
     sound.PlayMusic("Mid-Bgm", 0);  // ".mid" added
-    ASSERT_TRUE(sound.musicPlaying());
+    ASSERT_TRUE(sound.MusicPlaying());
     sound.PlayMusic("Mid-Nothing.mid", 0);
-    EXPECT_TRUE(sound.musicPlaying());
+    EXPECT_TRUE(sound.MusicPlaying());
     ASSERT_EQ(::mkfifo((folder_ / "Mid-Fifo.mid").c_str(), 0600), 0);
     sound.PlayMusic("Mid-Fifo.mid", 0);  // would wait for a writer for ever
-    EXPECT_TRUE(sound.musicPlaying());
+    EXPECT_TRUE(sound.MusicPlaying());
     sound.PlayMusic("mid-dayend.MID", 0);
-    EXPECT_TRUE(sound.musicPlaying());
+    EXPECT_TRUE(sound.MusicPlaying());
     sound.StopMusic();
-    EXPECT_FALSE(sound.musicPlaying());
+    EXPECT_FALSE(sound.MusicPlaying());
     sound.ReleaseMusic();
     sound.ReleaseSound();
+}
+
+// Each slot plays at its kind's level: the effects below the first voice
+// slot, the voices from it; 0 silences a kind, and a change reaches what
+// plays already.
+TEST_F(SdlSoundTest, LevelsSetEachKindsVolume) {
+    SdlSound& sound = open();
+    const int effect = Mix_Volume(0, -1);
+    const int voice = Mix_Volume(Sound::kFirstVoiceSlot, -1);
+    EXPECT_EQ(Mix_Volume(Sound::kFirstVoiceSlot - 1, -1), effect);
+    EXPECT_GT(effect, 0);
+    EXPECT_LT(effect, MIX_MAX_VOLUME);
+    EXPECT_EQ(voice, effect);  // the first start's levels are alike
+
+    sound.SetLevels({.music = 0, .effects = 10, .voices = 0});
+    EXPECT_GT(Mix_Volume(0, -1), effect);
+    EXPECT_EQ(Mix_Volume(Sound::kFirstVoiceSlot, -1), 0);
+    EXPECT_EQ(Mix_Volume(30, -1), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    sound.SetLevels({.music = 10, .effects = 0, .voices = 5});
+    EXPECT_EQ(Mix_Volume(1, -1), 0);
+    EXPECT_GT(Mix_Volume(5, -1), 0);
+    EXPECT_GT(Mix_VolumeMusic(-1), 0);
+}
+
+// The loudest of the game's own recordings together over a piece at the
+// first start's levels, recorded from the mixer after it summed them (where
+// a sum beyond full scale is clipped): the principal and a student speaking
+// at once over the day-end music while an effect rings, started anew every
+// 0.7 s, for 3 s. No sample reaches full scale.
+TEST_F(SdlSoundTest, TheGamesLoudestSoundsTogetherStayBelowFullScale) {
+    const fs::path wavs = fs::path(PELTO_APP_DIR) / "Pelto-Wav";
+    const fs::path mids = fs::path(PELTO_APP_DIR) / "Pelto-Mid";
+    ASSERT_TRUE(fs::is_directory(wavs)) << wavs;
+    // The loudest effect and the two loudest voices, by their samples' peak.
+    auto peakOf = [](const fs::path& file) {
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 bytes = 0;
+        if (SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes) == nullptr) return 0;
+        int peak = 0;
+        if (SDL_AUDIO_BITSIZE(spec.format) == 16) {
+            const auto* s16 = reinterpret_cast<const std::int16_t*>(samples);
+            for (Uint32 i = 0; i < bytes / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(s16[i])));
+        }
+        SDL_FreeWAV(samples);
+        return peak;
+    };
+    std::vector<std::pair<int, std::string>> effects;
+    std::vector<std::pair<int, std::string>> voices;
+    for (const auto& entry : fs::directory_iterator(wavs)) {
+        const std::string name = entry.path().filename().string();
+        auto& kind = name.rfind("SE-", 0) == 0 || name.rfind("Se-", 0) == 0 ? effects : voices;
+        kind.emplace_back(peakOf(entry.path()), name);
+    }
+    std::sort(effects.rbegin(), effects.rend());
+    std::sort(voices.rbegin(), voices.rend());
+    ASSERT_GE(effects.size(), 1u);
+    ASSERT_GE(voices.size(), 2u);
+    ASSERT_GT(voices[0].first, 16384) << "the recordings peak above -6 dBFS";
+
+    sound_ = std::make_unique<SdlSound>();
+    ASSERT_TRUE(sound_->InitSound(wavs.string(), 30));
+    sound_->InitMusic(mids.string());
+    static int peak = 0;
+    static long atFullScale = 0;
+    peak = 0;
+    atFullScale = 0;
+    Mix_SetPostMix(
+        [](void*, Uint8* stream, int bytes) {
+            const auto* s16 = reinterpret_cast<const std::int16_t*>(stream);
+            for (int i = 0; i < bytes / 2; ++i) {
+                const int sample = s16[i];
+                peak = std::max(peak, std::abs(sample));
+                if (sample >= 32767 || sample <= -32768) ++atFullScale;
+            }
+        },
+        nullptr);
+    sound_->PlayMusic("Mid-Dayend.mid", 0);
+    ASSERT_TRUE(sound_->MusicPlaying());
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(sound_->PlayWave(1, effects[0].second, 0));
+        ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot, voices[0].second, 0));
+        ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot + 1, voices[1].second, 0));
+        SDL_Delay(700);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_GT(peak, 3000) << "the mixer ran";
+    EXPECT_EQ(atFullScale, 0) << "peak " << peak;
+    RecordProperty("peak_dbfs", std::to_string(20 * std::log10(peak / 32767.0)));
 }
 
 TEST_F(SdlSoundTest, NoAudioDeviceMeansSilenceNotFailure) {
@@ -210,7 +304,7 @@ TEST_F(SdlSoundTest, NoAudioDeviceMeansSilenceNotFailure) {
     sound.InitMusic(folder_.string());
     sound.PlayMusic("Mid-Bgm.mid", 0);
     sound.StopMusic();
-    EXPECT_FALSE(sound.musicPlaying());
+    EXPECT_FALSE(sound.MusicPlaying());
     sound.ReleaseMusic();
     sound.ReleaseSound();
 }

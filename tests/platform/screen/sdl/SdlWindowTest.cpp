@@ -32,31 +32,46 @@ private:
     std::string before_;
 };
 
-// The input method's rectangle follows the picture: scaled by the window's
-// whole factor and moved by the letterbox's borders.
-TEST_F(SdlWindowTest, PictureAreasMapToWindowPixelsLikeThePicture) {
-    SdlWindow window(2);
-    window.place(rectAt(0, 0, 1600, 1200));
-    while (window.pollEvent()) {
+// The picture shows as large as the window holds it, centred: the input
+// method's rectangle follows it one way, the mouse the other, at a whole
+// factor, at 1.5 and in a window of another shape (bars at its sides).
+TEST_F(SdlWindowTest, PictureAreasAndTheMouseMapLikeThePicture) {
+    SdlWindow window(WindowSize::Times2);
+    auto pressAt = [&window](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+        std::optional<InputEvent> got;
+        while (std::optional<InputEvent> event = window.pollEvent()) got = event;
+        return got ? std::pair{got->x, got->y} : std::pair{-9999, -9999};
+    };
+    struct Case { Rect placed; Rect area; Rect shown; std::pair<int, int> press, at; };
+    for (const Case& c : {Case{rectAt(0, 0, 1600, 1200), rectAt(10, 20, 100, 30), rectAt(20, 40, 200, 60),
+                               {1599, 1199}, {799, 599}},
+                          Case{rectAt(0, 0, 1200, 900), rectAt(10, 20, 100, 30), rectAt(15, 30, 150, 45),
+                               {15, 30}, {10, 20}},
+                          Case{rectAt(0, 0, 1000, 700), rectAt(0, 0, 800, 600), rectAt(33, 0, 933, 700),
+                               {33 + 466, 350}, {399, 300}},
+                          Case{rectAt(0, 0, 1000, 700), rectAt(0, 0, 800, 600), rectAt(33, 0, 933, 700),
+                               {10, 0}, {-20, 0}}}) {
+        window.place(c.placed);
+        while (window.pollEvent()) {
+        }
+        EXPECT_EQ(window.toWindow(c.area), c.shown) << c.placed.width();
+        EXPECT_EQ(pressAt(c.press.first, c.press.second), c.at) << c.placed.width();
     }
-    EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(20, 40, 200, 60));
-
-    // 1000x700 holds the picture once, with borders of 100 and 50 pixels.
-    window.place(rectAt(0, 0, 1000, 700));
-    while (window.pollEvent()) {
-    }
-    EXPECT_EQ(window.toWindow(rectAt(10, 20, 100, 30)), rectAt(110, 70, 100, 30));
-    EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), rectAt(100, 50, 800, 600));
 }
 
-// A window asked larger than the desktop opens at the scale the desktop fits
+// A window asked larger than the desktop opens at the size the desktop fits
 // (SDL's dummy display is 1024x768): nothing of it is cut off.
-TEST_F(SdlWindowTest, AWindowLargerThanTheDesktopOpensAtTheScaleThatFits) {
-    SdlWindow window(3);
-    const Rect desktop = window.desktopBounds();
-    const int fitted = FittingScale(3, desktop);
-    ASSERT_LT(fitted, 3) << "the test needs a desktop smaller than 2400x1800";
-    EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), rectAt(0, 0, 800 * fitted, 600 * fitted));
+TEST_F(SdlWindowTest, AWindowLargerThanTheDesktopOpensAtTheSizeThatFits) {
+    SdlWindow window(WindowSize::Times3);
+    const Rect area = windowArea(WindowSize::Times3, window.desktopBounds());
+    ASSERT_LT(area.width(), 2400) << "the test needs a desktop smaller than 2400x1800";
+    EXPECT_EQ(window.toWindow(rectAt(0, 0, 800, 600)), area);
 }
 
 // Files let go together are one drop; text outside a begin and end is a

@@ -1,7 +1,8 @@
 // The real SDL window on an X server, switched to the full screen: reads the
 // screen itself back and prints where the picture's first pixel is shown,
 // "picture at X,Y window WxH", then ends with 0 (1 when X cannot be read).
-// The picture is blue with one red pixel at its top-left corner.
+// The picture is blue with a red square of 8 pixels at its top-left corner,
+// which stays red in its middle however the picture is scaled.
 #include "platform/screen/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr unsigned long kRed = 0xFF0000;
+
+bool reddish(unsigned long pixel) { return ((pixel >> 16) & 0xFF) > 0x80 && (pixel & 0xFF) < 0x80; }
 
 // Pumps the window for a while so every resize has come through.
 void settle(pelto::platform::SdlWindow& window) {
@@ -26,9 +29,11 @@ void settle(pelto::platform::SdlWindow& window) {
 }  // namespace
 
 int main() {
-    pelto::platform::SdlWindow window(1);
+    pelto::platform::SdlWindow window;
     pelto::platform::Surface frame(800, 600, 0x0000FF);
-    frame.setPixel(0, 0, kRed);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) frame.setPixel(x, y, kRed);
+    }
     window.present(frame);
     window.setFullscreen(true);
     settle(window);
@@ -46,7 +51,7 @@ int main() {
     int found = 0;
     for (int y = 0; y < screen.height && found == 0; ++y) {
         for (int x = 0; x < screen.width; ++x) {
-            if ((XGetPixel(image, x, y) & 0xFFFFFF) == kRed) {
+            if (reddish(XGetPixel(image, x, y))) {
                 std::printf("picture at %d,%d", x, y);
                 found = 1;
                 break;

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     using pelto::platform::InputEvent;
-    pelto::platform::SdlWindow window(argc > 1 ? std::atoi(argv[1]) : 1);
+    using pelto::platform::WindowSize;
+    pelto::platform::SdlWindow window(argc > 1 && std::atoi(argv[1]) == 2 ? WindowSize::Times2 : WindowSize::Times1);
     for (int waited = 0; waited < 15000; waited += 10) {
         while (std::optional<InputEvent> e = window.pollEvent()) {
             if (e->kind != InputEvent::Kind::Drop) continue;
