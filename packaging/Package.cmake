@@ -14,20 +14,12 @@ install(DIRECTORY ${PELTO_APP_DIR}/pelto-pic ${PELTO_APP_DIR}/pelto-bmp ${PELTO_
         DESTINATION ${PELTO_INSTALL_DATA}
         PATTERN "icon-*" EXCLUDE)
 
-# The classes as shipped, converted again apart from the build's own class
-# folder: a class edited while playing from the build tree is never packed.
-set(PELTO_SHIPPED_CLASS_DIR ${CMAKE_BINARY_DIR}/shipped/Pelto-Dat)
-file(GLOB PELTO_SHIPPED_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/classes/*.ini)
-set(PELTO_SHIPPED_CLASSES)
-foreach(source IN LISTS PELTO_SHIPPED_SOURCES)
-    get_filename_component(name ${source} NAME)
-    add_custom_command(OUTPUT ${PELTO_SHIPPED_CLASS_DIR}/${name}
-        COMMAND pelto-convert-class ${source} ${PELTO_SHIPPED_CLASS_DIR}/${name}
-        DEPENDS ${source} pelto-convert-class
-        VERBATIM)
-    list(APPEND PELTO_SHIPPED_CLASSES ${PELTO_SHIPPED_CLASS_DIR}/${name})
-endforeach()
-add_custom_target(pelto-shipped-classes ALL DEPENDS ${PELTO_SHIPPED_CLASSES})
+# The shipped classes as their UTF-8 sources (the game reads UTF-8 and
+# CP932 alike; the build converts each to CP932 for its own class folder and
+# loads it, which stops the build on a class that would not play). Packed from
+# the sources, a class edited while playing from the build tree is never
+# packed; the simulator's results are the same on either encoding.
+file(GLOB PELTO_SHIPPED_CLASSES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/classes/*.ini)
 install(FILES ${PELTO_SHIPPED_CLASSES} DESTINATION ${PELTO_INSTALL_DATA}/Pelto-Dat)
 
 foreach(size 16 32 48 64 128 256)
