@@ -8,7 +8,7 @@
 // list and the readings are those of the last run and this program was not
 // built since (the build runs it after every new list, and a new list is
 // written whenever the rules change, mostly with the same lines).
-#include "CommandLine.h"
+#include "base/CommandLine.h"
 #include "Effects.h"
 #include "Espeak.h"
 #include "Pieces.h"
@@ -78,7 +78,7 @@ void removeOthers(const fs::path& folder, const std::set<fs::path>& written) {
 
 int main(int argc, char** argv) {
     constexpr std::string_view kUsage = "usage: pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS RECORDINGS\n";
-    if (tools::printedHelp(argc, argv, kUsage)) return 0;
+    if (base::answeredHelpOrVersion(argc, argv, "pelto-make-sounds", kUsage)) return 0;
     if (argc != 5) {
         std::cerr << kUsage;
         return 2;
