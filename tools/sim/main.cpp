@@ -61,7 +61,8 @@ struct Options {
 constexpr std::string_view kUsage =
     "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
     "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-    "                 [--check] [--suspend-resume] [--progress]\n";
+    "                 [--check] [--suspend-resume] [--progress]\n"
+    "       pelto-sim --help | --version\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "pelto-sim: " << problem << "\n" << kUsage;
