@@ -1,8 +1,9 @@
 # The game installed the way a Linux desktop expects it: the program in
 # <prefix>/games, its generated data (pictures, face parts, sounds, music,
 # the shipped classes) in <prefix>/share/games/pelto, the icon in the
-# hicolor theme and a desktop entry. `cpack -G DEB` (make package) wraps the
-# same tree into a Debian package.
+# hicolor theme, a desktop entry and a software centres' entry, the manual
+# pages, and the licence and changelog in Debian's forms. `cpack -G DEB`
+# (make package) wraps the same tree into a Debian package.
 include(GNUInstallDirs)
 set(PELTO_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/games/pelto)
 
@@ -43,7 +44,6 @@ install(FILES ${PELTO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The manual pages, dated and numbered by the changelog, and the changelog
 # itself, compressed as Debian keeps them (gzip -9, no name or time inside,
 # so the same sources give the same bytes).
-set(PELTO_VERSION ${PROJECT_VERSION})
 set(PELTO_INSTALLED_DATA_FULL ${CMAKE_INSTALL_PREFIX}/${PELTO_INSTALL_DATA})
 set(PELTO_COMPRESSED_PAPERS)
 foreach(page pelto.6 pelto-sim.6)
