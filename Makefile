@@ -6,7 +6,7 @@ BUILD_DIR := build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps configure build game run test package clean sanitize fuzz
+.PHONY: all deps test-deps configure build game run test package check-package clean sanitize fuzz
 
 all: build
 
@@ -37,7 +37,15 @@ test: build
 package: deps
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@rm -f $(BUILD_DIR)/pelto_*.deb
 	@cd $(BUILD_DIR) && cpack -G DEB
+
+# The package checked by Debian's own tools (lintian, desktop-file-validate,
+# appstreamcli), its manual pages read, and its game started by a normal
+# user under Xvfb (packaging/check-package says what is checked). CI runs it
+# after `make test`.
+check-package: test-deps package
+	@./packaging/check-package $(wildcard $(BUILD_DIR)/pelto_*.deb)
 
 # The logic tests and the simulator under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the simulator playing every shipped class with
@@ -55,14 +63,19 @@ sanitize: test-deps
 
 # The libFuzzer targets (tests/fuzz), built with clang into build-fuzz/, each
 # run for FUZZ_SECONDS from its seed corpus. New inputs collect in
-# build-fuzz/corpus/, findings in build-fuzz/findings/.
+# build-fuzz/corpus/, findings in build-fuzz/findings/. They are configured
+# as a Debian package build configures, with no build type and Debian's own
+# compiler flags (so assertions stay on), and the game and the simulator are
+# built beside them: CI so compiles every library once with clang that way.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := ini class-loader history markup grid numbers suspend
+FUZZ_FLAGS = $(shell dpkg-buildflags --get CXXFLAGS) $(shell dpkg-buildflags --get CPPFLAGS)
 
 fuzz: test-deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELTO_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	    -DPELTO_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets pelto pelto-sim
 	@mkdir -p $(FUZZ_DIR)/findings
 	@for t in $(FUZZ_TARGETS); do \
 	    mkdir -p $(FUZZ_DIR)/corpus/$$t; \

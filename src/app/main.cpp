@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "app/Program.h"
 
+#include "base/CommandLine.h"
 #include "state/Exit.h"
 #include "state/FolderNames.h"
 #include "state/GameState.h"
@@ -20,9 +21,38 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
-int main() {
+namespace {
+
+// As for a command line it does not understand: the game was started where
+// it cannot run.
+constexpr int kNoDisplay = 2;
+
+constexpr std::string_view kUsage =
+    "usage: pelto [--help | --version]\n"
+    "Pelto (ペルト), a Japanese classroom-simulation game. It opens its window on\n"
+    "the desktop (DISPLAY or WAYLAND_DISPLAY); pelto(6) lists the keys and the\n"
+    "files it keeps.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace pelto;
+    if (base::answeredHelpOrVersion(argc, argv, "pelto", kUsage)) return 0;
+    if (argc > 1) {
+        base::report(std::string("unknown option ") + argv[1] + " (pelto --help lists the options)");
+        return base::kUsageError;
+    }
+    // Without a desktop session there is nothing to open a window on; say so
+    // before a folder or the lock is made, and before SDL tries every kind
+    // of display and prints its own complaints.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        base::report("no display to open the window on: set DISPLAY (X) or WAYLAND_DISPLAY (Wayland), "
+                     "or start the game under xvfb-run");
+        return kNoDisplay;
+    }
     app::Folders folders;
     try {
         folders = app::chooseFolders(app::sourcesOfThisProgram());
@@ -45,21 +75,14 @@ int main() {
         return 1;
     }
 
-    // Without a desktop session there is nothing to open a window on; say so
-    // before SDL tries every kind of display and prints its own complaints.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        base::report("no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                         "start it in an X or Wayland session, or under xvfb-run");
-        return 2;
-    }
     // The window's size comes from the settings file in the program folder.
     std::unique_ptr<platform::SdlWindow> window;
     try {
         window = std::make_unique<platform::SdlWindow>(state::WindowSizeSetting(folder + state::kSettingsFileName));
     } catch (const std::exception& e) {
         base::report(std::string("no display can be opened (") + e.what() +
-                         "); start it in an X or Wayland session, or under xvfb-run");
-        return 2;
+                     "); start it in an X or Wayland session, or under xvfb-run");
+        return kNoDisplay;
     }
     try {
         platform::SdlSound sound;

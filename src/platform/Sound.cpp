@@ -2,7 +2,9 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace pelto::platform {
 
@@ -34,14 +36,47 @@ std::string soundFilePath(std::string_view folder, std::string_view file,
     return path + name;
 }
 
-std::string studentVoiceFile(std::string_view shownText) {
+std::string studentSpokenText(std::string_view shownText) {
     // Only the half-width "!" and the full-width "？" are dropped: a
     // full-width "！" stays in the name, and the recordings are named so.
-    return withoutAny(shownText, {";", "。", "、", "!", "？"}) + ".wav";
+    return withoutAny(shownText, {";", "。", "、", "!", "？"});
+}
+
+std::string kochoSpokenText(std::string_view line) {
+    return withoutAny(line, {"!", "?"});
+}
+
+std::string voiceFileOf(std::string_view spokenText) {
+    struct Twin {
+        std::string_view refused;
+        std::string_view written;
+    };
+    static constexpr Twin kTwins[] = {
+        {"?", "？"},
+        {"*", "＊"},
+        {":", "："},
+        {"\"", "＂"},
+        {"<", "＜"},
+        {">", "＞"},
+        {"|", "｜"},
+        {"\\", "＼"},
+        {"/", "／"},
+    };
+    std::string file;
+    for (const std::string& ch : base::splitCharacters(spokenText)) {
+        const Twin* twin = std::find_if(std::begin(kTwins), std::end(kTwins),
+                                        [&ch](const Twin& t) { return t.refused == ch; });
+        file += twin == std::end(kTwins) ? std::string_view(ch) : twin->written;
+    }
+    return file + ".wav";
+}
+
+std::string studentVoiceFile(std::string_view shownText) {
+    return voiceFileOf(studentSpokenText(shownText));
 }
 
 std::string kochoVoiceFile(std::string_view line) {
-    return withoutAny(line, {"!", "?"}) + ".wav";
+    return voiceFileOf(kochoSpokenText(line));
 }
 
 }  // namespace pelto::platform

@@ -56,10 +56,17 @@ public:
 std::string soundFilePath(std::string_view folder, std::string_view file,
                           std::string_view extension);
 
-// The recording a student's phrase is spoken from: the phrase as shown (after
-// its attitude variant) without ";", "。", "、", "!" and "？", plus ".wav".
+// What a student says of a phrase as shown (after its attitude variant): the
+// phrase without ";", "。", "、", "!" and "？". His lips move to it.
+std::string studentSpokenText(std::string_view shownText);
+// What the principal says of his line: the line without "!" and "?".
+std::string kochoSpokenText(std::string_view line);
+// The file a spoken text's recording is kept in: the text with each character
+// a file system may refuse in a name (FAT's, exFAT's and NTFS's, and the
+// shell's wildcards) written as its full-width twin, plus ".wav".
+std::string voiceFileOf(std::string_view spokenText);
+// The recordings a phrase and a line are played from.
 std::string studentVoiceFile(std::string_view shownText);
-// The principal's: his line without "!" and "?", plus ".wav".
 std::string kochoVoiceFile(std::string_view line);
 
 }  // namespace pelto::platform

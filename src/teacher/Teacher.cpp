@@ -24,8 +24,6 @@ constexpr double kDayScoreWeight = 0.1;
 // Intelligence beyond the target still makes the exam safer.
 constexpr double kExtraIQWeight = 0.3;
 
-double when(bool condition, double value) { return condition ? value : 0.0; }
-
 // A change towards a target counts in full up to the target; a loss always.
 double useful(double gain, double value, double target) {
     return gain > 0 ? std::min(gain, std::max(0.0, target - value)) : gain;

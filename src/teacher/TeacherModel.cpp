@@ -14,8 +14,6 @@
 namespace pelto::teacher {
 namespace {
 
-double when(bool condition, double value) { return condition ? value : 0.0; }
-
 // An expectation as the game's fixed-point value, to the nearest
 // ten-thousandth: the game's tables take it without the exact decimal route
 // of Fixed::fromDouble, which would cost more than the teacher's thinking.

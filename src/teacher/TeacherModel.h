@@ -38,6 +38,9 @@ inline Values clamped(Values v) {
     return {std::max(0.0, v.I), std::clamp(v.A, 0.0, 200.0), std::clamp(v.M, 0.0, 150.0)};
 }
 
+// A term of an expectation that counts only where its condition holds.
+inline double when(bool condition, double value) { return condition ? value : 0.0; }
+
 // What a school asks, as the reference page shows it, with the exam's
 // intelligence requirement as it will have grown by exam day.
 struct Requirement {

@@ -76,10 +76,10 @@ std::optional<state::SpokenPhrase> StudentDesks::WriteFukidashi(int f, const sta
     // break) from being spoken again on every redraw.
     std::string text = lessons::PhraseVariant(s.Msg, s.Attitude);
     if (text != s.MsgShown) {
-        // The recording's name is the phrase without its punctuation, which
-        // is also what the lips move to.
-        std::string voiceFile = platform::studentVoiceFile(text);
-        std::string spoken = voiceFile.substr(0, voiceFile.size() - std::string_view(".wav").size());
+        // The lips move to the phrase without its punctuation, which names
+        // its recording too.
+        std::string spoken = platform::studentSpokenText(text);
+        std::string voiceFile = platform::voiceFileOf(spoken);
         std::string firstLine = text.substr(0, text.find(';'));
         std::string expression = lessons::ExpressionOf(text);
         context_.playWave(f + 5, voiceFile, s.Voice);

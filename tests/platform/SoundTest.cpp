@@ -30,13 +30,36 @@ TEST(SoundFilePath, AddsExtensionAndFolderOnlyWhenMissing) {
 }
 
 TEST(VoiceFiles, DropOnlyTheMarksTheSpeakerDoesNotSay) {
-    EXPECT_EQ(studentVoiceFile("受かったと;思います?"), "受かったと思います?.wav");
+    EXPECT_EQ(studentSpokenText("受かったと;思います?"), "受かったと思います?");
+    EXPECT_EQ(studentVoiceFile("受かったと;思います?"), "受かったと思います？.wav");
     EXPECT_EQ(studentVoiceFile("はい。わかりました、先生!"), "はいわかりました先生.wav");
     EXPECT_EQ(studentVoiceFile("もう終わり？"), "もう終わり.wav");
     // The full-width "！" is not one of the dropped marks.
     EXPECT_EQ(studentVoiceFile("くそったれ！"), "くそったれ！.wav");
     EXPECT_EQ(kochoVoiceFile("君は、どのクラスを教えたいかね?"), "君は、どのクラスを教えたいかね.wav");
     EXPECT_EQ(kochoVoiceFile("塾長が倒れた!"), "塾長が倒れた.wav");
+}
+
+// A name FAT, exFAT or NTFS refuses, or one holding a shell wildcard, would
+// keep the game's data from being copied or packed; each such character is
+// written as its full-width twin, and every other character stays.
+TEST(VoiceFiles, WriteWhatFileSystemsRefuseAsFullWidthTwins) {
+    struct Case {
+        const char* spoken;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"嫌味か?", "嫌味か？.wav"},
+        {"a*b", "a＊b.wav"},
+        {"10:30", "10：30.wav"},
+        {"\"はい\"", "＂はい＂.wav"},
+        {"<>|", "＜＞｜.wav"},
+        {"a\\b/c", "a＼b／c.wav"},
+        {"くそったれ！ ABC", "くそったれ！ ABC.wav"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(voiceFileOf(c.spoken), c.file) << c.spoken;
+    // Still a name in the voice folder, not a path elsewhere.
+    EXPECT_EQ(soundFilePath("/g/Pelto-Wav", voiceFileOf("a/b"), ".wav"), "/g/Pelto-Wav/a／b.wav");
 }
 
 TEST(HeadlessSound, KeepsTheSlotAndFileRules) {

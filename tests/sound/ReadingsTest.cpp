@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace pelto::sound {
@@ -57,6 +58,22 @@ TEST(VoiceReadings, CoverEveryLineTheGameCanSayAndNothingElse) {
     // particle は said as わ.
     EXPECT_EQ(readings.at("面白い"), "おもしろい");
     EXPECT_EQ(readings.at("おじいさんは"), "おじいさんわ");
+}
+
+// Each thing said has a file of its own, with a name every file system
+// takes: two lines that said different things through one file would play
+// one of them with the other's voice.
+TEST(VoiceReadings, EveryRecordingHasAFileOfItsOwnThatFileSystemsTake) {
+    std::map<std::string, std::string> spokenByFile;
+    auto add = [&spokenByFile](const std::string& spoken) {
+        std::string file = platform::voiceFileOf(spoken);
+        auto [it, added] = spokenByFile.emplace(file, spoken);
+        EXPECT_TRUE(added || it->second == spoken) << file << " says both " << it->second << " and " << spoken;
+        EXPECT_EQ(file.find_first_of("?*:\"<>|\\/"), std::string::npos) << file;
+    };
+    for (const std::string& line : studentLines()) add(platform::studentSpokenText(line));
+    for (const std::string& line : kochoLines(shippedClassNames())) add(platform::kochoSpokenText(line));
+    EXPECT_TRUE(spokenByFile.count("嫌味か？.wav"));
 }
 
 TEST(VoiceReadings, ParseRowsAndRefuseWhatIsNotPlainKana) {

@@ -6,12 +6,12 @@
 // the second folder. The output depends on nothing but this code; a file is
 // rewritten only when its bytes change.
 #include "ArtKit.h"
-#include "CommandLine.h"
 #include "FaceArt.h"
 #include "OutputFiles.h"
 #include "SceneArt.h"
 #include "Sheets.h"
 
+#include "base/CommandLine.h"
 #include "platform/pixels/Bmp.h"
 #include "platform/pixels/Png.h"
 #include "view/FaceDraw.h"
@@ -69,7 +69,7 @@ bool writeAll(const std::string& appDir, const std::string& artDir) {
 
 int main(int argc, char** argv) {
     constexpr std::string_view kUsage = "usage: pelto-art <program folder> <contact-sheet folder>\n";
-    if (pelto::tools::printedHelp(argc, argv, kUsage)) return 0;
+    if (pelto::base::answeredHelpOrVersion(argc, argv, "pelto-art", kUsage)) return 0;
     if (argc != 3) {
         std::cerr << kUsage;
         return 2;

@@ -5,8 +5,8 @@
 //
 //     pelto-convert-class <source.ini> <target.ini>
 
+#include "base/CommandLine.h"
 #include "base/FileLimits.h"
-#include "CommandLine.h"
 #include "state/GameState.h"
 #include "state/ClassFile.h"
 #include "base/Encoding.h"
@@ -77,7 +77,7 @@ int convert(const std::string& source, const std::string& target) {
 
 int main(int argc, char** argv) {
     constexpr std::string_view kUsage = "usage: pelto-convert-class <source.ini> <target.ini>\n";
-    if (tools::printedHelp(argc, argv, kUsage)) return 0;
+    if (base::answeredHelpOrVersion(argc, argv, "pelto-convert-class", kUsage)) return 0;
     if (argc != 3) {
         std::cerr << kUsage;
         return 2;

@@ -1,9 +1,9 @@
 // pelto-demo: opens the real window with the platform demo screen, for a
 // person to look at. Escape, the close button or "終　　了" end it.
 
-#include "CommandLine.h"
 #include "DemoScreen.h"
 
+#include "base/CommandLine.h"
 #include "state/Exit.h"
 #include "state/FolderNames.h"
 #include "state/GameState.h"
@@ -18,7 +18,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (pelto::tools::printedHelp(argc, argv, "usage: pelto-demo (a window of styled text samples and buttons; Escape ends it)\n")) {
+    if (pelto::base::answeredHelpOrVersion(argc, argv, "pelto-demo", "usage: pelto-demo (a window of styled text samples and buttons; Escape ends it)\n")) {
         return 0;
     }
     using namespace pelto;

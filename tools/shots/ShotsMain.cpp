@@ -3,11 +3,11 @@
 // saves the moments worth looking at as 800x600 PNGs into OUTDIR. Exits
 // with 1 when the game failed or a picture was not made.
 
-#include "CommandLine.h"
 #include "Gallery.h"
 #include "ProgramFolder.h"
 #include "ScreenPlayer.h"
 
+#include "base/CommandLine.h"
 #include "app/Program.h"
 #include "state/ClassList.h"
 #include "state/GameState.h"
@@ -426,7 +426,7 @@ int run(const std::filesystem::path& outFolder) {
 
 int main(int argc, char** argv) {
     constexpr std::string_view kUsage = "usage: pelto-shots OUTDIR\n";
-    if (pelto::tools::printedHelp(argc, argv, kUsage)) return 0;
+    if (pelto::base::answeredHelpOrVersion(argc, argv, "pelto-shots", kUsage)) return 0;
     if (argc != 2) {
         std::cerr << kUsage;
         return 2;

@@ -17,12 +17,12 @@
 // same as without it, byte for byte. A game that does not come back ends
 // the run with 5.
 
-#include "CommandLine.h"
 #include "GameRunner.h"
 #include "Plan.h"
 #include "Players.h"
 #include "Summary.h"
 
+#include "base/CommandLine.h"
 #include "platform/Random.h"
 #include "state/FolderNames.h"
 
@@ -39,7 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pelto;
 
-constexpr int kUsageError = 2;
 constexpr int kInputError = 3;
 constexpr int kBrokenRule = 4;
 constexpr int kNotResumed = 5;
@@ -62,11 +61,12 @@ struct Options {
 constexpr std::string_view kUsage =
     "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
     "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-    "                 [--check] [--suspend-resume] [--progress]\n";
+    "                 [--check] [--suspend-resume] [--progress]\n"
+    "       pelto-sim --help | --version\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "pelto-sim: " << problem << "\n" << kUsage;
-    std::exit(kUsageError);
+    std::exit(base::kUsageError);
 }
 
 int wholeNumber(const std::string& text, const std::string& option, int low, int high) {
@@ -80,7 +80,7 @@ int wholeNumber(const std::string& text, const std::string& option, int low, int
 }
 
 Options parse(int argc, char** argv) {
-    if (tools::printedHelp(argc, argv, kUsage)) std::exit(0);
+    if (base::answeredHelpOrVersion(argc, argv, "pelto-sim", kUsage)) std::exit(0);
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -107,11 +107,14 @@ Options parse(int argc, char** argv) {
 }
 
 // The shipped classes: every class file in the class folder beside this
-// program, in the order of the class list.
+// program (in the build tree), or else in an installed copy's data folder,
+// in the order of the class list.
 std::vector<fs::path> shippedClasses() {
-    fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / state::kClassFolderName;
-    std::vector<fs::path> files;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     std::error_code error;
+    fs::path folder = programs / state::kClassFolderName;
+    if (!fs::is_directory(folder, error)) folder = programs / PELTO_DATA_FROM_BINARY / state::kClassFolderName;
+    std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".ini") files.push_back(entry.path());
     }

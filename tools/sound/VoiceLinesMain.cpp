@@ -4,8 +4,8 @@
 // the classes the principal greets) to RECORDINGS, for pelto-make-sounds. The
 // file is rewritten only when the list changes, so a change of the rules
 // that changes no line makes no voice again.
+#include "base/CommandLine.h"
 #include "base/FileLimits.h"
-#include "CommandLine.h"
 #include "OutputFiles.h"
 #include "VoiceLines.h"
 
@@ -18,7 +18,7 @@
 int main(int argc, char** argv) {
     using namespace pelto;
     constexpr std::string_view kUsage = "usage: pelto-voice-lines RECORDINGS [CLASS_FILE...]\n";
-    if (tools::printedHelp(argc, argv, kUsage)) return 0;
+    if (base::answeredHelpOrVersion(argc, argv, "pelto-voice-lines", kUsage)) return 0;
     if (argc < 2) {
         std::cerr << kUsage;
         return 2;

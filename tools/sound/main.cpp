@@ -8,7 +8,7 @@
 // list and the readings are those of the last run and this program was not
 // built since (the build runs it after every new list, and a new list is
 // written whenever the rules change, mostly with the same lines).
-#include "CommandLine.h"
+#include "base/CommandLine.h"
 #include "Effects.h"
 #include "Espeak.h"
 #include "Pieces.h"
@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,21 @@ bool madeAlready(const fs::path& keyFile, const std::string& key) {
     return !error && built <= made;
 }
 
+// A sound of an earlier run that this one did not make (a line the game no
+// longer says, or says from a file of another name) would stay beside the
+// others and be installed with them.
+void removeOthers(const fs::path& folder, const std::set<fs::path>& written) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".wav" && !written.count(entry.path())) fs::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     constexpr std::string_view kUsage = "usage: pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS RECORDINGS\n";
-    if (tools::printedHelp(argc, argv, kUsage)) return 0;
+    if (base::answeredHelpOrVersion(argc, argv, "pelto-make-sounds", kUsage)) return 0;
     if (argc != 5) {
         std::cerr << kUsage;
         return 2;
@@ -94,8 +105,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     key += kWrittenMark;
-    auto write = [&key](const fs::path& file, const std::string& bytes) {
+    std::set<fs::path> written;
+    auto write = [&key, &written](const fs::path& file, const std::string& bytes) {
         key += file.string() + "\n";
+        written.insert(file);
         return tools::writeIfChanged(file, bytes);
     };
     const fs::path wavFolder = argv[1];
@@ -130,6 +143,7 @@ int main(int argc, char** argv) {
     for (const sound::NamedPiece& piece : sound::makePieces()) {
         ok &= write(midFolder / piece.file, sound::midiBytes(piece.piece));
     }
+    removeOthers(wavFolder, written);
     if (!ok || !tools::writeIfChanged(keyFile, key)) return 1;
     fs::last_write_time(keyFile, fs::file_time_type::clock::now(), error);
     std::cout << "pelto-make-sounds: 5 effects, " << voices << " voices (" << babbled
