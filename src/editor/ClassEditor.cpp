@@ -175,7 +175,6 @@ void ClassEditor::startEditing() {
     for (auto& panel : panels_) {
         panel->setPreviewBack(StudentPanel::kPreviewInitial);
         panel->setPanelBack(StudentPanel::kPanelBack);
-        panel->showKey("");
     }
     InitFaceData(classFile_);
     savedText_ = editedClass().text();

@@ -295,7 +295,12 @@ TEST_F(ClassEditorTest, SelectingAStudentSelectsTheSameRowEverywhere) {
     const platform::Surface& after = fx.screen.compose();
     EXPECT_EQ(after.pixel(133 * 3 + 2, 49), StudentPanel::kPreviewSelected);
     EXPECT_EQ(after.pixel(133 * 4 + 2, 49), StudentPanel::kPreviewOther);
-    EXPECT_EQ(editor.panel(3).keyShown(), "Number4");
+    // Nothing lies over the foot of the face, whether a row was clicked or
+    // a key pressed on it.
+    const int footY = 48 + StudentPanel::kPreviewSize - 6;
+    EXPECT_EQ(after.pixel(133 * 3 + 2, footY), StudentPanel::kPreviewSelected);
+    key('a');
+    EXPECT_EQ(fx.screen.compose().pixel(133 * 3 + 2, footY), StudentPanel::kPreviewSelected);
 }
 
 TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne) {
