@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -280,6 +281,27 @@ TEST_F(ClassEditorTest, EscapeCancelsAnEditInsteadOfQuitting) {
     EXPECT_EQ(value(0, "名前"), "タロウ");
     click(menuX(3), 9);
     EXPECT_THROW(key(platform::Key::Escape), state::ExitRequested);
+}
+
+// The top bar says, between its title and 試算, how the face picker and the
+// random faces are used.
+TEST_F(ClassEditorTest, TheTopBarHintsAtTheFaceTools) {
+    ASSERT_TRUE(editor.open(file));
+    const platform::Surface& frame = fx.screen.compose();
+    int hint = 0;
+    int firstX = 800;
+    int lastX = 0;
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 140; x < 525; ++x) {
+            if (frame.pixel(x, y) != 0xA89880) continue;
+            ++hint;
+            firstX = std::min(firstX, x);
+            lastX = std::max(lastX, x);
+        }
+    }
+    EXPECT_GT(hint, 100);
+    EXPECT_LT(firstX, 160);
+    EXPECT_GT(lastX, 400);
 }
 
 TEST_F(ClassEditorTest, SelectingAStudentSelectsTheSameRowEverywhere) {
