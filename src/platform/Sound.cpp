@@ -2,23 +2,7 @@
 
 #include "base/Text.h"
 
-#include <initializer_list>
-
 namespace pelto::platform {
-
-namespace {
-
-std::string withoutAny(std::string_view text, std::initializer_list<std::string_view> marks) {
-    std::string out;
-    for (const std::string& ch : base::splitCharacters(text)) {
-        bool drop = false;
-        for (std::string_view mark : marks) drop = drop || ch == mark;
-        if (!drop) out += ch;
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string soundFilePath(std::string_view folder, std::string_view file,
                           std::string_view extension) {
@@ -37,11 +21,11 @@ std::string soundFilePath(std::string_view folder, std::string_view file,
 std::string studentVoiceFile(std::string_view shownText) {
     // Only the half-width "!" and the full-width "？" are dropped: a
     // full-width "！" stays in the name, and the recordings are named so.
-    return withoutAny(shownText, {";", "。", "、", "!", "？"}) + ".wav";
+    return base::withoutCharacters(shownText, {";", "。", "、", "!", "？"}) + ".wav";
 }
 
 std::string kochoVoiceFile(std::string_view line) {
-    return withoutAny(line, {"!", "?"}) + ".wav";
+    return base::withoutCharacters(line, {"!", "?"}) + ".wav";
 }
 
 }  // namespace pelto::platform

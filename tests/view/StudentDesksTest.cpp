@@ -335,6 +335,22 @@ TEST_F(StudentDesksTest, ASmileSpokenInTheWindowTakesOneDrawFromTheGamesGenerato
     }
 }
 
+// A phrase shown with its punctuation poses the face of the phrase, not the
+// face the student's last phrase left.
+TEST_F(StudentDesksTest, APunctuatedPhraseShowsItsOwnFace) {
+    state::Student& s = student(1);
+    s.Face.MePose = 1;  // angry, from his last words
+    s.Face.MayuPose = 1;
+    s.Face.KuchiPose = 3;
+    s.Msg = "やったぁ!";
+    s.MsgShown.clear();
+    desks.draw(1, "");
+    const lessons::Expression* smile = lessons::ExpressionNamed("笑顔");
+    ASSERT_NE(smile, nullptr);
+    EXPECT_EQ(s.Face.MePose, smile->MePose);
+    EXPECT_EQ(s.Face.MayuPose, smile->MayuPose);
+}
+
 struct IdleCase {
     const char* what;
     bool present;
