@@ -34,7 +34,7 @@ std::string environment(const char* name) {
 
 bool holdsData(const std::string& folder) {
     std::error_code ec;
-    return fs::is_directory(fs::path(folder) / "pelto-pic", ec);
+    return fs::is_directory(fs::path(folder) / state::kPictureFolderName, ec);
 }
 
 // The per-user folder after the XDG base directory rules: a relative

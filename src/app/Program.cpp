@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
+#include "app/MissingData.h"
 #include "state/Exit.h"
+#include "state/FolderNames.h"
 #include "state/GameState.h"
 #include "state/GameView.h"
 #include "days/StartUp.h"
@@ -28,8 +30,8 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     showTitle(data);
 
     lessons::BuildExpressionTable();
-    pictures_.load(data + "pelto-pic");
-    pictures_.faces().load(data + "pelto-bmp");
+    pictures_.load(data + state::kPictureFolderName);
+    pictures_.faces().load(data + state::kFacePartFolderName);
 
     screen_.setTooltipRenderer(widgets::renderTooltip);
     platform::setHurryQuery([&input] { return input.hurryHeld(); });
@@ -49,12 +51,13 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     screen_.pump();
 
     if (sound_) {
-        sound_->InitSound(data + "Pelto-Wav", 30);
+        sound_->InitSound(data + state::kSoundFolderName, 30);
         sound_->SetLevels(state::state().Settings.Levels);
-        sound_->InitMusic(data + "Pelto-Mid");
+        sound_->InitMusic(data + state::kMusicFolderName);
     }
     days::MainStart();
     for (const std::string& line : unwritableFolderNotice(folders)) state::view().WriteMessageLines(line);
+    for (const std::string& line : missingDataNotice(folders)) state::view().WriteMessageLines(line);
     window_.setTopMost(false);
     screen_.present();
 }
@@ -64,7 +67,7 @@ Program::~Program() { exitProgram(); }
 // The title picture stays on the window, on top of every other one, while
 // the tables and pictures load; the start screen replaces it.
 void Program::showTitle(const std::string& dataFolder) {
-    platform::Surface title = platform::readPng(dataFolder + "pelto-pic/Title.png")
+    platform::Surface title = platform::readPng(dataFolder + state::kPictureFolderName + "/Title.png")
                                   .value_or(platform::Surface(platform::Screen::kWidth, platform::Screen::kHeight));
     window_.setTopMost(true);
     window_.present(title);

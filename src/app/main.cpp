@@ -2,6 +2,7 @@
 // shows the title, then the start screen, and ends when the player quits.
 
 #include "app/Folders.h"
+#include "app/MissingData.h"
 #include "app/Program.h"
 
 #include "base/CommandLine.h"
@@ -61,13 +62,19 @@ int main(int argc, char** argv) {
         base::report(e.what());
         return 1;
     }
+    // Without its pictures the game would show a black window: it says what
+    // is missing and where it was looked for instead.
+    platform::useTtfFonts();
+    if (const std::vector<std::string> missing = app::missingPicturesNotice(folders); !missing.empty()) {
+        platform::ShowNotice("ペルト", missing);
+        return 1;
+    }
     const std::string& folder = folders.program;
     // A second copy says so and ends; a lock that cannot be taken would let
     // two copies write the same files, so the game does not start.
-    platform::useTtfFonts();
     platform::LockAttempt only = platform::SingleInstance::acquire(folder + state::kLockFileName);
     if (only.heldElsewhere) {
-        platform::ShowNotice("ペルト", "ペルトはもう起動しています");
+        platform::ShowNotice("ペルト", {"ペルトはもう起動しています"});
         return 0;
     }
     if (!only.lock) {

@@ -99,6 +99,18 @@ std::vector<std::string> splitCharacters(std::string_view text) {
 
 std::size_t nextCharacter(std::string_view text, std::size_t at) { return at + sequenceLength(text, at); }
 
+std::string withoutCharacters(std::string_view text, std::initializer_list<std::string_view> characters) {
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view character = text.substr(i, sequenceLength(text, i));
+        bool dropped = false;
+        for (std::string_view c : characters) dropped = dropped || c == character;
+        if (!dropped) kept += character;
+        i += character.size();
+    }
+    return kept;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); i += sequenceLength(text, i)) ++count;

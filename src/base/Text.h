@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ std::size_t characterCount(std::string_view text);
 // Where the character that starts at byte `at` ends: a walk over a text
 // without a string per character, for texts of any length.
 std::size_t nextCharacter(std::string_view text, std::size_t at);
+
+// The text with every character that is one of `characters` left out.
+std::string withoutCharacters(std::string_view text, std::initializer_list<std::string_view> characters);
 
 // Removes leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);

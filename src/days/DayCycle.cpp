@@ -157,7 +157,9 @@ ActivityResult RunActivity(const std::string& command) {
     return {};
 }
 
-bool Owari() { return state::view().MakeSubMenu("終了確認", {"はい"}) == 0; }
+// A game given up is never recorded in the history: the question says so
+// before the player confirms.
+bool Owari() { return state::view().MakeSubMenu("このゲームは記録されません", {"やめてﾒﾆｭｰへ戻る"}) == 0; }
 
 void Main00StartUp() {
     state::GameState& g = state::state();

@@ -36,7 +36,8 @@ void Main02DayEnd();
 // The end of a game that is not recorded, for the reason the morning or the
 // activity loop gave.
 void GameOver(DayEnd why);
-// "終了確認": true when the player confirmed leaving the game.
+// The question of ﾒﾆｭｰへ戻る, which says the game will not be recorded:
+// true when the player confirmed leaving the game.
 bool Owari();
 
 // What an activity of the bar did: the minutes it used (0 when the player

@@ -29,6 +29,13 @@ constexpr platform::Color kStatusText = 0xFF6060;
 constexpr platform::Color kDoneText = 0x80E080;
 constexpr const char* kWindowFont = "ＭＳ 明朝";
 constexpr int kWindowFontPixels = 16;  // 12 points
+// How the face tools are reached, on the top bar between its title and 試算,
+// in the colour of a menu word that cannot be pressed.
+constexpr const char* kFaceToolsHint = "顔をダブルクリック：部品選び　顔リスト：生徒の顔へドラッグ";
+constexpr const char* kHintFont = "ＭＳ ゴシック";
+constexpr int kHintFontPixels = 12;
+constexpr int kHintLeft = 150;
+constexpr platform::Color kHintText = 0xA89880;
 constexpr int kClassNameLength = 20;
 constexpr int kMenuWidth = 55;
 constexpr int kMenuHeight = 18;
@@ -60,6 +67,9 @@ void ClassEditor::layout() {
     addChild(topBar_);
     topBar_.setBounds(rectAt(0, 0, 800, 24));
     platform::copy(topBar_.surface(), 0, 0, context_.pictures["EditorTopBar"], rectAt(0, 0, 800, 24));
+    if (platform::Font* font = platform::FontLibrary::get(kHintFont, kHintFontPixels, false)) {
+        platform::drawText(topBar_.surface(), *font, kFaceToolsHint, kHintLeft, (24 - font->height()) / 2, kHintText);
+    }
     // The window has no frame: the top bar moves it.
     topBar_.setDragsWindow(true);
     for (int i = 0; i < 4; ++i) {
@@ -175,7 +185,6 @@ void ClassEditor::startEditing() {
     for (auto& panel : panels_) {
         panel->setPreviewBack(StudentPanel::kPreviewInitial);
         panel->setPanelBack(StudentPanel::kPanelBack);
-        panel->showKey("");
     }
     InitFaceData(classFile_);
     savedText_ = editedClass().text();

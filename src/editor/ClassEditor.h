@@ -93,7 +93,7 @@ private:
     void wirePanel(StudentPanel& panel);
     void wirePicker();
     void selectStudent(int index, int line);
-    void itemClicked(int index, int line);
+    void itemClicked(int index);
     void keyPressed(int index, int line, int keyCode, int shift);
     // An arrow key on a student's value (FacesChange) and its grid row.
     void keyPressedOnStudent(int index, const std::string& part, int keyCode, bool moveOnly);

@@ -19,7 +19,7 @@ void ClassEditor::wirePanel(StudentPanel& panel) {
     const int i = panel.index();
     widgets::UCProp& grid = panel.grid();
     grid.LineSelect = [this, i](int, int line) { selectStudent(i, line); };
-    grid.ItemClick = [this, i](int line) { itemClicked(i, line); };
+    grid.ItemClick = [this, i](int) { itemClicked(i); };
     grid.KeyDown = [this, i](int& line, int keyCode, int shift) { keyPressed(i, line, keyCode, shift); };
     grid.DoubleClick = [this, i](int line) { doubleClicked(i, line); };
     grid.ChangeProp = [this, i](int line, const std::string& value, const std::string&) {
@@ -73,17 +73,15 @@ void ClassEditor::selectStudent(int index, int line) {
     currentStudent_ = index;
 }
 
-void ClassEditor::itemClicked(int index, int line) {
+void ClassEditor::itemClicked(int index) {
     for (auto& panel : panels_) {
         panel->setPanelBack(panel->index() == index ? StudentPanel::kPanelPressed : StudentPanel::kPanelBack);
     }
-    panel(index).showKey(panel(index).rowField(line, 0));
 }
 
 void ClassEditor::keyPressed(int index, int line, int keyCode, int shift) {
     StudentPanel& p = panel(index);
     const std::string key = p.rowField(line, 1);
-    p.showKey(key);
     // A key typed into the cell editor is text, not a step: the commit
     // decides the value.
     if (p.grid().editorShown()) return;

@@ -5,7 +5,6 @@
 #include "base/RowText.h"
 #include "platform/pixels/Blit.h"
 #include "platform/pixels/Draw.h"
-#include "platform/screen/Font.h"
 #include "view/FaceDraw.h"
 
 namespace pelto::editor {
@@ -22,8 +21,6 @@ constexpr const char* kGridForeEnd = "/&HEEEEEE";
 constexpr const char* kGridFont = "ＭＳ 明朝";
 constexpr int kGridFontPixels = 14;  // 11 points
 constexpr int kRowHeight = 17;
-constexpr int kKeyFontPixels = 16;   // 12 points
-constexpr platform::Color kKeyText = 0xFFFFFF;
 
 }  // namespace
 
@@ -35,11 +32,6 @@ StudentPanel::StudentPanel(int index, const state::Student& student, const view:
     preview_.setBounds(rectAt(1, 1, kPreviewSize, kPreviewSize));
     addChild(grid_);
     grid_.place(rectAt(1, 130, 130, 417));
-    // The key label lies over the foot of the preview: the panel has no
-    // room below the grid, which fills it to the bottom of the window.
-    addChild(keyLabel_);
-    keyLabel_.setBounds(rectAt(1, kPreviewSize - kKeyFontPixels - 3, kWidth - 1, kKeyFontPixels + 2));
-    keyLabel_.setVisible(false);
 }
 
 void StudentPanel::InitRows(const std::string& wkFile) {
@@ -72,17 +64,6 @@ void StudentPanel::RefreshFace() {
 void StudentPanel::setPanelBack(platform::Color color) {
     platform::fillRect(surface(), surface().bounds(), color);
     refresh();
-}
-
-void StudentPanel::showKey(const std::string& text) {
-    keyText_ = text;
-    keyLabel_.setVisible(!text.empty());
-    platform::Surface& s = keyLabel_.surface();
-    platform::fillRect(s, s.bounds(), platform::kBlack);
-    if (platform::Font* font = platform::FontLibrary::get(kGridFont, kKeyFontPixels, false)) {
-        platform::drawText(s, *font, text, 3, 1, kKeyText);
-    }
-    keyLabel_.refresh();
 }
 
 std::string StudentPanel::rowField(int row, int field) const {

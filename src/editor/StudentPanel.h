@@ -11,8 +11,7 @@
 namespace pelto::editor {
 
 // One student's column in the class editor: the face preview (the face drawn
-// at 64x64 and shown twice as large), the property grid of 24 rows, and the
-// key label naming the row or section last touched.
+// at 64x64 and shown twice as large) and the property grid of 24 rows.
 class StudentPanel : public platform::Control {
 public:
     static constexpr int kWidth = 129;
@@ -48,9 +47,6 @@ public:
     void setPreviewBack(platform::Color color) { previewBack_ = color; }
     platform::Color previewBack() const { return previewBack_; }
     void setPanelBack(platform::Color color);
-    // Shows a text in the key label; "" hides it.
-    void showKey(const std::string& text);
-    const std::string& keyShown() const { return keyText_; }
     // A field of a grid row: 0 the section, 1 the key.
     std::string rowField(int row, int field) const;
 
@@ -71,10 +67,8 @@ private:
     const view::FacePictures& faces_;
     Preview preview_{*this};
     widgets::UCProp grid_;
-    platform::Control keyLabel_;
     platform::Surface scratch_{64, 64};
     platform::Color previewBack_ = kPreviewInitial;
-    std::string keyText_;
 };
 
 }  // namespace pelto::editor

@@ -198,9 +198,12 @@ const Expression* ExpressionNamed(std::string_view name) {
 }
 
 std::string ExpressionOf(std::string_view text) {
+    // The rows list the bare phrases: a balloon's 「やったぁ!」 and a card's
+    // 「なめんじゃねぇ;馬鹿野郎!!」 say 「やったぁ」 and 「なめんじゃねぇ馬鹿野郎」.
+    const std::string said = base::withoutCharacters(text, {";", "!", "！", "?", "？", "。", "、"});
     for (const Expression& e : ExpressionTable()) {
         for (const std::string& phrase : e.Phrases) {
-            if (phrase == text) return e.Name;
+            if (phrase == said) return e.Name;
         }
     }
     return "";

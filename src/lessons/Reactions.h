@@ -36,8 +36,9 @@ void BuildPhraseGroups();
 // comes back unchanged (with its ";" line breaks removed).
 std::string PhraseVariant(std::string_view text, base::Fixed attitude);
 
-// The expression word of a shown phrase; "" when no expression holds it, and
-// the face then stays at rest.
+// The expression word of a shown phrase, found by what it says: its line
+// breaks and punctuation (! ！ ? ？ 。 、) left out. "" when no expression
+// holds it, and the face then keeps its pose.
 std::string ExpressionOf(std::string_view text);
 
 // The learning-gain curve of the lessons: the chance in percent (1..100)

@@ -3,24 +3,9 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 
 namespace pelto::platform {
-
-namespace {
-
-std::string withoutAny(std::string_view text, std::initializer_list<std::string_view> marks) {
-    std::string out;
-    for (const std::string& ch : base::splitCharacters(text)) {
-        bool drop = false;
-        for (std::string_view mark : marks) drop = drop || ch == mark;
-        if (!drop) out += ch;
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string soundFilePath(std::string_view folder, std::string_view file,
                           std::string_view extension) {
@@ -39,11 +24,11 @@ std::string soundFilePath(std::string_view folder, std::string_view file,
 std::string studentSpokenText(std::string_view shownText) {
     // Only the half-width "!" and the full-width "？" are dropped: a
     // full-width "！" stays in the name, and the recordings are named so.
-    return withoutAny(shownText, {";", "。", "、", "!", "？"});
+    return base::withoutCharacters(shownText, {";", "。", "、", "!", "？"});
 }
 
 std::string kochoSpokenText(std::string_view line) {
-    return withoutAny(line, {"!", "?"});
+    return base::withoutCharacters(line, {"!", "?"});
 }
 
 std::string voiceFileOf(std::string_view spokenText) {

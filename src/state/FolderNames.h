@@ -15,4 +15,12 @@ inline constexpr const char* kSaveFileName = "Pelto-Save.ini";
 inline constexpr const char* kBadSaveFileName = "Pelto-Save.bad.ini";
 inline constexpr const char* kLockFileName = "Pelto.lock";
 
+// The folders of the game's data, read beside the program in the build tree
+// and from the installed data folder otherwise: the pictures, the face
+// parts, the sounds and voices, the music.
+inline constexpr const char* kPictureFolderName = "pelto-pic";
+inline constexpr const char* kFacePartFolderName = "pelto-bmp";
+inline constexpr const char* kSoundFolderName = "Pelto-Wav";
+inline constexpr const char* kMusicFolderName = "Pelto-Mid";
+
 }  // namespace pelto::state

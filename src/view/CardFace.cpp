@@ -21,9 +21,9 @@ platform::Surface CardFacePicture(const PictureStore& pictures, const state::Stu
     const platform::Surface& strip = pictures["PicKocho"];
     platform::DrawTransparent(work, strip, platform::rectAt(kBodyCellLeft, 0, 120, 152), 0, -8,
                               static_cast<std::int32_t>(strip.pixel(kBodyCellLeft, 0)));
-    const FacePictures& parts = pictures.faces();
-    DrawFace(parts, work, 25, 8, s.Face, 1.0, "");
-    DrawFace(parts, work, 25, 8, posed, 1.0, "");
+    // The posed face alone: the face the student's last balloon left would
+    // show through wherever the pose's parts are transparent.
+    DrawFace(pictures.faces(), work, 25, 8, posed, 1.0, "");
     return work;
 }
 

@@ -38,10 +38,13 @@ state::FaceParts PosedFace(state::FaceParts face, const std::string& expression)
         face.MePose = pose->MePose;
         face.MayuPose = pose->MayuPose;
         face.KuchiPose = pose->KuchiPose;
-        // The game's generator, in the window only: the simulator has no
-        // view and never takes this draw, so one seed plays another game
-        // there once a student smiles.
-        if (pose->Name == kSmile && platform::Chance(50)) face.KuchiPose = 1;
+        // From a generator of its own, as the idle animation's: what the
+        // window shows must not move the game's sequence, so one seed plays
+        // the same game in the window as in the simulator, which has no view.
+        if (pose->Name == kSmile) {
+            platform::SideDraws aside;
+            if (platform::Chance(50)) face.KuchiPose = 1;
+        }
     }
     return face;
 }

@@ -162,8 +162,8 @@ TEST_F(DayCycleTest, QuittingUnwindsARunningDay) {
 TEST_F(DayCycleTest, GivingUpThroughTheMenuCostsNothing) {
     loadClass();
     view_.answer("テスト組", "初級")
-        .command("その他").answer("その他", "ﾒﾆｭｰへ戻る").cancel("終了確認")
-        .command("その他").answer("その他", "ﾒﾆｭｰへ戻る").answer("終了確認", "はい");
+        .command("その他").answer("その他", "ﾒﾆｭｰへ戻る").cancel("このゲームは記録されません")
+        .command("その他").answer("その他", "ﾒﾆｭｰへ戻る").answer("このゲームは記録されません", "やめてﾒﾆｭｰへ戻る");
 
     Main00StartUp();
     EXPECT_TRUE(view_.scriptDone());

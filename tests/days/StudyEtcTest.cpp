@@ -34,9 +34,9 @@ TEST_F(StudyEtcTest, DisplaySpeedIsSetOrKept) {
 }
 
 TEST_F(StudyEtcTest, BackToTheMenuOnlyWhenConfirmed) {
-    view_.answer(kMenu, "ﾒﾆｭｰへ戻る").cancel("終了確認");
+    view_.answer(kMenu, "ﾒﾆｭｰへ戻る").cancel("このゲームは記録されません");
     EXPECT_EQ(StudyEtc(), ActivityResult{});
-    view_.answer(kMenu, "ﾒﾆｭｰへ戻る").answer("終了確認", "はい");
+    view_.answer(kMenu, "ﾒﾆｭｰへ戻る").answer("このゲームは記録されません", "やめてﾒﾆｭｰへ戻る");
     EXPECT_EQ(StudyEtc(), (ActivityResult{.minutes = 0, .endsGame = true}));
     view_.cancel(kMenu);
     EXPECT_EQ(StudyEtc(), ActivityResult{});

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -282,6 +283,27 @@ TEST_F(ClassEditorTest, EscapeCancelsAnEditInsteadOfQuitting) {
     EXPECT_THROW(key(platform::Key::Escape), state::ExitRequested);
 }
 
+// The top bar says, between its title and 試算, how the face picker and the
+// random faces are used.
+TEST_F(ClassEditorTest, TheTopBarHintsAtTheFaceTools) {
+    ASSERT_TRUE(editor.open(file));
+    const platform::Surface& frame = fx.screen.compose();
+    int hint = 0;
+    int firstX = 800;
+    int lastX = 0;
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 140; x < 525; ++x) {
+            if (frame.pixel(x, y) != 0xA89880) continue;
+            ++hint;
+            firstX = std::min(firstX, x);
+            lastX = std::max(lastX, x);
+        }
+    }
+    EXPECT_GT(hint, 100);
+    EXPECT_LT(firstX, 160);
+    EXPECT_GT(lastX, 400);
+}
+
 TEST_F(ClassEditorTest, SelectingAStudentSelectsTheSameRowEverywhere) {
     ASSERT_TRUE(editor.open(file));
     EXPECT_EQ(editor.CurrentStudent(), -1);
@@ -295,7 +317,12 @@ TEST_F(ClassEditorTest, SelectingAStudentSelectsTheSameRowEverywhere) {
     const platform::Surface& after = fx.screen.compose();
     EXPECT_EQ(after.pixel(133 * 3 + 2, 49), StudentPanel::kPreviewSelected);
     EXPECT_EQ(after.pixel(133 * 4 + 2, 49), StudentPanel::kPreviewOther);
-    EXPECT_EQ(editor.panel(3).keyShown(), "Number4");
+    // Nothing lies over the foot of the face, whether a row was clicked or
+    // a key pressed on it.
+    const int footY = 48 + StudentPanel::kPreviewSize - 6;
+    EXPECT_EQ(after.pixel(133 * 3 + 2, footY), StudentPanel::kPreviewSelected);
+    key('a');
+    EXPECT_EQ(fx.screen.compose().pixel(133 * 3 + 2, footY), StudentPanel::kPreviewSelected);
 }
 
 TEST_F(ClassEditorTest, PickerShowsThePartsOnTheStudentsFaceAndAPressAppliesOne) {

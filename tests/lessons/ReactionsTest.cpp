@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace pelto::lessons {
 namespace {
 
@@ -45,7 +47,7 @@ TEST(Reactions, PhraseVariantChoosesByAttitudeBandAndExpressionFollows) {
              {"おはよう;ございます", "10", "ふん", "普通"},
              // In no group: shown unchanged; in no expression row: no face.
              {"ははは", "100", "ははは", ""},
-             {"切れた!", "100", "切れた!", ""},
+             {"切れた!", "100", "切れた!", "怒る"},
              {"天は人の上に", "100", "天は人の上に", ""},
              {"厭味か", "100", "厭味か", ""},
              {"目覚めた", "0", "目覚めた", "目覚めた"},
@@ -56,12 +58,25 @@ TEST(Reactions, PhraseVariantChoosesByAttitudeBandAndExpressionFollows) {
     }
 }
 
-TEST(Reactions, ExpressionOfTakesTheFirstRowAndExactText) {
-    EXPECT_EQ(ExpressionOf("ふうん"), "困る");   // also in 普通, a later row
-    EXPECT_EQ(ExpressionOf("どうも"), "笑顔");   // also in 普通
-    EXPECT_EQ(ExpressionOf("嫌味か"), "嫌味");
-    EXPECT_EQ(ExpressionOf("嫌味か?"), "");      // exact text only
-    EXPECT_EQ(ExpressionOf(""), "");
+TEST(Reactions, ExpressionOfTakesTheFirstRowOfWhatTheTextSays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ふうん", "困る"},  // also in 普通, a later row
+        {"どうも", "笑顔"},  // also in 普通
+        {"嫌味か", "嫌味"},
+        // A balloon's and a card's punctuation and line breaks are not
+        // what the student says.
+        {"嫌味か?", "嫌味"},
+        {"やったぁ!", "笑顔"},
+        {"くそったれ！！", "怒る"},
+        {"どうして？", "嫌味"},
+        {"なめんじゃねぇ;馬鹿野郎!!", "怒る"},
+        {"受かったと;思います?", "困る"},
+        // A word of the table inside a longer phrase is not that phrase.
+        {"天は人の上に", ""},
+        {"ははは", ""},
+        {"", ""},
+    };
+    for (const auto& [shown, expression] : cases) EXPECT_EQ(ExpressionOf(shown), expression) << shown;
 }
 
 TEST(Reactions, EveryVariantFitsTheBandsAndHasAFace) {

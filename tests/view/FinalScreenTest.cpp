@@ -1,8 +1,11 @@
 #include "view/FinalScreen.h"
 
+#include "view/CardFace.h"
+
 #include "rules/PlayHistory.h"
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
+#include "view/CardFace.h"
 #include "view/HistoryScreen.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,21 @@ TEST_F(FinalScreenTest, OnlyPassedStudentsGetTheStampOverAFace) {
         for (int x = 40; x < 160; ++x) changed += page.pixel(x, y) != blank.pixel(x, y);
     }
     EXPECT_GT(changed, 120 * 112 / 2);
+}
+
+// A card's face is posed for its last word as the card shows it (line break
+// and punctuation too), and only that pose is drawn: neither the face at rest
+// that a recorded game reads nor the face the last balloon left shows.
+TEST_F(FinalScreenTest, TheCardFaceIsTheFaceOfItsLastWord) {
+    state::Student s = state::state().Students[0];
+    s.Face = state::FaceParts{.Rinkaku = 3, .Kami = 5, .Mayu = 2, .Hana = 1, .Me = 4, .Kuchi = 6};
+    const Surface angry = CardFacePicture(fixture.pictures, s, "むかつく");
+    ASSERT_FALSE(angry == CardFacePicture(fixture.pictures, s, "まいっか"));
+    EXPECT_TRUE(CardFacePicture(fixture.pictures, s, "なめんじゃねぇ;馬鹿野郎!!") == angry);
+    s.Face.MePose = 3;
+    s.Face.MayuPose = 3;
+    s.Face.KuchiPose = 2;
+    EXPECT_TRUE(CardFacePicture(fixture.pictures, s, "むかつく") == angry);
 }
 
 TEST_F(FinalScreenTest, LastWordIsShownOnOneOrTwoLines) {

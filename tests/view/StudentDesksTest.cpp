@@ -311,28 +311,36 @@ TEST_F(StudentDesksTest, AQuietRedrawLeavesTheStateAsTheSaveFileHasIt) {
     EXPECT_TRUE(desks.balloon(1).visible());
 }
 
-// The one chance the window draws from the game's generator: a smiling face
-// opens or closes its mouth. The simulator has no view and never draws it,
-// so one seed plays on in the window with draws the simulator's game does
-// not have. Pinned so that moving the draw is a decision: it changes the
-// game every picture of pelto-shots comes from.
-TEST_F(StudentDesksTest, ASmileSpokenInTheWindowTakesOneDrawFromTheGamesGenerator) {
-    struct Case {
-        const char* msg;
-        bool smile;
-    };
-    for (const Case c : {Case{"えへへ", true}, Case{"むかつく", false}}) {
+// A smiling face opens or closes its mouth by chance, from a generator of
+// the window's own: the game's sequence stays where it was, so the simulator
+// (which has no view) and the window play one game from one seed.
+TEST_F(StudentDesksTest, ASmileSpokenInTheWindowLeavesTheGamesGeneratorAlone) {
+    ASSERT_EQ(lessons::ExpressionOf("えへへ"), "笑顔");
+    for (const char* msg : {"えへへ", "むかつく"}) {
         state::Student& s = student(1);
-        s.Msg = c.msg;
+        s.Msg = msg;
         s.MsgShown.clear();
-        ASSERT_EQ(lessons::ExpressionOf(lessons::PhraseVariant(c.msg, s.Attitude)) == "笑顔", c.smile) << c.msg;
         platform::seedRandom(7);
-        if (c.smile) platform::nextRandom();
-        const std::string expected = platform::randomState();
-        platform::seedRandom(7);
+        const std::string before = platform::randomState();
         desks.draw(1, "");
-        EXPECT_EQ(platform::randomState(), expected) << c.msg;
+        EXPECT_EQ(platform::randomState(), before) << msg;
     }
+}
+
+// A phrase shown with its punctuation poses the face of the phrase, not the
+// face the student's last phrase left.
+TEST_F(StudentDesksTest, APunctuatedPhraseShowsItsOwnFace) {
+    state::Student& s = student(1);
+    s.Face.MePose = 1;  // angry, from his last words
+    s.Face.MayuPose = 1;
+    s.Face.KuchiPose = 3;
+    s.Msg = "やったぁ!";
+    s.MsgShown.clear();
+    desks.draw(1, "");
+    const lessons::Expression* smile = lessons::ExpressionNamed("笑顔");
+    ASSERT_NE(smile, nullptr);
+    EXPECT_EQ(s.Face.MePose, smile->MePose);
+    EXPECT_EQ(s.Face.MayuPose, smile->MayuPose);
 }
 
 struct IdleCase {

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Read only by the game: linked, not copied.
-constexpr const char* kLinkedFolders[] = {"pelto-pic", "pelto-bmp", "Pelto-Wav", "Pelto-Mid"};
+constexpr const char* kLinkedFolders[] = {state::kPictureFolderName, state::kFacePartFolderName,
+                                          state::kSoundFolderName, state::kMusicFolderName};
 
 }  // namespace
 
