@@ -19,6 +19,7 @@ constexpr int kRowHeight = 34;
 constexpr int kLabelLeft = 60;
 constexpr int kValueLeft = 330;
 constexpr int kValueWidth = 300;
+constexpr int kMarkWidth = 24;  // the column of a ▶ or ◀
 constexpr int kCloseRow = SettingsPage::kRowCount - 1;
 
 constexpr std::array<const char*, SettingsPage::kRowCount> kLabels = {
@@ -161,11 +162,17 @@ void SettingsPage::paint() {
         const bool chosen = row == current_;
         const std::string colour = chosen ? "{1&FF0}{2&FF0}" : "{1&FFF}{2&FFF}";
         if (chosen) platform::frameRect(page, platform::rectAt(kLabelLeft - 24, top, 640, kRowHeight - 4), 0xFFFF00);
-        font.FontWrite(page, colour + (chosen ? "▶" : "　") + kLabels[static_cast<std::size_t>(row)], kLabelLeft - 20,
-                       top, 0, kRowHeight - 4, "M");
+        const int h = kRowHeight - 4;
+        // The marks stand in columns of their own, so neither the chosen
+        // row's label nor a longer value moves anything else.
+        if (chosen) font.FontWrite(page, colour + "▶", kLabelLeft - kMarkWidth, top, 0, h, "M");
+        font.FontWrite(page, colour + kLabels[static_cast<std::size_t>(row)], kLabelLeft, top, 0, h, "M");
         if (row != kCloseRow) {
-            font.FontWrite(page, colour + "◀　" + valueText(row) + "　▶", kValueLeft, top, kValueWidth,
-                           kRowHeight - 4, "C");
+            font.FontWrite(page, colour + "◀", kValueLeft, top, 0, h, "M");
+            const std::string value = valueText(row);
+            font.FontWrite(page, colour + value, kValueLeft + (kValueWidth - font.GetTextWidth(value)) / 2, top, 0, h,
+                           "M");
+            font.FontWrite(page, colour + "▶", kValueLeft + kValueWidth - kMarkWidth, top, 0, h, "M");
         }
     }
     font.SetFontSize(12);
