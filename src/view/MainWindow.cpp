@@ -40,6 +40,7 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       kocho_(context_, scroller_),
       desks_(context_),
       choice_(context_, desks_),
+      career_(context_, desks_),
       classList_(context_),
       history_(pictures["picBtnLR"]),
       final_(context_) {
@@ -85,7 +86,8 @@ void MainWindow::wireStartScreen() {
 //
 // Beside the mouse the whole game plays with keys: Enter answers a push
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
-// menu too), 1..6 and Backspace the student choice, F1..F8 take the
+// menu too), 1..6 and Backspace the student choice, 1..5 the career page's
+// schools and 1..2 its review, F1..F8 take the
 // activities, the arrow keys choose a class in the start screen's list,
 // Enter or Backspace close the final screen and Tab turns its page, and in
 // the history the arrow keys choose a game, Enter opens it, Tab shows the
@@ -103,7 +105,7 @@ bool MainWindow::keyPreview(int key, bool down) {
         return close && (clickByKey(final_.closeButton(1)) || clickByKey(final_.closeButton(0)));
     }
     if (history_.visible()) return history_.pickByKey(key);
-    if (subMenu_.pickByKey(key) || choice_.pickByKey(key)) return true;
+    if (subMenu_.pickByKey(key) || choice_.pickByKey(key) || career_.pickByKey(key)) return true;
     // The wide push prompt lies over the bar while it waits.
     if (!push_.button(0).visible() && dayMenu_.pickByKey(key)) return true;
     if ((key == Up || key == Down) && classList_.visible()) {
@@ -159,6 +161,10 @@ int MainWindow::MakeSubMenu(const std::string& wkTitle, const std::vector<std::s
 void MainWindow::Push(int Up0Down1, const std::string& wkStr) { push_.Push(Up0Down1, wkStr); }
 
 int MainWindow::ChooseStudent(const std::string& wkTitle) { return choice_.ChooseStudent(wkTitle); }
+
+int MainWindow::ChooseSchool(int f) { return career_.ChooseSchool(f); }
+
+bool MainWindow::ConfirmSchools(const std::vector<int>& schools) { return career_.ConfirmSchools(schools); }
 
 // The day loop waits here for an activity: the sub-menu of the last one is
 // put away and the bar shown. A word clicked while the last activity was

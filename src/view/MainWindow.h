@@ -4,6 +4,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/Sound.h"
 #include "platform/screen/Timer.h"
+#include "view/CareerPage.h"
 #include "view/ClassListPanel.h"
 #include "view/FinalScreen.h"
 #include "view/HistoryScreen.h"
@@ -62,6 +63,8 @@ public:
     void DropPendingCommand() override;
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override;
+    int ChooseSchool(int f) override;
+    bool ConfirmSchools(const std::vector<int>& schools) override;
     void Main07Final() override;
     void ShowStartScreen() override;
     void HideClassList() override;
@@ -88,6 +91,7 @@ public:
     KochoPanel& kocho() { return kocho_; }
     StudentDesks& desks() { return desks_; }
     StudentChoice& studentChoice() { return choice_; }
+    CareerPage& careerPage() { return career_; }
     ClassListPanel& classList() { return classList_; }
     HistoryScreen& history() { return history_; }
     FinalScreen& finalScreen() { return final_; }
@@ -127,6 +131,7 @@ private:
     KochoPanel kocho_;
     StudentDesks desks_;
     StudentChoice choice_;
+    CareerPage career_;
     ClassListPanel classList_;
     HistoryScreen history_;
     FinalScreen final_;

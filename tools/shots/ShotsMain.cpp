@@ -117,13 +117,13 @@ private:
                 if (c.DaysLeft == 0 && examined() >= 3) gallery_.save("exam", frame());
                 if (c.DaysLeft == 0 && examined() >= 1) gallery_.keepForLater("exam", frame());
                 break;
+            case Waiting::CareerPage:
+                // Two students have their school already; then the review.
+                if (main_->careerPage().reviewing()) gallery_.save("career-review", frame());
+                else if (++careerMenus_ == 3) gallery_.save("career", frame());
+                break;
             case Waiting::SubMenu:
-                if (player_->activitiesToday() == 0 && c.DaysLeft == c.SinroDay && player_->schoolDay() >= 1) {
-                    // Two students have their school already.
-                    if (++careerMenus_ == 3) gallery_.save("career", frame());
-                } else if (player_->activitiesToday() > 0) {
-                    gallery_.save("submenu", frame());
-                }
+                if (player_->activitiesToday() > 0) gallery_.save("submenu", frame());
                 if (player_->activitiesToday() == 1 && !gallery_.saved("tooltip")) return restAfterClick();
                 break;
             case Waiting::DayMenu:
@@ -371,7 +371,7 @@ void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
-                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
+                                "principal", "score", "info-1", "info-2", "career", "career-review", "exam", "final", "progress",
                                 "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours", "clock-over",
                                 "tooltip", "tooltip-pushed", "resume"});
     ProgramFolder folder(base::AppFolder());
