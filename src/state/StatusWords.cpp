@@ -41,6 +41,8 @@ const char* iqWord(int value) {
 
 bool iqShownAsNumber(int difficulty, int daysLeft) { return difficulty == 0 || daysLeft == 1; }
 
+bool attitudeShown(int difficulty, int daysLeft) { return difficulty < 2 || daysLeft == 1; }
+
 std::optional<ValueSpan> iqSpanShown(int iq, int difficulty, int daysLeft) {
     if (iqShownAsNumber(difficulty, daysLeft)) return ValueSpan{iq, iq};
     const StatusWordRow* row = wordRow(iq);

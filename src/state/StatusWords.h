@@ -34,6 +34,9 @@ const char* iqWord(int value);
 // Whether a panel writes the intelligence as its number: at 初級, and at
 // every difficulty on the last day before the exam.
 bool iqShownAsNumber(int difficulty, int daysLeft);
+// Whether a panel writes the attitude's word: below 上級, and at 上級 on the
+// last day before the exam.
+bool attitudeShown(int difficulty, int daysLeft);
 // The whole values a panel's intelligence may stand for, as the player
 // reads it: the number itself where it is written, the values of its word
 // at 中級, nothing where "---" is written.

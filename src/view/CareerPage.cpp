@@ -19,10 +19,10 @@ namespace {
 
 using platform::rectAt;
 
-const platform::Rect kPlace = rectAt(264, 416, 528, 176);
-constexpr Color kPageColor = 0x101820;
-constexpr Color kFrameColor = 0x6080A0;
-constexpr Color kTextColor = 0xFFFFFF;
+const platform::Rect kCareerPlace = rectAt(264, 416, 528, 176);
+constexpr Color kCareerColor = 0x101820;
+constexpr Color kCareerFrameColor = 0x6080A0;
+constexpr Color kCareerTextColor = 0xFFFFFF;
 constexpr Color kSpanColor = 0xFFFFFF;
 
 // The choosing page: a row per school, its button at the left and its
@@ -43,7 +43,7 @@ constexpr int kAnswerWidth = 104;
 
 }  // namespace
 
-CareerPage::CareerPage(ViewContext& context, StudentDesks& desks) : context_(context), desks_(desks), panel_(kPlace) {
+CareerPage::CareerPage(ViewContext& context, StudentDesks& desks) : context_(context), desks_(desks), panel_(kCareerPlace) {
     context_.screen.root().addChild(panel_);
     panel_.setVisible(false);
     for (std::size_t k = 0; k < rows_.size(); ++k) {
@@ -60,7 +60,7 @@ CareerPage::CareerPage(ViewContext& context, StudentDesks& desks) : context_(con
 void CareerPage::drawLegend(platform::Surface& out) {
     UCFont& font = context_.font;
     font.SetPlainFont("ＭＳ ゴシック", 0);
-    int x = kPlace.width() - 6;
+    int x = kCareerPlace.width() - 6;
     const std::vector<std::string_view>& answers = careerAnswers();
     for (auto a = answers.rbegin(); a != answers.rend(); ++a) {
         x -= font.GetTextWidth(*a) + 6;
@@ -78,14 +78,14 @@ void CareerPage::drawBands(platform::Surface& out, const state::Student& s, int 
     const int from = bandAxisX(seen->low, left, right) - 2;
     const int to = std::max(bandAxisX(seen->high, left, right) + 2, from + 4);
     platform::frameRect(out, rectAt(from, y - 2, to - from, kBandBarHeight + 4), kSpanColor);
-    platform::frameRect(out, rectAt(from + 1, y - 1, to - from - 2, kBandBarHeight + 2), kPageColor);
+    platform::frameRect(out, rectAt(from + 1, y - 1, to - from - 2, kBandBarHeight + 2), kCareerColor);
 }
 
 int CareerPage::ChooseSchool(int f) {
     reviewing_ = false;
     platform::Surface& out = panel_.surface();
-    platform::fillRect(out, rectAt(0, 0, kPlace.width(), kPlace.height()), kPageColor);
-    platform::frameRect(out, rectAt(0, 0, kPlace.width(), kPlace.height()), kFrameColor);
+    platform::fillRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerColor);
+    platform::frameRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerFrameColor);
     const state::Student& s = state::studentAt(f);
     writeMenuTitle(context_.font, out, s.Name + "の進学校は?", 240);
     drawLegend(out);
@@ -104,8 +104,8 @@ int CareerPage::ChooseSchool(int f) {
 bool CareerPage::ConfirmSchools(const std::vector<int>& schools) {
     reviewing_ = true;
     platform::Surface& out = panel_.surface();
-    platform::fillRect(out, rectAt(0, 0, kPlace.width(), kPlace.height()), kPageColor);
-    platform::frameRect(out, rectAt(0, 0, kPlace.width(), kPlace.height()), kFrameColor);
+    platform::fillRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerColor);
+    platform::frameRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerFrameColor);
     writeMenuTitle(context_.font, out, std::string(state::kCareerReviewTitle), 240);
     drawLegend(out);
     UCFont& font = context_.font;
@@ -113,7 +113,7 @@ bool CareerPage::ConfirmSchools(const std::vector<int>& schools) {
         const int y = kReviewTop + kReviewHeight * static_cast<int>(i);
         const int k = schools[i];
         font.SetPlainFont("ＭＳ ゴシック", 1.5);
-        font.SetDefaultColor(kTextColor, kTextColor);
+        font.SetDefaultColor(kCareerTextColor, kCareerTextColor);
         font.FontWrite(out, state::state().Students[i].Name, 6, y);
         font.SetDefaultColor(GetKoukouColor(k), GetKoukouColor(k));
         font.FontWrite(out, state::SchoolNames[static_cast<std::size_t>(k)], 74, y);
@@ -142,7 +142,7 @@ int CareerPage::waitForRow(int rows) {
         ~Restore() {
             page.waiting_ = false;
             page.panel_.setVisible(false);
-            page.context_.screen.presentArea(kPlace);
+            page.context_.screen.presentArea(kCareerPlace);
         }
     } restore{*this};
     waiting_ = true;

@@ -10,6 +10,7 @@
 #include "view/HistoryScreen.h"
 #include "view/InfoPanel.h"
 #include "view/KochoPanel.h"
+#include "view/MessageLog.h"
 #include "view/Menus.h"
 #include "view/MessageScroller.h"
 #include "view/PictureStore.h"
@@ -92,6 +93,7 @@ public:
     StudentDesks& desks() { return desks_; }
     StudentChoice& studentChoice() { return choice_; }
     CareerPage& careerPage() { return career_; }
+    MessageLog& messageLog() { return log_; }
     ClassListPanel& classList() { return classList_; }
     HistoryScreen& history() { return history_; }
     FinalScreen& finalScreen() { return final_; }
@@ -132,6 +134,7 @@ private:
     StudentDesks desks_;
     StudentChoice choice_;
     CareerPage career_;
+    MessageLog log_;
     ClassListPanel classList_;
     HistoryScreen history_;
     FinalScreen final_;

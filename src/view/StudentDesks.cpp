@@ -110,7 +110,6 @@ void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& 
 
     // The harder the class, the less the teacher is told; the last day
     // before the exam shows everything.
-    bool lastDay = c.DaysLeft == 1;
     if (state::iqShownAsNumber(c.Difficulty, c.DaysLeft)) {
         font.SetFontName("Times New Roman");
         writeIn(font, out, std::to_string(iq), 60, 32, GetStatusColor(iq, true), 46, "R");
@@ -120,7 +119,7 @@ void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& 
     } else if (c.Difficulty == 2) {
         writeIn(font, out, "---", 60, 32, kLabelTop, kLabelBottom);
     }
-    if (c.Difficulty < 2 || lastDay) {
+    if (state::attitudeShown(c.Difficulty, c.DaysLeft)) {
         writeIn(font, out, GetStatusAt(attitude), 60, 56, GetStatusColor(attitude, false));
     } else {
         writeIn(font, out, "---", 60, 56, kLabelTop, kLabelBottom);
