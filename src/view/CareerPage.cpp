@@ -10,6 +10,7 @@
 #include "view/AnswerBands.h"
 #include "view/BoardGlyphs.h"
 #include "view/MenuLook.h"
+#include "view/PageLook.h"
 #include "view/ScreenButtons.h"
 
 #include <algorithm>
@@ -20,8 +21,6 @@ namespace {
 using platform::rectAt;
 
 const platform::Rect kCareerPlace = rectAt(264, 416, 528, 176);
-constexpr Color kCareerColor = 0x101820;
-constexpr Color kCareerFrameColor = 0x6080A0;
 constexpr Color kCareerTextColor = 0xFFFFFF;
 constexpr Color kSpanColor = 0xFFFFFF;
 
@@ -78,14 +77,13 @@ void CareerPage::drawBands(platform::Surface& out, const state::Student& s, int 
     const int from = bandAxisX(seen->low, left, right) - 2;
     const int to = std::max(bandAxisX(seen->high, left, right) + 2, from + 4);
     platform::frameRect(out, rectAt(from, y - 2, to - from, kBandBarHeight + 4), kSpanColor);
-    platform::frameRect(out, rectAt(from + 1, y - 1, to - from - 2, kBandBarHeight + 2), kCareerColor);
+    platform::frameRect(out, rectAt(from + 1, y - 1, to - from - 2, kBandBarHeight + 2), kPageColor);
 }
 
 int CareerPage::ChooseSchool(int f) {
     reviewing_ = false;
     platform::Surface& out = panel_.surface();
-    platform::fillRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerColor);
-    platform::frameRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerFrameColor);
+    clearPage(out);
     const state::Student& s = state::studentAt(f);
     writeMenuTitle(context_.font, out, s.Name + "の進学校は?", 240);
     drawLegend(out);
@@ -104,8 +102,7 @@ int CareerPage::ChooseSchool(int f) {
 bool CareerPage::ConfirmSchools(const std::vector<int>& schools) {
     reviewing_ = true;
     platform::Surface& out = panel_.surface();
-    platform::fillRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerColor);
-    platform::frameRect(out, rectAt(0, 0, kCareerPlace.width(), kCareerPlace.height()), kCareerFrameColor);
+    clearPage(out);
     writeMenuTitle(context_.font, out, std::string(state::kCareerReviewTitle), 240);
     drawLegend(out);
     UCFont& font = context_.font;

@@ -1,8 +1,8 @@
 #include "view/MessageLog.h"
 
 #include "platform/Keys.h"
-#include "platform/pixels/Draw.h"
 #include "platform/pixels/Rect.h"
+#include "view/PageLook.h"
 
 #include <algorithm>
 
@@ -10,8 +10,6 @@ namespace pelto::view {
 namespace {
 
 const platform::Rect kLogPlace = platform::rectAt(8, 8, 784, 340);
-constexpr Color kLogColor = 0x101820;
-constexpr Color kLogFrameColor = 0x6080A0;
 constexpr int kLogTitleHeight = 26;
 constexpr int kLogLineHeight = 18;
 constexpr int kLogTextX = 10;
@@ -65,9 +63,7 @@ bool MessageLog::pickByKey(int key) {
 
 void MessageLog::draw() {
     platform::Surface& out = panel_.surface();
-    const platform::Rect all = platform::rectAt(0, 0, kLogPlace.width(), kLogPlace.height());
-    platform::fillRect(out, all, kLogColor);
-    platform::frameRect(out, all, kLogFrameColor);
+    clearPage(out);
     UCFont& font = context_.font;
     font.SetPlainFont("ＭＳ ゴシック", 2);
     font.SetDefaultColor(0x99CCFF, 0xAAFFFF);
