@@ -2,6 +2,8 @@
 
 #include "state/SuspendFile.h"
 
+#include <array>
+#include <limits>
 #include <string>
 
 namespace pelto::days {
@@ -60,12 +62,29 @@ ActivityResult RunActivity(const std::string& command);
 // or quitting. Uses no minutes.
 ActivityResult StudyEtc();
 
-// The principal's verdict on the day, one row per line as the game states it.
+// The principal's verdict on the day: what he says about a day score up to
+// and including upTo, and how his mood moves; one row per line, lowest
+// first, the last taking every score above.
 struct KochoVerdict {
+    int upTo;
     const char* line;
     int moodChange;
 };
-// What the principal says about a day score and how his mood moves.
-KochoVerdict KochoDayVerdict(int dayScore);
+inline constexpr int kAnyScoreAbove = std::numeric_limits<int>::max();
+inline constexpr std::array<KochoVerdict, 7> kKochoVerdicts = {{
+    {39,             "君は駄目じゃ",       -15},
+    {80,             "わしはもう駄目じゃ", -10},
+    {120,            "大丈夫かい",          -5},
+    {150,            "おいおい頼むよ",      -1},
+    {200,            "まずまずじゃな",      +1},
+    {250,            "君のお陰じゃ",        +5},
+    {kAnyScoreAbove, "信じられん",         +10},
+}};
+// The row of a day score.
+const KochoVerdict& KochoDayVerdict(int dayScore);
+// The day score against the principal's scale, one line of the scroller:
+// the score, the span of his verdict and the score of the next better one
+// ("本日135点(121〜150点) 次は151点").
+std::string DayScoreLine(int dayScore);
 
 }  // namespace pelto::days

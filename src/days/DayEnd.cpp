@@ -7,9 +7,13 @@
 #include "rules/Scoring.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
+#include "base/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace pelto::days {
 namespace {
@@ -40,24 +44,41 @@ void dayEndReaction(state::Student& s, int minutesLeft) {
     }
 }
 
-// The schools ask a little more every day, the more so on harder levels.
+// The schools ask a little more every day, the more so on harder levels;
+// the player is told which ask more and what they ask now.
 void raiseSchoolRequirements() {
     state::GameState& g = state::state();
+    std::string raised;
     for (state::HighSchool& school : g.Schools) {
+        const base::Fixed before = school.ReqIQ;
         if (platform::Chance(30)) school.ReqIQ += platform::RandomRange(0, 2 * g.Class.Difficulty + 1);
+        if (school.ReqIQ != before) {
+            // "極悪072": the name without its "高校", as the table's cells.
+            std::string_view name = school.Name;
+            if (name.ends_with("高校")) name.remove_suffix(std::string_view("高校").size());
+            raised += " " + std::string(name) + base::zeroPadded(school.ReqIQ.roundToInt(), 3);
+        }
     }
+    if (!raised.empty()) state::view().WriteMessageLines("必要知能が上昇:" + raised);
 }
 
 }  // namespace
 
-KochoVerdict KochoDayVerdict(int d) {
-    if (d < 40) return {"君は駄目じゃ", -15};
-    if (d <= 80) return {"わしはもう駄目じゃ", -10};
-    if (d <= 120) return {"大丈夫かい", -5};
-    if (d <= 150) return {"おいおい頼むよ", -1};
-    if (d <= 200) return {"まずまずじゃな", +1};
-    if (d <= 250) return {"君のお陰じゃ", +5};
-    return {"信じられん", +10};
+const KochoVerdict& KochoDayVerdict(int dayScore) {
+    return *std::ranges::find_if(kKochoVerdicts, [dayScore](const KochoVerdict& v) { return dayScore <= v.upTo; });
+}
+
+std::string DayScoreLine(int dayScore) {
+    const KochoVerdict& verdict = KochoDayVerdict(dayScore);
+    const bool lowest = &verdict == &kKochoVerdicts.front();
+    const bool highest = &verdict == &kKochoVerdicts.back();
+    const int from = lowest ? 0 : (&verdict - 1)->upTo + 1;
+    std::string line = "本日" + std::to_string(dayScore) + "点(";
+    if (lowest) line += std::to_string(verdict.upTo) + "点以下)";
+    else if (highest) line += std::to_string(from) + "点以上)";
+    else line += std::to_string(from) + "〜" + std::to_string(verdict.upTo) + "点)";
+    if (!highest) line += " 次は" + std::to_string(verdict.upTo + 1) + "点";
+    return line;
 }
 
 void Main02DayEnd() {
@@ -90,12 +111,16 @@ void Main02DayEnd() {
     int dayScore = (c.EveningTotal - c.MorningTotal).roundToInt();
     rules::ScorePlus(dayScore, "本日の得点");
 
-    KochoVerdict verdict = KochoDayVerdict(dayScore);
+    const KochoVerdict& verdict = KochoDayVerdict(dayScore);
+    state::view().WriteMessageScroll(DayScoreLine(dayScore));
     state::view().WriteKochoMessage(verdict.line);
     c.KochoMood += verdict.moodChange;
     rules::RecordDayEnd(c.Days - c.DaysLeft + 1, dayScore, came);
 
+    // The day's score stays up until the player has read it, at every
+    // display speed.
     platform::WaitMilliseconds(980);
+    state::view().Push(0);
     state::view().HideScoreBoard();
 }
 

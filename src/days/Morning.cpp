@@ -2,6 +2,7 @@
 
 #include "state/GameState.h"
 #include "state/GameView.h"
+#include "state/StatusWords.h"
 #include "platform/Random.h"
 #include "platform/Wait.h"
 
@@ -59,6 +60,15 @@ bool stepStudent(int i, int t) {
 
 void ringBell() { state::view().PlayWave(1, "SE-Kane.wav"); }
 
+// The panels show more on the last day before the exam: the player is told
+// so the morning it happens.
+void announcePanelsChange(const state::ClassState& c) {
+    const bool iqNow = !state::iqShownAsNumber(c.Difficulty, c.DaysLeft + 1) && state::iqShownAsNumber(c.Difficulty, c.DaysLeft);
+    const bool attitudeNow = !state::attitudeShown(c.Difficulty, c.DaysLeft + 1) && state::attitudeShown(c.Difficulty, c.DaysLeft);
+    if (iqNow && attitudeNow) state::view().WriteMessageScroll("最後の日: 知能は数字で、態度も出ます");
+    else if (iqNow) state::view().WriteMessageScroll("最後の日: 知能が数字で出ます");
+}
+
 }  // namespace
 
 int KochoArrivalChance(base::Fixed kochoMood) {
@@ -88,6 +98,7 @@ DayEnd Main02Morning() {
     state::view().WriteKochoMessage("");
     state::view().ShowActivityBar(false);
     state::view().WriteScore();
+    announcePanelsChange(c);
     for (state::Student& s : g.Students) {
         s.Present = false;
         s.Greeted = false;

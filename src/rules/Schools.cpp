@@ -18,13 +18,6 @@ using base::Fixed;
 constexpr int kPassBonus[state::kSchoolCount] = {500, 800, 1000, 1500, 2000};
 constexpr float kPerfectRate[state::kSchoolCount] = {1.2f, 1.5f, 1.8f, 2.0f, 2.5f};
 
-// An answer band holds the IQ values above the previous band's bound up to
-// and including its own; the first band takes everything below it too.
-struct AnswerBand {
-    Fixed upTo;
-    const char* answer;
-};
-
 struct SchoolAnswers {
     std::string_view school;
     std::vector<AnswerBand> bands;
@@ -71,39 +64,37 @@ void MakeSchoolTable(int Difficulty) {
     }
 }
 
-std::string SinroAnswer(std::string_view schoolName, Fixed IQ) {
+const std::vector<AnswerBand>& SinroBands(std::string_view schoolName) {
+    static const std::vector<AnswerBand> none;
     for (const SchoolAnswers& row : answerTable()) {
-        if (row.school != schoolName) continue;
-        for (const AnswerBand& band : row.bands) {
-            if (IQ <= band.upTo) return band.answer;
-        }
+        if (row.school == schoolName) return row.bands;
+    }
+    return none;
+}
+
+std::string SinroAnswer(std::string_view schoolName, Fixed IQ) {
+    for (const AnswerBand& band : SinroBands(schoolName)) {
+        if (IQ <= band.upTo) return band.answer;
     }
     return "";
 }
 
-void ApplySinroAnswer(state::Student& s, std::string_view answer) {
-    using platform::RandomRange;
-    if (answer == "ふざけんな") {
-        s.Attitude -= RandomRange(1, 10);
-        s.Motivation -= RandomRange(1, 8);
-    } else if (answer == "自信がない") {
-        s.Attitude -= RandomRange(1, 2);
-        s.Motivation -= RandomRange(1, 2);
-    } else if (answer == "うーむ") {
-        s.Attitude += RandomRange(1, 3);
-        s.Motivation += RandomRange(0, 2);
-    } else if (answer == "わかりました" || answer == "いいねぇ") {
-        s.Attitude += RandomRange(1, 3);
-        s.Motivation += RandomRange(1, 2);
-    } else if (answer == "楽勝だ") {
-        s.Attitude += RandomRange(2, 6);
-        s.Motivation += RandomRange(1, 3);
-    } else if (answer == "やってやる") {
-        // Keenness lifts attitude only so far: a student above 110 comes
-        // down to it.
-        s.Attitude = std::min(s.Attitude + RandomRange(3, 25), Fixed{110});
-        s.Motivation += RandomRange(3, 10);
+const SinroEffect* SinroEffectOf(std::string_view answer) {
+    for (const SinroEffect& e : kSinroEffects) {
+        if (answer == e.answer) return &e;
     }
+    return nullptr;
+}
+
+void ApplySinroAnswer(state::Student& s, std::string_view answer) {
+    const SinroEffect* e = SinroEffectOf(answer);
+    if (e == nullptr) return;
+    // Attitude is drawn first, then motivation.
+    const int attitude = platform::RandomRange(e->attitude.from, e->attitude.to);
+    s.Attitude += e->lowers ? -attitude : attitude;
+    if (e->attitudeCap != kNoCap) s.Attitude = std::min(s.Attitude, Fixed{e->attitudeCap});
+    const int motivation = platform::RandomRange(e->motivation.from, e->motivation.to);
+    s.Motivation += e->lowers ? -motivation : motivation;
 }
 
 std::optional<int> ChosenSchool(std::string_view koukou) {
@@ -130,16 +121,19 @@ void Main04SelectSinro() {
     view.Push(0);
     view.MessageClearSet();
 
-    // The menu covers the requirements on the info panel: the principal's
-    // panel shows the schools and the intelligence they ask while the
-    // player chooses, and the principal comes back afterwards.
+    // The principal's panel shows the schools and the intelligence they ask
+    // while the player chooses, and the principal comes back afterwards.
     view.WriteStatusRight(1);
-    const std::vector<std::string> schools(state::SchoolNames.begin(), state::SchoolNames.end());
+    // Nothing is drawn nor shown until the player keeps his six choices:
+    // the answers then come in the students' order, as if no choice had
+    // been made again.
+    std::vector<int> chosen(state::kStudentCount);
+    do {
+        for (int i = 0; i < state::kStudentCount; ++i) chosen[static_cast<std::size_t>(i)] = view.ChooseSchool(i);
+    } while (!view.ConfirmSchools(chosen));
     for (int i = 0; i < state::kStudentCount; ++i) {
         state::Student& s = g.Students[static_cast<std::size_t>(i)];
-        // The menu has no cancel button; anything but a school asks again.
-        int k = -1;
-        while (k < 0 || k >= state::kSchoolCount) k = view.MakeSubMenu(s.Name + "の進学校は?", schools, true);
+        const int k = chosen[static_cast<std::size_t>(i)];
         s.Msg = SinroAnswer(g.Schools[static_cast<std::size_t>(k)].Name, s.IQ);
         ApplySinroAnswer(s, s.Msg);
         s.Koukou = std::to_string(k);

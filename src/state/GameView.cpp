@@ -50,6 +50,18 @@ void GameView::MessageClearSet() {
     for (int k = 0; k < kStudentCount; ++k) WriteStudent(k, "");
 }
 
+int GameView::ChooseSchool(int f) {
+    const std::vector<std::string> schools(SchoolNames.begin(), SchoolNames.end());
+    // The menu has no cancel button; anything but a school asks again.
+    int k = -1;
+    while (k < 0 || k >= kSchoolCount) k = MakeSubMenu(studentAt(f).Name + "の進学校は?", schools, true);
+    return k;
+}
+
+bool GameView::ConfirmSchools(const std::vector<int>&) {
+    return MakeSubMenu(std::string(kCareerReviewTitle), {std::string(kCareerReviewChoices[0]), std::string(kCareerReviewChoices[1])}, true) == 0;
+}
+
 void GameView::WriteScore() {
     ClassState& c = state().Class;
     // Integer division truncates toward zero and keeps the sign, so -15

@@ -95,6 +95,17 @@ public:
     // showing what was chosen) and lets the screen catch up.
     virtual void HideSubMenu() = 0;
 
+    // --- The career choice ---
+
+    // The school (0..4) the player picks for student f. By default the
+    // sub-menu "<name>の進学校は?" of the five schools, asked again until a
+    // school is picked; the classroom shows a page of its own instead.
+    virtual int ChooseSchool(int f);
+    // The review after the sixth pick, before any student answers:
+    // true keeps the six schools (はい), false picks them again (やり直す).
+    // By default the sub-menu "この進路でよいか".
+    virtual bool ConfirmSchools(const std::vector<int>& schools);
+
     // --- Screens ---
 
     // Draws the final evaluation screen from the current state.
@@ -151,6 +162,11 @@ inline constexpr std::size_t kScrollerColumns = 38;
 // A plain text cut into lines the scroller shows whole, at character
 // boundaries.
 std::vector<std::string> ScrollerLines(std::string_view text);
+
+// The career review's question and its two answers, keep and choose again,
+// in this order.
+inline constexpr std::string_view kCareerReviewTitle = "この進路でよいか";
+inline constexpr std::string_view kCareerReviewChoices[2] = {"はい", "やり直す"};
 
 // The view the game logic talks to. Installed by the program's entry (the
 // window), by the simulator and by tests.

@@ -1,5 +1,7 @@
 #include "state/StatusWords.h"
 
+#include <string_view>
+
 namespace pelto::state {
 namespace {
 
@@ -35,6 +37,26 @@ const char* attitudeWord(int value) {
 const char* iqWord(int value) {
     const StatusWordRow* row = wordRow(value);
     return row ? row->iq : "";
+}
+
+bool iqShownAsNumber(int difficulty, int daysLeft) { return difficulty == 0 || daysLeft == 1; }
+
+bool attitudeShown(int difficulty, int daysLeft) { return difficulty < 2 || daysLeft == 1; }
+
+std::optional<ValueSpan> iqSpanShown(int iq, int difficulty, int daysLeft) {
+    if (iqShownAsNumber(difficulty, daysLeft)) return ValueSpan{iq, iq};
+    const StatusWordRow* row = wordRow(iq);
+    if (difficulty != 1 || row == nullptr) return std::nullopt;
+    // A word may stand for several rows in a run ("最良").
+    ValueSpan span{0, row->upTo};
+    for (const StatusWordRow& r : kStatusWords) {
+        if (std::string_view(r.iq) == row->iq) {
+            span.high = r.upTo;
+        } else if (r.upTo < iq) {
+            span.low = r.upTo + 1;
+        }
+    }
+    return span;
 }
 
 StatusBlend statusBlend(int value) {

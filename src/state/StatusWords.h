@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace pelto::state {
 
@@ -29,6 +30,21 @@ inline constexpr std::array<StatusWordRow, 6> kStatusWords = {{
 // the panel writes nothing.
 const char* attitudeWord(int value);
 const char* iqWord(int value);
+
+// Whether a panel writes the intelligence as its number: at 初級, and at
+// every difficulty on the last day before the exam.
+bool iqShownAsNumber(int difficulty, int daysLeft);
+// Whether a panel writes the attitude's word: below 上級, and at 上級 on the
+// last day before the exam.
+bool attitudeShown(int difficulty, int daysLeft);
+// The whole values a panel's intelligence may stand for, as the player
+// reads it: the number itself where it is written, the values of its word
+// at 中級, nothing where "---" is written.
+struct ValueSpan {
+    int low;
+    int high;
+};
+std::optional<ValueSpan> iqSpanShown(int iq, int difficulty, int daysLeft);
 
 // The colours of the principal's legend, the names a player gives the
 // gradient's colours.

@@ -38,13 +38,12 @@ bool isNumber(const std::string& text) {
 
 // What the student's answer at the career choice does to him, on average.
 Values afterAnswer(Values v, const std::string& answer) {
-    if (answer == "ふざけんな") return {v.I, v.A - 5.5, v.M - 4.5};
-    if (answer == "自信がない") return {v.I, v.A - 1.5, v.M - 1.5};
-    if (answer == "うーむ") return {v.I, v.A + 2, v.M + 1};
-    if (answer == "わかりました" || answer == "いいねぇ") return {v.I, v.A + 2, v.M + 1.5};
-    if (answer == "楽勝だ") return {v.I, v.A + 4, v.M + 2};
-    if (answer == "やってやる") return {v.I, std::min(110.0, v.A + 14), v.M + 6.5};
-    return v;
+    const rules::SinroEffect* e = rules::SinroEffectOf(answer);
+    if (e == nullptr) return v;
+    const double sign = e->lowers ? -1 : 1;
+    double attitude = v.A + sign * (e->attitude.from + e->attitude.to) / 2.0;
+    if (e->attitudeCap != rules::kNoCap) attitude = std::min(attitude, static_cast<double>(e->attitudeCap));
+    return {v.I, attitude, v.M + sign * (e->motivation.from + e->motivation.to) / 2.0};
 }
 
 }  // namespace
@@ -201,8 +200,13 @@ TeacherMove Teacher::nextActivity(const VisibleClassroom& seen) {
 }
 
 int Teacher::school(const VisibleClassroom& seen, int i) {
-    observe(seen);
-    if (!schoolsChosen_) chooseSchools(seen);
+    // The six are chosen at the first question, from the classroom as it
+    // then is: no student answers before the six are kept, so the later
+    // questions show nothing new.
+    if (!schoolsChosen_) {
+        observe(seen);
+        chooseSchools(seen);
+    }
     std::size_t s = static_cast<std::size_t>(i);
     int k = schools_[s];
     Belief& b = beliefs_[s];

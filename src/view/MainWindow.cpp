@@ -26,6 +26,9 @@ platform::Screen& withClassroom(platform::Screen& screen, const PictureStore& pi
     return screen;
 }
 
+// A line of the message log that only the log holds.
+std::string logNote(const std::string& what, const std::string& answer) { return "［" + what + "］" + answer; }
+
 }  // namespace
 
 MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, platform::Sound* sound)
@@ -41,6 +44,8 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       kocho_(context_, scroller_),
       desks_(context_),
       choice_(context_, desks_),
+      career_(context_, desks_),
+      log_(context_, scroller_),
       classList_(context_),
       history_(pictures["picBtnLR"]),
       final_(context_),
@@ -87,7 +92,8 @@ void MainWindow::wireStartScreen() {
 //
 // Beside the mouse the whole game plays with keys: Enter answers a push
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
-// menu too), 1..6 and Backspace the student choice, F1..F8 take the
+// menu too), 1..6 and Backspace the student choice, 1..5 the career page's
+// schools and 1..2 its review, F10 the message log, F1..F8 take the
 // activities, the arrow keys choose a class in the start screen's list,
 // Enter or Backspace close the final screen and Tab turns its page, and in
 // the history the arrow keys choose a game, Enter opens it, Tab shows the
@@ -106,7 +112,8 @@ bool MainWindow::keyPreview(int key, bool down) {
     }
     if (history_.visible()) return history_.pickByKey(key);
     if (settings_.visible()) return settings_.pickByKey(key);
-    if (subMenu_.pickByKey(key) || choice_.pickByKey(key)) return true;
+    if (!classList_.visible() && log_.pickByKey(key)) return true;
+    if (subMenu_.pickByKey(key) || choice_.pickByKey(key) || career_.pickByKey(key)) return true;
     // The wide push prompt lies over the bar while it waits.
     if (!push_.button(0).visible() && dayMenu_.pickByKey(key)) return true;
     if ((key == Up || key == Down) && classList_.visible()) {
@@ -155,13 +162,28 @@ void MainWindow::CountScore(std::string_view label, int digits, base::Fixed from
     score_.CountScore(label, digits, from, points);
 }
 
+// The log keeps what the player chose, which the scroller does not say.
 int MainWindow::MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) {
-    return subMenu_.MakeSubMenu(wkTitle, Vr, NoCancel, false);
+    const int chosen = subMenu_.MakeSubMenu(wkTitle, Vr, NoCancel, false);
+    if (chosen >= 0 && chosen < static_cast<int>(Vr.size())) scroller_.note(logNote(wkTitle, Vr[static_cast<std::size_t>(chosen)]));
+    return chosen;
 }
 
 void MainWindow::Push(int Up0Down1, const std::string& wkStr) { push_.Push(Up0Down1, wkStr); }
 
-int MainWindow::ChooseStudent(const std::string& wkTitle) { return choice_.ChooseStudent(wkTitle); }
+int MainWindow::ChooseStudent(const std::string& wkTitle) {
+    const int chosen = choice_.ChooseStudent(wkTitle);
+    if (chosen >= 0) scroller_.note(logNote(wkTitle.empty() ? "生徒" : wkTitle, state::studentAt(chosen).Name));
+    return chosen;
+}
+
+int MainWindow::ChooseSchool(int f) {
+    const int k = career_.ChooseSchool(f);
+    scroller_.note(logNote(state::studentAt(f).Name + "の進学校", state::SchoolNames[static_cast<std::size_t>(k)]));
+    return k;
+}
+
+bool MainWindow::ConfirmSchools(const std::vector<int>& schools) { return career_.ConfirmSchools(schools); }
 
 // The day loop waits here for an activity: the sub-menu of the last one is
 // put away and the bar shown. A word clicked while the last activity was
@@ -296,7 +318,14 @@ void MainWindow::ShowLook(const state::ScreenLook& look) {
     screen_.present();
 }
 
-void MainWindow::drawStudent(int f, const std::string& wkType) { desks_.draw(f, wkType); }
+void MainWindow::drawStudent(int f, const std::string& wkType) {
+    desks_.draw(f, wkType);
+    // A test's score shows on the desk only until the next drawing.
+    if (wkType == "テスト") {
+        const state::Student& s = state::studentAt(f);
+        scroller_.note(logNote(s.Name, "テスト" + std::to_string(s.TestScore) + "点"));
+    }
+}
 
 void MainWindow::drawScore() { score_.drawDayStatus(); }
 

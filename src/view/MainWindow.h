@@ -4,11 +4,13 @@
 #include "platform/screen/Screen.h"
 #include "platform/Sound.h"
 #include "platform/screen/Timer.h"
+#include "view/CareerPage.h"
 #include "view/ClassListPanel.h"
 #include "view/FinalScreen.h"
 #include "view/HistoryScreen.h"
 #include "view/InfoPanel.h"
 #include "view/KochoPanel.h"
+#include "view/MessageLog.h"
 #include "view/Menus.h"
 #include "view/MessageScroller.h"
 #include "view/PictureStore.h"
@@ -63,6 +65,8 @@ public:
     void DropPendingCommand() override;
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override;
+    int ChooseSchool(int f) override;
+    bool ConfirmSchools(const std::vector<int>& schools) override;
     void Main07Final() override;
     void ShowStartScreen() override;
     void HideClassList() override;
@@ -90,6 +94,8 @@ public:
     KochoPanel& kocho() { return kocho_; }
     StudentDesks& desks() { return desks_; }
     StudentChoice& studentChoice() { return choice_; }
+    CareerPage& careerPage() { return career_; }
+    MessageLog& messageLog() { return log_; }
     ClassListPanel& classList() { return classList_; }
     HistoryScreen& history() { return history_; }
     FinalScreen& finalScreen() { return final_; }
@@ -130,6 +136,8 @@ private:
     KochoPanel kocho_;
     StudentDesks desks_;
     StudentChoice choice_;
+    CareerPage career_;
+    MessageLog log_;
     ClassListPanel classList_;
     HistoryScreen history_;
     FinalScreen final_;

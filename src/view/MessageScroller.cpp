@@ -68,6 +68,16 @@ void MessageScroller::remember(const std::string& wkMsg, bool continued) {
         lines_.front().clear();
     }
     lines_.front() += wkMsg;
+    if (continued && !log_.empty()) {
+        log_.back() += wkMsg;
+    } else {
+        note(wkMsg);
+    }
+}
+
+void MessageScroller::note(const std::string& line) {
+    if (log_.size() == kLogLines) log_.pop_front();
+    log_.push_back(line);
 }
 
 void MessageScroller::showLines(const std::array<std::string, state::ScreenLook::kLines>& lines) {

@@ -4,6 +4,7 @@
 #include "view/ViewContext.h"
 #include "widgets/UcScroll.h"
 
+#include <deque>
 #include <string>
 
 namespace pelto::view {
@@ -28,10 +29,18 @@ public:
 
     widgets::UcScroll& control() { return scroll_; }
 
+    // Every line written, oldest first, as the message log shows them (the
+    // newest kLogLines), and the lines only the log holds: what the player
+    // chose and what a test gave.
+    static constexpr std::size_t kLogLines = 400;
+    const std::deque<std::string>& log() const { return log_; }
+    void note(const std::string& line);
+
 private:
     void remember(const std::string& wkMsg, bool continued);
 
     std::array<std::string, state::ScreenLook::kLines> lines_;
+    std::deque<std::string> log_;
     ViewContext& context_;
     widgets::UcScroll scroll_;
     bool ScrollContinue = false;

@@ -9,6 +9,7 @@
 #include "platform/pixels/RegionData.h"
 #include "platform/screen/Screen.h"
 #include "base/Text.h"
+#include "state/StatusWords.h"
 #include "view/StatusColors.h"
 
 #include <utility>
@@ -96,7 +97,7 @@ void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& 
     platform::Surface& out = panel.surface();
     panel.copyBackgroundBeneath();
     // The cells have rounded corners on black: keyed, the board shows there.
-    platform::DrawTransparent(out, context_.pictures["PicPlay"], rectAt(hovered_ == f ? kPanelWidth : 0, 0,
+    platform::DrawTransparent(out, context_.pictures["PicPlay"], rectAt(hovered_ == f || marked_ == f ? kPanelWidth : 0, 0,
                               kPanelWidth, kPanelHeight), 0, 0, platform::kBlack);
 
     UCFont& font = plainFont("ＭＳ ゴシック", 10.5);
@@ -109,8 +110,7 @@ void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& 
 
     // The harder the class, the less the teacher is told; the last day
     // before the exam shows everything.
-    bool lastDay = c.DaysLeft == 1;
-    if (c.Difficulty == 0 || lastDay) {
+    if (state::iqShownAsNumber(c.Difficulty, c.DaysLeft)) {
         font.SetFontName("Times New Roman");
         writeIn(font, out, std::to_string(iq), 60, 32, GetStatusColor(iq, true), 46, "R");
         font.SetFontName("ＭＳ ゴシック");
@@ -119,7 +119,7 @@ void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& 
     } else if (c.Difficulty == 2) {
         writeIn(font, out, "---", 60, 32, kLabelTop, kLabelBottom);
     }
-    if (c.Difficulty < 2 || lastDay) {
+    if (state::attitudeShown(c.Difficulty, c.DaysLeft)) {
         writeIn(font, out, GetStatusAt(attitude), 60, 56, GetStatusColor(attitude, false));
     } else {
         writeIn(font, out, "---", 60, 56, kLabelTop, kLabelBottom);
@@ -177,6 +177,13 @@ void StudentDesks::studentHovered(int i) {
     const std::optional<int> left = std::exchange(hovered_, i);
     for (int k = 0; k < kCount; ++k) {
         if (k == left || k == i) draw(k, "");
+    }
+}
+
+void StudentDesks::mark(std::optional<int> f) {
+    const std::optional<int> before = std::exchange(marked_, f);
+    for (int k = 0; k < kCount; ++k) {
+        if (k == before || k == f) draw(k, "");
     }
 }
 

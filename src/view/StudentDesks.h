@@ -51,6 +51,9 @@ public:
 
     // The student whose panel is lit under the pointer while one is chosen.
     std::optional<int> hovered() const { return hovered_; }
+    // Marks one student's panel as the one a question is about (drawn as
+    // under the pointer), or none; the panels concerned are redrawn.
+    void mark(std::optional<int> f);
 
     platform::Control& desk(int i) { return desks_[i]; }
     platform::Control& balloon(int i) { return balloons_[i]; }
@@ -95,6 +98,7 @@ private:
     std::array<BalloonText, kCount> balloonTexts_;
     platform::Surface faceWork_{64, 64};
     std::optional<int> hovered_;
+    std::optional<int> marked_;
 };
 
 }  // namespace pelto::view

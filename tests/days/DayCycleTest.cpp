@@ -120,6 +120,7 @@ TEST_F(DayCycleTest, StartUpSettlesTheDaysAndTheCareerChoiceMorning) {
         view_.answer("テスト組", "上級");
         if (c.sinroAfter == c.daysAfter) {
             for (int i = 0; i < state::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", "月並高校");
+            view_.answer("この進路でよいか", "はい");
         }
         view_.escape();  // at the first activity command
 

@@ -2,6 +2,8 @@
 
 #include "DayFixture.h"
 
+#include <algorithm>
+
 namespace pelto::days {
 namespace {
 
@@ -12,7 +14,11 @@ protected:
         setStudents(40, 100, 60);
         setDay(5, 2);
         for (int i = 0; i < state::kStudentCount; ++i) student(i).Present = true;
-        for (state::HighSchool& school : state::state().Schools) school.ReqIQ = 100;
+        for (int k = 0; k < state::kSchoolCount; ++k) {
+            state::HighSchool& school = state::state().Schools[static_cast<std::size_t>(k)];
+            school.Name = state::SchoolNames[static_cast<std::size_t>(k)];
+            school.ReqIQ = 100;
+        }
     }
 
     // The draws of a day end: per student the "もう終わり？" chance and the
@@ -74,6 +80,21 @@ TEST_F(DayEndTest, PrincipalJudgesTheDayScore) {
         EXPECT_EQ(state::state().Class.Score, base::Fixed{1000 + c.points}) << c.gain;
         EXPECT_EQ(state::state().Class.EveningTotal, state::GetTotal());
         EXPECT_EQ(view_.lines("kocho: "), std::vector<std::string>{c.line}) << c.gain;
+        // The score against his scale, and a wait for the player after it.
+        const std::vector<std::string>& log = view_.log();
+        auto said = std::ranges::find(log, "scroll: " + DayScoreLine(base::Fixed::parse(c.gain)->roundToInt()));
+        EXPECT_NE(said, log.end()) << c.gain;
+        EXPECT_NE(std::find(said, log.end(), "push 0 押して下さい"), log.end()) << c.gain;
+    }
+}
+
+TEST(DayScoreLine, GivesTheSpanOfTheVerdictAndTheNextBetterOne) {
+    struct Case { int score; const char* line; };
+    for (Case c : {Case{-12, "本日-12点(39点以下) 次は40点"}, {39, "本日39点(39点以下) 次は40点"},
+                   {40, "本日40点(40〜80点) 次は81点"}, {135, "本日135点(121〜150点) 次は151点"},
+                   {250, "本日250点(201〜250点) 次は251点"}, {251, "本日251点(251点以上)"}}) {
+        EXPECT_EQ(DayScoreLine(c.score), c.line);
+        EXPECT_LE(state::ScrollerLines(c.line).size(), 1u) << c.line;
     }
 }
 
@@ -93,6 +114,11 @@ TEST_F(DayEndTest, SchoolsAskForMoreEveryDay) {
         EXPECT_EQ(state::state().Schools[2].ReqIQ, base::Fixed{100 + c.raise});
         EXPECT_EQ(state::state().Schools[3].ReqIQ, base::Fixed{100});
         EXPECT_EQ(state::state().Schools[4].ReqIQ, base::Fixed{100});
+        // The two that ask more are named with what they ask now; a raise
+        // by nothing is none.
+        const std::string now = std::to_string(100 + c.raise);
+        EXPECT_EQ(std::ranges::count(view_.lines("scroll: "), "必要知能が上昇: 極悪" + now + " 月並" + now), 1)
+            << "difficulty " << c.difficulty;
     }
 }
 

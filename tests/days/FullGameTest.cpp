@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -82,7 +83,7 @@ Activity rest(std::string minutes) {
 class ReplayView : public ScriptedView {
 public:
     ReplayView(std::vector<std::vector<Activity>> days, std::array<std::string, state::kStudentCount> schools)
-        : days_(std::move(days)), schools_(std::move(schools)) {}
+        : days_(std::move(days)), picks_(schools.begin(), schools.end()) {}
 
     std::string WaitCommand() override {
         const state::ClassState& c = state::state().Class;
@@ -98,17 +99,30 @@ public:
         return ScriptedView::WaitCommand();
     }
 
+    // The career choice first sends every student to firstRound, then
+    // chooses again (やり直す) and sends them to the replay's schools.
+    void chooseAgainAfter(const std::string& firstRound) {
+        picks_.insert(picks_.begin(), state::kStudentCount, firstRound);
+        reviews_.push_front(std::string(state::kCareerReviewChoices[1]));
+    }
+
     int MakeSubMenu(const std::string& wkTitle, const std::vector<std::string>& Vr, bool NoCancel) override {
-        if (wkTitle.ends_with("の進学校は?") && sent_ < state::kStudentCount) answer(wkTitle, schools_[sent_++]);
+        std::deque<std::string>* answers = wkTitle.ends_with("の進学校は?")     ? &picks_
+                                           : wkTitle == state::kCareerReviewTitle ? &reviews_
+                                                                                  : nullptr;
+        if (answers && !answers->empty()) {
+            answer(wkTitle, answers->front());
+            answers->pop_front();
+        }
         return ScriptedView::MakeSubMenu(wkTitle, Vr, NoCancel);
     }
 
 private:
     std::vector<std::vector<Activity>> days_;
-    std::array<std::string, state::kStudentCount> schools_;
+    std::deque<std::string> picks_;
+    std::deque<std::string> reviews_{std::string(state::kCareerReviewChoices[0])};
     int day_ = -1;
     std::size_t next_ = 0;
-    std::size_t sent_ = 0;
 };
 
 struct Replay {
@@ -167,7 +181,9 @@ class FullGame : public DayFixture {
 protected:
     // Plays the replay's game from its difficulty to its final screen;
     // returns what the view was asked and shown.
-    std::vector<std::string> playToTheEnd(const Replay& r) {
+    // With chooseAgainAfter, the career choice first sends every student
+    // there and chooses again.
+    std::vector<std::string> playToTheEnd(const Replay& r, const std::string& chooseAgainAfter = "") {
         std::vector<std::vector<Activity>> days = {
             {lesson("基礎", "写させない"), talk("将来の事", "優しく"), rest("10分"), reading("面白い本"),
              interview(1, "態度について褒める"), handout("基礎", "１枚(10分)", "ふつう"), testOne(4, "月並高校")},
@@ -177,6 +193,7 @@ protected:
              rest("15分"), interview(0, "成績について説教する"), reading("感動する本")},
         };
         ReplayView replay(days, r.schools);
+        if (!chooseAgainAfter.empty()) replay.chooseAgainAfter(chooseAgainAfter);
         state::ViewOverride useReplay(replay);
         EXPECT_TRUE(state::GetClassData((testing::kShippedClasses / r.classFile).string(), "").ok) << r.classFile;
         platform::seedRandom(r.seed);
@@ -209,6 +226,19 @@ protected:
 
 TEST_F(FullGame, SakuraAtMediumReplaysExactly) {
     play({"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}});
+}
+
+// A career choice made again replays as if made once: nothing of the first
+// round is drawn, so the days after it and the record are the same.
+TEST_F(FullGame, ChoosingTheSchoolsAgainReplaysAsChoosingThemOnce) {
+    const Replay sakura{"08-sakura.ini", "中級", 7, {"月並高校", "今一高校", "名門高校", "月並高校", "極悪高校", "一流高校"}};
+    playToTheEnd(sakura);
+    const std::string once = summary(sakura);
+    const std::vector<std::string> log = playToTheEnd(sakura, "一流高校");
+    EXPECT_EQ(std::ranges::count(log, "menu この進路でよいか: やり直す"), 1);
+    // Six of the first round, and the sixth student's own school.
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& l) { return l.ends_with("の進学校は?: 一流高校"); }), 7);
+    EXPECT_EQ(summary(sakura), once) << "first differs at " << firstDifference(summary(sakura), once);
 }
 
 // A record at the end of every school day and one on the exam day: the

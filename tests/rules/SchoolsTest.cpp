@@ -86,6 +86,7 @@ using SelectSinroTest = OutcomeFixture;
 TEST_F(SelectSinroTest, EachStudentAnswersTheSchoolChosenForHim) {
     const char* chosen[] = {"極悪高校", "今一高校", "月並高校", "名門高校", "一流高校", "一流高校"};
     for (int i = 0; i < state::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", chosen[i]);
+    view_.answer("この進路でよいか", "はい");
     setStudents(65, 50, 50);
     std::vector<float> script(12, kYes);
     script.push_back(0.5f);
@@ -113,6 +114,45 @@ TEST_F(SelectSinroTest, EachStudentAnswersTheSchoolChosenForHim) {
     EXPECT_LT(at("right 1"), at("menu 生徒0の進学校は?: 極悪高校"));
     EXPECT_GT(at("right 0"), at("student 5 進路: やってやる"));
     EXPECT_LT(at("right 0"), static_cast<long>(log.size()));
+}
+
+// やり直す forgets the six picks: nobody has answered nor been drawn yet,
+// and the answers, their draws and the schools kept are those of the
+// second round alone.
+TEST_F(SelectSinroTest, ChoosingAgainLeavesNoTraceOfTheFirstRound) {
+    for (int i = 0; i < state::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", "極悪高校");
+    view_.answer("この進路でよいか", "やり直す");
+    for (int i = 0; i < state::kStudentCount; ++i) view_.answer("生徒" + std::to_string(i) + "の進学校は?", "月並高校");
+    view_.answer("この進路でよいか", "はい");
+    setStudents(65, 50, 50);
+    platform::ScriptedDraws draws(std::vector<float>(12, kYes));
+
+    Main04SelectSinro();
+
+    EXPECT_TRUE(view_.scriptDone());
+    EXPECT_EQ(draws.used(), 12u);
+    const std::vector<std::string>& log = view_.log();
+    auto kept = std::ranges::find(log, "menu この進路でよいか: はい");
+    EXPECT_EQ(std::count_if(log.begin(), kept, [](const std::string& l) { return l.find(" 進路: ") != std::string::npos; }), 0);
+    for (int i = 0; i < state::kStudentCount; ++i) {
+        EXPECT_EQ(student(i).Koukou, "2");
+        EXPECT_EQ(view_.lines("student " + std::to_string(i) + " 進路: "), std::vector<std::string>{"わかりました"});
+    }
+}
+
+// The bands the guide and the career page show are the ones the answers
+// follow: every bound answers its own band, one above it the next.
+TEST(SinroBands, AreTheBandsTheAnswersFollow) {
+    for (const std::string& school : state::SchoolNames) {
+        const std::vector<AnswerBand>& bands = SinroBands(school);
+        ASSERT_FALSE(bands.empty()) << school;
+        EXPECT_EQ(bands.back().upTo, Fixed::max()) << school;
+        for (std::size_t b = 0; b + 1 < bands.size(); ++b) {
+            EXPECT_EQ(SinroAnswer(school, bands[b].upTo), bands[b].answer) << school;
+            EXPECT_EQ(SinroAnswer(school, bands[b].upTo + 1), bands[b + 1].answer) << school;
+        }
+    }
+    EXPECT_TRUE(SinroBands("東大").empty());
 }
 
 }  // namespace

@@ -33,16 +33,6 @@ bool answerNames(const std::string& answer, int index, const std::string& captio
     return caption == answer || caption.substr(0, caption.find('(')) == answer;
 }
 
-// The career choice lists the schools and cannot be cancelled (the test's
-// school menu lists them too, with its back button).
-bool isCareerMenu(view::SubMenu& menu, const std::vector<widgets::UcButton*>& choices) {
-    if (shownOnScreen(menu.backButton()) || choices.size() != state::SchoolNames.size()) return false;
-    for (std::size_t k = 0; k < choices.size(); ++k) {
-        if (choices[k]->caption() != state::SchoolNames[k]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool shownOnScreen(const platform::Control& control) {
@@ -61,6 +51,7 @@ const char* waitingName(Waiting waiting) {
         case Waiting::PushPrompt: return "a push prompt";
         case Waiting::StudentChoice: return "the student choice";
         case Waiting::SubMenu: return "a sub-menu";
+        case Waiting::CareerPage: return "the career page";
         case Waiting::DayMenu: return "the day menu";
         case Waiting::Nothing: break;
     }
@@ -108,6 +99,7 @@ Waiting ScreenPlayer::waiting() {
         if (shownOnScreen(main.pushPrompts().button(k))) return Waiting::PushPrompt;
     }
     if (shownOnScreen(main.studentChoice().banner())) return Waiting::StudentChoice;
+    if (shownOnScreen(main.careerPage().control())) return Waiting::CareerPage;
     if (shownOnScreen(main.subMenu().control())) {
         for (int k = 0; widgets::UcButton* b = main.subMenu().choice(k); ++k) {
             if (shownOnScreen(*b) && b->enabled()) return Waiting::SubMenu;
@@ -203,6 +195,9 @@ void ScreenPlayer::answer(Waiting waiting) {
         case Waiting::SubMenu:
             answerSubMenu();
             break;
+        case Waiting::CareerPage:
+            answerCareerPage();
+            break;
         case Waiting::DayMenu:
             answerDayMenu();
             break;
@@ -263,6 +258,21 @@ void ScreenPlayer::answerSubMenu() {
     clickOn(chosen, "the choice " + chosen.caption());
 }
 
+// The script's school for the student being chosen; the review is kept.
+void ScreenPlayer::answerCareerPage() {
+    view::CareerPage& page = program_.mainWindow().careerPage();
+    int line = 0;
+    if (!page.reviewing() && !script_.schools.empty()) {
+        int school = script_.schools[static_cast<std::size_t>(careerChoices_++) % script_.schools.size()];
+        line = std::clamp(school, 0, state::kSchoolCount - 1);
+    }
+    if (script_.keysOnly) {
+        press('1' + line);
+        return;
+    }
+    clickOn(page.row(line), "the career page's " + page.row(line).caption());
+}
+
 // A waiting menu shows its lines from the first on.
 int ScreenPlayer::scriptedLine() {
     view::SubMenu& menu = program_.mainWindow().subMenu();
@@ -278,10 +288,6 @@ int ScreenPlayer::scriptedLine() {
     };
 
     int chosen = pick(script_.difficulty);
-    if (chosen < 0 && isCareerMenu(menu, choices) && !script_.schools.empty()) {
-        int school = script_.schools[static_cast<std::size_t>(careerChoices_++) % script_.schools.size()];
-        chosen = std::clamp(school, 0, static_cast<int>(choices.size()) - 1);
-    }
     if (chosen < 0 && !pendingAnswers_.empty()) {
         chosen = pick(pendingAnswers_.front());
         if (chosen < 0) fail("no choice answers \"" + pendingAnswers_.front() + "\"");

@@ -23,6 +23,7 @@ enum class Waiting {
     PushPrompt,     // "押して下さい", wide or big
     StudentChoice,  // the banner asking for a student
     SubMenu,        // a sub-menu with choices to click
+    CareerPage,     // the career choice's page: a school, or the review
     DayMenu,        // the activity bar
     Nothing,        // none of these: a wait the player cannot answer
 };
@@ -116,6 +117,7 @@ private:
     void answer(Waiting waiting);
     void answerStartScreen();
     void answerSubMenu();
+    void answerCareerPage();
     void answerDayMenu();
     // The line of the waiting sub-menu the script answers with.
     int scriptedLine();

@@ -55,6 +55,16 @@ bool drawnOnTwoLines(const std::string& text) {
                        [&](std::string_view p) { return text.find(p) != std::string::npos; });
 }
 
+// Presses and releases each key in turn, Shift held down when asked.
+void pressKeys(platform::HeadlessWindow& window, std::initializer_list<int> keys, bool shift = false) {
+    if (shift) window.keyDown(platform::Key::Shift);
+    for (int key : keys) {
+        window.keyDown(key);
+        window.keyUp(key);
+    }
+    if (shift) window.keyUp(platform::Key::Shift);
+}
+
 // Decides which frames of the game become which pictures.
 class ShotTaker {
 public:
@@ -114,16 +124,18 @@ private:
                 gallery_.save("choose-student", frame());
                 break;
             case Waiting::PushPrompt:
+                // The day's end waits with its score against the principal's scale.
+                if (main_->scroller().lines()[1].starts_with("本日")) gallery_.save("dayend-wait", frame());
                 if (c.DaysLeft == 0 && examined() >= 3) gallery_.save("exam", frame());
                 if (c.DaysLeft == 0 && examined() >= 1) gallery_.keepForLater("exam", frame());
                 break;
+            case Waiting::CareerPage:
+                // Two students have their school already; then the review.
+                if (main_->careerPage().reviewing()) gallery_.save("career-review", frame());
+                else if (++careerMenus_ == 3) gallery_.save("career", frame());
+                break;
             case Waiting::SubMenu:
-                if (player_->activitiesToday() == 0 && c.DaysLeft == c.SinroDay && player_->schoolDay() >= 1) {
-                    // Two students have their school already.
-                    if (++careerMenus_ == 3) gallery_.save("career", frame());
-                } else if (player_->activitiesToday() > 0) {
-                    gallery_.save("submenu", frame());
-                }
+                if (player_->activitiesToday() > 0) gallery_.save("submenu", frame());
                 if (player_->activitiesToday() == 1 && !gallery_.saved("tooltip")) return restAfterClick();
                 break;
             case Waiting::DayMenu:
@@ -165,6 +177,7 @@ private:
     // are wanted several, with both one-line and two-line texts, after an
     // activity or from the greetings.
     bool atDayMenu() {
+        if (lookAtMessageLog()) return true;
         bool morning = player_->activitiesToday() == 0;
         if (morning) {
             const auto& students = state::state().Students;
@@ -185,6 +198,16 @@ private:
         if (oneLine + twoLines >= 4) gallery_.keepForLater("balloons", frame());
         if (morning && leafThroughInfo()) return true;
         return morning && restOnFirstActivity();
+    }
+
+    // F10 opens the message log in the second day's afternoon; the next
+    // round shoots it and puts it away.
+    bool lookAtMessageLog() {
+        if (gallery_.saved("message-log") || player_->schoolDay() != 2 || player_->activitiesToday() < 4) return false;
+        const bool open = main_->messageLog().isOpen();
+        if (open) gallery_.save("message-log", frame());
+        pressKeys(window_, {platform::Key::F1 + 9});
+        return !open;
     }
 
     // The pointer resting on 黒板, the first button of the bar, at the
@@ -246,16 +269,6 @@ private:
     int restsOnButton_ = 0;
     int restsAfterClick_ = 0;
 };
-
-// Presses and releases each key in turn, Shift held down when asked.
-void pressKeys(platform::HeadlessWindow& window, std::initializer_list<int> keys, bool shift = false) {
-    if (shift) window.keyDown(platform::Key::Shift);
-    for (int key : keys) {
-        window.keyDown(key);
-        window.keyUp(key);
-    }
-    if (shift) window.keyUp(platform::Key::Shift);
-}
 
 // The class editor on the first class that may be edited (row 8 of the
 // list): the six students, the class name being edited (the caret in the
@@ -382,7 +395,7 @@ void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
 int run(const std::filesystem::path& outFolder) {
     std::filesystem::create_directories(outFolder);
     Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
-                                "principal", "score", "info-1", "info-2", "career", "exam", "final", "progress",
+                                "principal", "score", "info-1", "info-2", "career", "career-review", "dayend-wait", "message-log", "exam", "final", "progress",
                                 "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours", "clock-over",
                                 "tooltip", "tooltip-pushed", "resume", "settings"});
     ProgramFolder folder(base::AppFolder());

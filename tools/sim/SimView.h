@@ -51,6 +51,8 @@ public:
     void DropPendingCommand() override {}
     void ShowActivityBar(bool shown) override;
     void HideSubMenu() override {}
+    // Every simulated player keeps the schools he picked the first time.
+    bool ConfirmSchools(const std::vector<int>&) override { return true; }
     void Main07Final() override;
     void ShowStartScreen() override {}
     void HideClassList() override {}

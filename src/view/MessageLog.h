@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/screen/Control.h"
+#include "view/MessageScroller.h"
+#include "view/ViewContext.h"
+
+#include <cstddef>
+
+namespace pelto::view {
+
+// The message log over the desks (8, 8, 784x340): the lines of the message
+// window in the order they were written, oldest at the top, so a speech of
+// several lines reads in its own order, with the choices of each activity
+// and the tests' scores the window does not say. F10 opens it at the
+// newest lines; ↑ ↓ (PageUp, PageDown) go back and forth; F10, Backspace,
+// Enter or a click put it away. The game waits meanwhile as it did.
+class MessageLog {
+public:
+    MessageLog(ViewContext& context, const MessageScroller& scroller);
+
+    void open();
+    void close();
+    bool isOpen() const { return panel_.visible(); }
+    // The keys of the log while it is open, F10 always. True when used.
+    bool pickByKey(int key);
+
+    platform::Control& control() { return panel_; }
+    // The first log line shown.
+    std::size_t top() const { return top_; }
+    static constexpr std::size_t kLinesShown = 17;
+
+private:
+    class Panel : public platform::Control {
+    public:
+        explicit Panel(MessageLog& owner) : owner_(owner) {}
+        void onMouseDown(const platform::MouseEvent&) override { owner_.close(); }
+
+    private:
+        MessageLog& owner_;
+    };
+
+    void draw();
+    void scrollBy(long lines);
+
+    ViewContext& context_;
+    const MessageScroller& scroller_;
+    Panel panel_;
+    std::size_t top_ = 0;
+};
+
+}  // namespace pelto::view
