@@ -16,8 +16,8 @@ struct SDL_Cursor;
 
 namespace pelto::platform {
 
-// The game's real window: borderless, centred, titled "ペルト". Each frame
-// is uploaded to one streaming texture and shown scaled by a whole factor
+// The game's real window: borderless, centred, titled "ペルト". What each
+// frame changed is uploaded to one streaming texture and shown scaled by a whole factor
 // (nearest pixel) and letterboxed, so the 800x600 picture stays sharp in a
 // larger window or on the full screen. Mouse positions come back in 800x600
 // pixels whatever the window's size.
@@ -66,7 +66,13 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // The picture as shown: a new frame is compared with it, and only what
+    // differs is uploaded.
     Surface lastFrame_;
+    // Whether the renderer's picture stays between presents (the software
+    // renderer draws into the window's own): then only the changed areas
+    // are drawn again, while an OpenGL one redraws the whole picture.
+    bool keepsPicture_ = false;
     bool captured_ = false;
     SdlClipboard clipboard_;
     std::function<bool(int, int)> dragTest_;
