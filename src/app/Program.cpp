@@ -51,6 +51,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     days::MainStart();
     for (const std::string& line : unwritableFolderNotice(folders)) state::view().WriteMessageLines(line);
     window_.setTopMost(false);
+    screen_.holdFrames(false);
     screen_.present();
 }
 
@@ -69,12 +70,14 @@ editor::ClassEditor& Program::classEditor() {
 }
 
 // The title picture stays on the window, on top of every other one, while
-// the tables and pictures load; the start screen replaces it.
+// the tables and pictures load and the start screen is built; the finished
+// start screen replaces it in one present.
 void Program::showTitle(const std::string& dataFolder) {
     platform::Surface title = platform::readPng(dataFolder + "pelto-pic/Title.png")
                                   .value_or(platform::Surface(platform::Screen::kWidth, platform::Screen::kHeight));
     window_.setTopMost(true);
     window_.present(title);
+    screen_.holdFrames(true);
 }
 
 int Program::run() {

@@ -91,14 +91,15 @@ void Screen::composeArea(const Rect& area) {
 
 void Screen::present() {
     presentPending_ = false;
-    window_.present(compose());
+    compose();
+    if (!framesHeld_) window_.present(frame_);
 }
 
 void Screen::presentArea(const Rect& area) {
     const Rect clip = area.intersect(frame_.bounds());
     if (clip.empty()) return;
     composeArea(clip);
-    window_.present(frame_);
+    if (!framesHeld_) window_.present(frame_);
 }
 
 void Screen::pump(const std::function<bool()>& answered) {

@@ -49,6 +49,10 @@ public:
     void presentArea(const Rect& area);
     // Shows the frame at the end of the current pump.
     void requestPresent() { presentPending_ = true; }
+    // While held, frames are composed but not shown: the window keeps what
+    // it shows (the title) until a screen built in many steps is complete
+    // and shown whole by the present that follows the hold.
+    void holdFrames(bool on) { framesHeld_ = on; }
 
     // Handles the pending events in order, fires due timers, shows a due
     // tooltip and the frame if a control changed, then returns. Escape
@@ -130,6 +134,7 @@ private:
     Control root_;
     Surface frame_;
     bool presentPending_ = false;
+    bool framesHeld_ = false;
     int modifiers_ = 0;
     bool escapeQuits_ = true;
     std::function<bool(int, bool)> keyPreview_;

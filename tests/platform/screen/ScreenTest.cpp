@@ -345,6 +345,22 @@ TEST_F(ScreenTest, AWaitSleepsUntilTheNextTimerOrTooltip) {
     }
 }
 
+// The title stays while the start screen is built: held frames are
+// composed, not shown, and the present after the hold shows them whole.
+TEST_F(ScreenTest, HeldFramesAreShownWholeByThePresentAfterTheHold) {
+    Probe a({0, 0, 10, 10}, kRed, log, "a");
+    screen.root().addChild(a);
+    screen.holdFrames(true);
+    const int before = window.presentCount();
+    screen.present();
+    screen.presentArea({0, 0, 10, 10});
+    EXPECT_EQ(window.presentCount(), before);
+    screen.holdFrames(false);
+    screen.present();
+    EXPECT_EQ(window.presentCount(), before + 1);
+    EXPECT_EQ(window.frame().pixel(5, 5), kRed);
+}
+
 TEST_F(ScreenTest, TooltipShowsAfterTheMouseRestsAndGoesOnPress) {
     Probe a({100, 100, 140, 120}, kRed, log, "a");
     a.tip_ = "黒板";
