@@ -61,6 +61,16 @@ protected:
     static constexpr Color kRed = 0xFF0000;
     static constexpr Color kGreen = 0x00FF00;
 
+    // `c` on the screen with the tip 黒板, drawn as a green balloon 30x10
+    // centred below it.
+    void withTooltip(Probe& c) {
+        c.tip_ = "黒板";
+        screen.root().addChild(c);
+        screen.setTooltipRenderer([](const std::string&, int x, int y) {
+            return PlacedTooltip{Surface(30, 10, kGreen), x - 15, y};
+        });
+    }
+
     VirtualClock clock;
     ClockOverride useClock{clock};
     HeadlessWindow window;
@@ -310,11 +320,7 @@ TEST_F(ScreenTest, WaitingPumpsUntilTheIdleScriptGivesInput) {
 // timer or a coming tooltip only input ends it.
 TEST_F(ScreenTest, AWaitSleepsUntilTheNextTimerOrTooltip) {
     Probe a({100, 100, 140, 120}, kRed, log, "a");
-    a.tip_ = "黒板";
-    screen.root().addChild(a);
-    screen.setTooltipRenderer([](const std::string&, int x, int y) {
-        return PlacedTooltip{Surface(30, 10, kGreen), x - 15, y};
-    });
+    withTooltip(a);
     Timer idle;
     idle.setInterval(1000);
     window.setIdleHandler([&] { window.mouseMove(0, 0); });
@@ -363,11 +369,7 @@ TEST_F(ScreenTest, HeldFramesAreShownWholeByThePresentAfterTheHold) {
 
 TEST_F(ScreenTest, TooltipShowsAfterTheMouseRestsAndGoesOnPress) {
     Probe a({100, 100, 140, 120}, kRed, log, "a");
-    a.tip_ = "黒板";
-    screen.root().addChild(a);
-    screen.setTooltipRenderer([](const std::string&, int x, int y) {
-        return PlacedTooltip{Surface(30, 10, kGreen), x - 15, y};
-    });
+    withTooltip(a);
 
     window.mouseMove(110, 110);
     screen.pump();
