@@ -37,15 +37,11 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     platform::setHurryQuery([&input] { return input.hurryHeld(); });
     platform::setQuitQuery([this] { return screen_.quitWaiting(); });
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
-    // The editor lies over every part of the classroom.
-    editor_ = std::make_unique<editor::ClassEditor>(main_->context());
-    std::string tools = folders.tools;
-    if (!tools.empty() && !tools.ends_with('/')) tools += '/';
-    editor_->setSimulator(tools + "pelto-sim");
-    screen_.root().addChild(*editor_);
-    editor_->Closed = [this] { main_->editorClosed(); };
-    main_->attachEditor([this](const std::string& classFile) { return editor_->open(classFile); },
-                        [this] { return editor_->visible(); }, [this] { return editor_->escapePressed(); });
+    tools_ = folders.tools;
+    if (!tools_.empty() && !tools_.ends_with('/')) tools_ += '/';
+    main_->attachEditor([this](const std::string& classFile) { return classEditor().open(classFile); },
+                        [this] { return editor_ && editor_->visible(); },
+                        [this] { return editor_ && editor_->escapePressed(); });
     installed_ = std::make_unique<state::ViewOverride>(*main_);
     days::ReadOrWriteSettings();
     screen_.pump();
@@ -59,18 +55,33 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     for (const std::string& line : unwritableFolderNotice(folders)) state::view().WriteMessageLines(line);
     for (const std::string& line : missingDataNotice(folders)) state::view().WriteMessageLines(line);
     window_.setTopMost(false);
+    screen_.holdFrames(false);
     screen_.present();
 }
 
 Program::~Program() { exitProgram(); }
 
+// Made when first opened: its panels' pictures (megabytes) are not held
+// by a player who never edits a class.
+editor::ClassEditor& Program::classEditor() {
+    if (editor_) return *editor_;
+    editor_ = std::make_unique<editor::ClassEditor>(main_->context());
+    editor_->setSimulator(tools_ + "pelto-sim");
+    // The editor lies over every part of the classroom.
+    screen_.root().addChild(*editor_);
+    editor_->Closed = [this] { main_->editorClosed(); };
+    return *editor_;
+}
+
 // The title picture stays on the window, on top of every other one, while
-// the tables and pictures load; the start screen replaces it.
+// the tables and pictures load and the start screen is built; the finished
+// start screen replaces it in one present.
 void Program::showTitle(const std::string& dataFolder) {
     platform::Surface title = platform::readPng(dataFolder + state::kPictureFolderName + "/Title.png")
                                   .value_or(platform::Surface(platform::Screen::kWidth, platform::Screen::kHeight));
     window_.setTopMost(true);
     window_.present(title);
+    screen_.holdFrames(true);
 }
 
 int Program::run() {

@@ -44,7 +44,8 @@ public:
 
     platform::Screen& screen() { return screen_; }
     view::MainWindow& mainWindow() { return *main_; }
-    editor::ClassEditor& classEditor() { return *editor_; }
+    // The class editor, made on first use.
+    editor::ClassEditor& classEditor();
     const view::PictureStore& pictures() const { return pictures_; }
 
 private:
@@ -56,6 +57,7 @@ private:
     view::PictureStore pictures_;
     std::unique_ptr<view::MainWindow> main_;
     std::unique_ptr<editor::ClassEditor> editor_;
+    std::string tools_;  // the folder of pelto-sim, ending in '/' unless empty
     std::unique_ptr<state::ViewOverride> installed_;
     // Every game is kept in Pelto-Save.ini as it goes.
     days::FileKeeper keeper_;

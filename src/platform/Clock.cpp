@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <ctime>
-#include <thread>
 
 namespace pelto::platform {
 namespace {
@@ -51,13 +51,16 @@ void RealClock::skipTo(std::int64_t tick) {
 }
 
 void RealClock::sleepUntil(std::int64_t tick) {
-    constexpr std::int64_t kSpinNanoseconds = 1'000'000;
-    std::int64_t remaining = tick - ticks();
-    if (remaining > kSpinNanoseconds) {
-        std::this_thread::sleep_for(std::chrono::nanoseconds(remaining - kSpinNanoseconds));
-    }
-    while (ticks() < tick) {
-        std::this_thread::yield();
+    // One sleep to an absolute deadline on the same monotonic clock ticks()
+    // reads (steady_clock is CLOCK_MONOTONIC): the kernel wakes the thread
+    // at the deadline, so nothing spins, and a sleep interrupted by a signal
+    // resumes towards the same instant instead of drifting.
+    const std::int64_t deadline = tick - skipped_;
+    if (deadline <= 0) return;
+    timespec at{};
+    at.tv_sec = static_cast<std::time_t>(deadline / 1'000'000'000);
+    at.tv_nsec = static_cast<long>(deadline % 1'000'000'000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
 }
 

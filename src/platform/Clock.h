@@ -44,9 +44,9 @@ private:
     std::int64_t ticksPerSecond_;
 };
 
-// The operating system's monotonic clock and local time. It sleeps for most
-// of a wait and spins only through the last millisecond, so a long pause
-// does not burn a core yet a 0.03 s face frame stays precise.
+// The operating system's monotonic clock and local time. A wait is one sleep
+// to an absolute deadline: no core is burnt, and a 0.03 s face frame ends on
+// its instant however long the drawing before it took.
 class RealClock final : public Clock {
 public:
     RealClock() : Clock(1'000'000'000) {}

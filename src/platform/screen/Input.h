@@ -68,7 +68,8 @@ public:
     virtual ~InputSource() = default;
     // The next pending event, without waiting.
     virtual std::optional<InputEvent> pollEvent() = 0;
-    // Returns when an event is pending or after timeoutMs, whichever is first.
+    // Returns when an event is pending or after timeoutMs, whichever is
+    // first; a negative timeout waits for the event however long it takes.
     virtual void waitForEvent(int timeoutMs) = 0;
     // Whether the player holds the hurry input (Ctrl or the right mouse
     // button) right now, read from the devices themselves: asked in the

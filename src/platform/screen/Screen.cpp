@@ -5,6 +5,7 @@
 #include "platform/screen/Timer.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace pelto::platform {
@@ -90,14 +91,15 @@ void Screen::composeArea(const Rect& area) {
 
 void Screen::present() {
     presentPending_ = false;
-    window_.present(compose());
+    compose();
+    if (!framesHeld_) window_.present(frame_);
 }
 
 void Screen::presentArea(const Rect& area) {
     const Rect clip = area.intersect(frame_.bounds());
     if (clip.empty()) return;
     composeArea(clip);
-    window_.present(frame_);
+    if (!framesHeld_) window_.present(frame_);
 }
 
 void Screen::pump(const std::function<bool()>& answered) {
@@ -115,12 +117,20 @@ void Screen::pump(const std::function<bool()>& answered) {
     if (presentPending_) present();
 }
 
-void Screen::pumpWait(const std::function<bool()>& answered, int maxWaitMs) {
-    int wait = maxWaitMs;
-    std::int64_t timerMs = Timer::msUntilNextDue();
-    if (timerMs >= 0) wait = static_cast<int>(std::min<std::int64_t>(wait, timerMs));
-    if (!held_) input_.waitForEvent(std::max(0, wait));
+void Screen::pumpWait(const std::function<bool()>& answered) {
+    if (!held_) input_.waitForEvent(msUntilDue());
     pump(answered);
+}
+
+int Screen::msUntilDue() const {
+    std::int64_t due = Timer::msUntilNextDue();
+    if (!pendingTooltip().empty()) {
+        const std::int64_t restedTicks = clock().ticks() - restingSinceTick_;
+        const std::int64_t tipTicks = std::max<std::int64_t>(0, clock().ticksForMs(kTooltipDelayMs) - restedTicks);
+        const std::int64_t tipMs = (tipTicks * 1000 + clock().ticksPerSecond() - 1) / clock().ticksPerSecond();
+        due = due < 0 ? tipMs : std::min(due, tipMs);
+    }
+    return static_cast<int>(std::min<std::int64_t>(due, std::numeric_limits<int>::max()));
 }
 
 std::optional<InputEvent> Screen::nextEvent() {
@@ -285,10 +295,14 @@ void Screen::setTooltipRenderer(TooltipRenderer renderer) {
     tooltipRenderer_ = std::move(renderer);
 }
 
+std::string Screen::pendingTooltip() const {
+    if (tooltipShown() || !tooltipRenderer_ || !hovered_ || buttonsHeld_ != 0) return {};
+    if ((captured_ && captured_ != hovered_) || hovered_ == pressedForTip_) return {};
+    return hovered_->tooltip();
+}
+
 void Screen::updateTooltip() {
-    if (tooltipShown() || !tooltipRenderer_ || !hovered_ || buttonsHeld_ != 0) return;
-    if ((captured_ && captured_ != hovered_) || hovered_ == pressedForTip_) return;
-    std::string text = hovered_->tooltip();
+    std::string text = pendingTooltip();
     if (text.empty() || clock().ticks() - restingSinceTick_ < clock().ticksForMs(kTooltipDelayMs)) return;
     tooltip_ = tooltipRenderer_(text, hovered_->screenX() + hovered_->width() / 2,
                                 hovered_->screenY() + hovered_->height());

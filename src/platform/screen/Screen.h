@@ -49,6 +49,10 @@ public:
     void presentArea(const Rect& area);
     // Shows the frame at the end of the current pump.
     void requestPresent() { presentPending_ = true; }
+    // While held, frames are composed but not shown: the window keeps what
+    // it shows (the title) until a screen built in many steps is complete
+    // and shown whole by the present that follows the hold.
+    void holdFrames(bool on) { framesHeld_ = on; }
 
     // Handles the pending events in order, fires due timers, shows a due
     // tooltip and the frame if a control changed, then returns. Escape
@@ -60,9 +64,10 @@ public:
     // queued, in order, for the question the game asks next, instead of
     // meeting a screen that still shows the question answered.
     void pump(const std::function<bool()>& answered = {});
-    // The same, after waiting up to maxWaitMs for input or the next timer:
-    // the loop of a wait for the player, which does not burn a core.
-    void pumpWait(const std::function<bool()>& answered = {}, int maxWaitMs = 20);
+    // The same, after sleeping until input arrives, a timer is due or a
+    // tooltip is to show: the loop of a wait for the player, which wakes
+    // only when there is something to do.
+    void pumpWait(const std::function<bool()>& answered = {});
     void dispatch(const InputEvent& event);
 
     // A new question waits for the player. The second press of a double
@@ -107,6 +112,12 @@ public:
 
 private:
     void composeArea(const Rect& area);
+    // Milliseconds until a timer or the tooltip of the control under the
+    // pointer is due, rounded up; -1 when nothing is (only input wakes).
+    int msUntilDue() const;
+    // The text of the tooltip that shows once the pointer has rested long
+    // enough, empty when none would.
+    std::string pendingTooltip() const;
     std::optional<InputEvent> nextEvent();
     bool endsGesture(const InputEvent& event) const;
     void dispatchMouse(const InputEvent& event);
@@ -123,6 +134,7 @@ private:
     Control root_;
     Surface frame_;
     bool presentPending_ = false;
+    bool framesHeld_ = false;
     int modifiers_ = 0;
     bool escapeQuits_ = true;
     std::function<bool(int, bool)> keyPreview_;

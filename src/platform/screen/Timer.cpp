@@ -50,7 +50,10 @@ std::int64_t Timer::msUntilNextDue() {
     std::int64_t now = clock().ticks();
     for (const Timer* timer : liveTimers()) {
         if (!timer->enabled_ || timer->intervalMs_ == 0) continue;
-        std::int64_t ms = std::max<std::int64_t>(0, (timer->dueTick_ - now) * 1000 / clock().ticksPerSecond());
+        // Rounded up: a wait that ends before the timer is due would only
+        // wake to find it not due yet.
+        const std::int64_t ticks = std::max<std::int64_t>(0, timer->dueTick_ - now);
+        std::int64_t ms = (ticks * 1000 + clock().ticksPerSecond() - 1) / clock().ticksPerSecond();
         if (best < 0 || ms < best) best = ms;
     }
     return best;

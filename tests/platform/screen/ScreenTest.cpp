@@ -61,6 +61,16 @@ protected:
     static constexpr Color kRed = 0xFF0000;
     static constexpr Color kGreen = 0x00FF00;
 
+    // `c` on the screen with the tip 黒板, drawn as a green balloon 30x10
+    // centred below it.
+    void withTooltip(Probe& c) {
+        c.tip_ = "黒板";
+        screen.root().addChild(c);
+        screen.setTooltipRenderer([](const std::string&, int x, int y) {
+            return PlacedTooltip{Surface(30, 10, kGreen), x - 15, y};
+        });
+    }
+
     VirtualClock clock;
     ClockOverride useClock{clock};
     HeadlessWindow window;
@@ -305,13 +315,61 @@ TEST_F(ScreenTest, WaitingPumpsUntilTheIdleScriptGivesInput) {
     EXPECT_THROW(screen.pumpWait(), std::logic_error);
 }
 
+// A wait for the player sleeps until the first thing due, rounded up to
+// the millisecond so it never wakes to find nothing due yet, and without a
+// timer or a coming tooltip only input ends it.
+TEST_F(ScreenTest, AWaitSleepsUntilTheNextTimerOrTooltip) {
+    Probe a({100, 100, 140, 120}, kRed, log, "a");
+    withTooltip(a);
+    Timer idle;
+    idle.setInterval(1000);
+    window.setIdleHandler([&] { window.mouseMove(0, 0); });
+
+    struct Case {
+        const char* what;
+        bool timerOn;
+        double timerRunSeconds;  // before the pointer comes to rest
+        int pointerX;
+        double restSeconds;
+        int expectedMs;
+    };
+    const Case cases[] = {
+        {"nothing due", false, 0.0, 0, 0.0, -1},
+        {"the timer", true, 0.0, 0, 0.4005, 600},
+        {"the tooltip", false, 0.0, 110, 0.2, 300},
+        {"the tooltip before the timer", true, 0.0, 110, 0.1, 400},
+        {"the timer before the tooltip", true, 0.7, 110, 0.1, 200},
+    };
+    for (const Case& c : cases) {
+        idle.setEnabled(c.timerOn);
+        clock.advance(c.timerRunSeconds);
+        window.mouseMove(c.pointerX, 110);
+        screen.pump();
+        clock.advance(c.restSeconds);
+        screen.pumpWait();
+        EXPECT_EQ(window.lastWaitMs(), c.expectedMs) << c.what;
+    }
+}
+
+// The title stays while the start screen is built: held frames are
+// composed, not shown, and the present after the hold shows them whole.
+TEST_F(ScreenTest, HeldFramesAreShownWholeByThePresentAfterTheHold) {
+    Probe a({0, 0, 10, 10}, kRed, log, "a");
+    screen.root().addChild(a);
+    screen.holdFrames(true);
+    const int before = window.presentCount();
+    screen.present();
+    screen.presentArea({0, 0, 10, 10});
+    EXPECT_EQ(window.presentCount(), before);
+    screen.holdFrames(false);
+    screen.present();
+    EXPECT_EQ(window.presentCount(), before + 1);
+    EXPECT_EQ(window.frame().pixel(5, 5), kRed);
+}
+
 TEST_F(ScreenTest, TooltipShowsAfterTheMouseRestsAndGoesOnPress) {
     Probe a({100, 100, 140, 120}, kRed, log, "a");
-    a.tip_ = "黒板";
-    screen.root().addChild(a);
-    screen.setTooltipRenderer([](const std::string&, int x, int y) {
-        return PlacedTooltip{Surface(30, 10, kGreen), x - 15, y};
-    });
+    withTooltip(a);
 
     window.mouseMove(110, 110);
     screen.pump();

@@ -101,7 +101,8 @@ bool HeadlessWindow::quitWaiting(bool escapeQuits) {
     });
 }
 
-void HeadlessWindow::waitForEvent(int /*timeoutMs*/) {
+void HeadlessWindow::waitForEvent(int timeoutMs) {
+    lastWaitMs_ = timeoutMs;
     if (!queue_.empty()) return;
     if (!idleHandler_) throw std::logic_error("the screen waits for input, but the test queued none");
     idleHandler_();

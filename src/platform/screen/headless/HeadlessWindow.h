@@ -44,6 +44,9 @@ public:
     // some or let virtual time pass. Without one, such a wait throws
     // std::logic_error instead of hanging the test.
     void setIdleHandler(std::function<void()> handler) { idleHandler_ = std::move(handler); }
+    // How long the last wait for input would have slept at most, in
+    // milliseconds; -1 for until input came.
+    int lastWaitMs() const { return lastWaitMs_; }
     // Called with every frame as it is presented (a tool saving the frames
     // of an animation).
     void setPresentHandler(std::function<void(const Surface&)> handler) { presentHandler_ = std::move(handler); }
@@ -84,6 +87,7 @@ private:
 
     std::deque<InputEvent> queue_;
     std::function<void()> idleHandler_;
+    int lastWaitMs_ = 0;
     std::function<void(const Surface&)> presentHandler_;
     Surface frame_;
     int presents_ = 0;

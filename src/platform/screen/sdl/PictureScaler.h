@@ -2,6 +2,8 @@
 
 #include "platform/pixels/Rect.h"
 
+#include <vector>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -22,6 +24,11 @@ public:
     PictureScaler& operator=(const PictureScaler&) = delete;
 
     void draw(SDL_Renderer* renderer, SDL_Texture* picture);
+    // Draws only `areas` of the picture (in its 800x600 pixels) over what the
+    // renderer kept of the last drawing, where the picture is shown at a whole
+    // factor; false, drawing nothing, at any other size, where the smooth
+    // reduction mixes neighbouring pixels and the whole is drawn again.
+    bool drawAreas(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<Rect>& areas);
 
 private:
     SDL_Texture* enlarged_ = nullptr;

@@ -1,13 +1,16 @@
 #include "platform/screen/sdl/SdlWindow.h"
 
+#include "platform/pixels/ChangedAreas.h"
 #include "platform/screen/Display.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pelto::platform {
 namespace {
@@ -119,7 +122,18 @@ SdlWindow::SdlWindow(WindowSize size) : lastFrame_(kWidth, kHeight) {
     const Rect area = windowArea(size, rectAt(desktop.x, desktop.y, desktop.w, desktop.h));
     window_ = SDL_CreateWindow("ペルト", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.width(),
                                area.height(), SDL_WINDOW_BORDERLESS);
+    // Measured on a machine without a GPU (OpenGL on llvmpipe), the software
+    // renderer into the window system's own picture costs a third of the CPU
+    // and half the memory of an OpenGL one, with 2 threads instead of 33: a
+    // frame that changes a few per cent of its pixels needs no GPU. The
+    // environment's SDL_RENDER_DRIVER still chooses another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     if (renderer_) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
                                      kHeight);
@@ -158,9 +172,27 @@ int SdlWindow::hitTest(SDL_Window*, const void* area, void* self) {
 }
 
 void SdlWindow::present(const Surface& frame) {
-    if (&frame != &lastFrame_) lastFrame_ = frame;
-    SDL_UpdateTexture(texture_, nullptr, lastFrame_.pixels().data(), kWidth * 4);
-    showTexture();
+    if (&frame == &lastFrame_) {
+        SDL_UpdateTexture(texture_, nullptr, lastFrame_.pixels().data(), kWidth * 4);
+        showTexture();
+        return;
+    }
+    // Only what changed since the frame shown last is uploaded and drawn;
+    // an unchanged frame is not shown again.
+    const std::vector<Rect> changed = ChangedAreas(lastFrame_, frame);
+    if (changed.empty()) return;
+    for (const Rect& area : changed) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            std::copy(frame.row(y) + area.left, frame.row(y) + area.right, lastFrame_.row(y) + area.left);
+        }
+        const SDL_Rect r{area.left, area.top, area.width(), area.height()};
+        SDL_UpdateTexture(texture_, &r, lastFrame_.row(area.top) + area.left, kWidth * 4);
+    }
+    if (!keepsPicture_ || !scaler_.drawAreas(renderer_, texture_, changed)) {
+        showTexture();
+        return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::showTexture() {

@@ -18,11 +18,11 @@ struct SDL_Cursor;
 
 namespace pelto::platform {
 
-// The game's real window: borderless, centred, titled "ペルト". Each frame
-// is uploaded to one streaming texture and shown as large as the window
-// holds it, with black bars beside it (PictureScaler keeps it sharp at any
-// size). Mouse positions come back in 800x600 pixels whatever the window's
-// size.
+// The game's real window: borderless, centred, titled "ペルト". What each
+// frame changed is uploaded to one streaming texture, and the picture is
+// shown as large as the window holds it, with black bars beside it
+// (PictureScaler keeps it sharp at any size). Mouse positions come back in
+// 800x600 pixels whatever the window's size.
 class SdlWindow final : public Window, public InputSource {
 public:
     // Opens the window at `size`, as far as the desktop fits it (windowArea).
@@ -73,7 +73,13 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     PictureScaler scaler_;
+    // The picture as shown: a new frame is compared with it, and only what
+    // differs is uploaded.
     Surface lastFrame_;
+    // Whether the renderer's picture stays between presents (the software
+    // renderer draws into the window's own): then only the changed areas
+    // are drawn again, while an OpenGL one redraws the whole picture.
+    bool keepsPicture_ = false;
     bool captured_ = false;
     SdlClipboard clipboard_;
     std::function<bool(int, int)> dragTest_;

@@ -4,6 +4,10 @@
 
 #include <SDL_ttf.h>
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace pelto::platform {
 namespace {
 
@@ -11,34 +15,56 @@ namespace {
 // half-pixel heights such as 22.5 (the screens' size 10.5) are exact.
 constexpr int kHalfPixelDpi = 36;
 
-class TtfFace : public FontFace {
+// One font file opened once: each face of it sets its own size, weight and
+// outline on it before it asks anything, as the file's tables (megabytes
+// for the Japanese fonts) need not be held once per size. Faces ask only
+// for characters their font has not kept yet, so switching is rare.
+class SharedFile {
 public:
-    TtfFace(TTF_Font* font, bool emboldened) : font_(font) {
+    SharedFile(TTF_Font* font, int halfPixels) : font_(font), halfPixels_(halfPixels) {
         TTF_SetFontHinting(font_, TTF_HINTING_NORMAL);
         TTF_SetFontKerning(font_, 0);
-        if (emboldened) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);
     }
-    ~TtfFace() override { TTF_CloseFont(font_); }
-    TtfFace(const TtfFace&) = delete;
-    TtfFace& operator=(const TtfFace&) = delete;
+    ~SharedFile() { TTF_CloseFont(font_); }
+    SharedFile(const SharedFile&) = delete;
+    SharedFile& operator=(const SharedFile&) = delete;
 
-    int height() const override { return TTF_FontHeight(font_); }
+    TTF_Font* use(int halfPixels, int style, int outline) {
+        if (halfPixels != halfPixels_) {
+            TTF_SetFontSizeDPI(font_, halfPixels, kHalfPixelDpi, kHalfPixelDpi);
+            halfPixels_ = halfPixels;
+        }
+        if (style != TTF_GetFontStyle(font_)) TTF_SetFontStyle(font_, style);
+        if (outline != TTF_GetFontOutline(font_)) TTF_SetFontOutline(font_, outline);
+        return font_;
+    }
+
+private:
+    TTF_Font* font_;
+    int halfPixels_;  // the size set on the font now
+};
+
+class TtfFace : public FontFace {
+public:
+    TtfFace(std::shared_ptr<SharedFile> file, int halfPixels, bool emboldened)
+        : file_(std::move(file)), halfPixels_(halfPixels), style_(emboldened ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL) {}
+
+    int height() const override { return TTF_FontHeight(file_->use(halfPixels_, style_, 0)); }
 
     int advance(char32_t c) override {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-        if (TTF_GlyphMetrics32(font_, c, &minX, &maxX, &minY, &maxY, &adv) != 0) adv = 0;
+        if (TTF_GlyphMetrics32(file_->use(halfPixels_, style_, 0), c, &minX, &maxX, &minY, &maxY, &adv) != 0) {
+            adv = 0;
+        }
         return adv;
     }
 
     Glyph render(char32_t c, int outline) override {
-        if (outline != outlineSet_) {
-            TTF_SetFontOutline(font_, outline);
-            outlineSet_ = outline;
-        }
         Glyph g;
         g.offsetX = -outline;
         g.offsetY = -outline;
-        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* rendered =
+            TTF_RenderGlyph32_Blended(file_->use(halfPixels_, style_, outline), c, SDL_Color{255, 255, 255, 255});
         if (!rendered) return g;
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
@@ -61,8 +87,9 @@ public:
     }
 
 private:
-    TTF_Font* font_;
-    int outlineSet_ = 0;
+    std::shared_ptr<SharedFile> file_;
+    int halfPixels_;
+    int style_;
 };
 
 class TtfEngine : public FontEngine {
@@ -70,6 +97,7 @@ public:
     TtfEngine() : ready_(TTF_Init() == 0) {}
     ~TtfEngine() override {
         FontLibrary::useEngine(nullptr);  // closes every font before the library goes
+        files_.clear();
         if (ready_) TTF_Quit();
     }
     TtfEngine(const TtfEngine&) = delete;
@@ -78,13 +106,18 @@ public:
     bool ready() const { return ready_; }
 
     std::unique_ptr<FontFace> open(const std::string& path, int halfPixels, bool embolden) override {
-        TTF_Font* font = TTF_OpenFontDPI(path.c_str(), halfPixels, kHalfPixelDpi, kHalfPixelDpi);
-        if (!font) return nullptr;
-        return std::make_unique<TtfFace>(font, embolden);
+        std::shared_ptr<SharedFile>& file = files_[path];
+        if (!file) {
+            TTF_Font* font = TTF_OpenFontDPI(path.c_str(), halfPixels, kHalfPixelDpi, kHalfPixelDpi);
+            if (!font) return nullptr;
+            file = std::make_shared<SharedFile>(font, halfPixels);
+        }
+        return std::make_unique<TtfFace>(file, halfPixels, embolden);
     }
 
 private:
     bool ready_;
+    std::map<std::string, std::shared_ptr<SharedFile>> files_;
 };
 
 }  // namespace
