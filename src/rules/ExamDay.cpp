@@ -161,7 +161,7 @@ constexpr std::size_t kEvaluationWaits = 5;
 
 int KoukouTest(int k, int f) {
     const int s = examBase(student(f), state::state().Schools.at(static_cast<std::size_t>(k))) + platform::RandomRange(0, kExamLuck);
-    return std::clamp(s, 0, 100);
+    return std::clamp(s, 0, kExamTop);
 }
 
 void ExamReaction(int f, int s) {
@@ -189,7 +189,7 @@ double PassChance(int k, const state::Student& st, const state::HighSchool& scho
     for (int luck = 0; luck <= kExamLuck; ++luck) {
         double failing = 1;
         for (const PassRule& rule : kPassRules) {
-            if (holds(rule, k, st, school, std::clamp(base + luck, 0, 100))) failing *= 1 - rule.percent / 100.0;
+            if (holds(rule, k, st, school, std::clamp(base + luck, 0, kExamTop))) failing *= 1 - rule.percent / 100.0;
         }
         chance += (1 - failing) / (kExamLuck + 1);
     }

@@ -16,6 +16,8 @@ namespace pelto::rules {
 // test activity uses it for its mock exams too.
 int KoukouTest(int k, int f);
 
+// An exam score is a whole number 0..kExamTop.
+inline constexpr int kExamTop = 100;
 // The luck in an exam score: a whole number 0..kExamLuck added to what the
 // student's values give.
 inline constexpr int kExamLuck = 10;
