@@ -171,7 +171,7 @@ void Main00StartUp() {
     state::view().WriteKochoMessage(c.ClassName + "か。");
     state::view().WriteKochoMessage("難易度を選択するのじゃ");
     state::view().WriteScore();
-    int difficulty = state::view().MakeSubMenu(c.ClassName, {"初級", "中級", "上級"});
+    int difficulty = state::view().MakeSubMenu(c.ClassName, {state::kDifficultyNames.begin(), state::kDifficultyNames.end()});
     if (difficulty < 0) {
         EndAndRestart();
         return;

@@ -82,6 +82,9 @@ inline constexpr std::array<KochoVerdict, 7> kKochoVerdicts = {{
 }};
 // The row of a day score.
 const KochoVerdict& KochoDayVerdict(int dayScore);
+// The scores of a verdict: "121〜150点", "39点以下" for the first row,
+// "251点以上" for the last. The row must be one of kKochoVerdicts.
+std::string VerdictSpan(const KochoVerdict& verdict);
 // The day score against the principal's scale, one line of the scroller:
 // the score, the span of his verdict and the score of the next better one
 // ("本日135点(121〜150点) 次は151点").

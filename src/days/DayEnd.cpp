@@ -68,16 +68,19 @@ const KochoVerdict& KochoDayVerdict(int dayScore) {
     return *std::ranges::find_if(kKochoVerdicts, [dayScore](const KochoVerdict& v) { return dayScore <= v.upTo; });
 }
 
-std::string DayScoreLine(int dayScore) {
-    const KochoVerdict& verdict = KochoDayVerdict(dayScore);
+std::string VerdictSpan(const KochoVerdict& verdict) {
     const bool lowest = &verdict == &kKochoVerdicts.front();
     const bool highest = &verdict == &kKochoVerdicts.back();
-    const int from = lowest ? 0 : (&verdict - 1)->upTo + 1;
-    std::string line = "本日" + std::to_string(dayScore) + "点(";
-    if (lowest) line += std::to_string(verdict.upTo) + "点以下)";
-    else if (highest) line += std::to_string(from) + "点以上)";
-    else line += std::to_string(from) + "〜" + std::to_string(verdict.upTo) + "点)";
-    if (!highest) line += " 次は" + std::to_string(verdict.upTo + 1) + "点";
+    if (lowest) return std::to_string(verdict.upTo) + "点以下";
+    const int from = (&verdict - 1)->upTo + 1;
+    if (highest) return std::to_string(from) + "点以上";
+    return std::to_string(from) + "〜" + std::to_string(verdict.upTo) + "点";
+}
+
+std::string DayScoreLine(int dayScore) {
+    const KochoVerdict& verdict = KochoDayVerdict(dayScore);
+    std::string line = "本日" + std::to_string(dayScore) + "点(" + VerdictSpan(verdict) + ")";
+    if (&verdict != &kKochoVerdicts.back()) line += " 次は" + std::to_string(verdict.upTo + 1) + "点";
     return line;
 }
 

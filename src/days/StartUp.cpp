@@ -89,6 +89,9 @@ void MainMenu(int index) {
     case kSettings:
         state::view().ShowSettings();
         return;
+    case kGuide:
+        state::view().ShowGuide();
+        return;
     case kQuit:
         ExitProgram();
     default:

@@ -29,6 +29,7 @@ enum StartCommand : int {
     kToggleScreen = 3,   // "画　　面"
     kQuit = 4,           // "終　　了"
     kSettings = 5,       // "設　　定"
+    kGuide = 6,          // "遊 び 方"
 };
 
 // Runs one start-menu command on the class selected in the class list

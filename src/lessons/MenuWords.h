@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessons/Minutes.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -32,16 +34,26 @@ inline constexpr std::array<std::string_view, 4> kTopicMenu = {"将来の事", "
 enum Tone { Omoshiroku, Majimeni, Yasashiku };
 inline constexpr std::array<std::string_view, 3> kToneMenu = {"面白く", "真面目に", "優しく"};
 
-// プリント: after the subject, the number of sheets (10 minutes each), then
-// how dense they are.
-inline constexpr std::array<std::string_view, 3> kSheetMenu = {"１枚(10分)", "２枚(20分)", "３枚(30分)"};
+// プリント: after the subject, the number of sheets (kSheetMinutes each),
+// then how dense they are.
+inline constexpr std::array<std::string_view, kMostSheets> kSheetWords = {"１枚", "２枚", "３枚"};
+// "１枚(10分)", …
+inline std::vector<std::string> sheetMenu() {
+    std::vector<std::string> menu;
+    for (std::size_t k = 0; k < kSheetWords.size(); ++k) {
+        menu.push_back(std::string(kSheetWords[k]) + "(" + minutesText(kSheetMinutes * static_cast<int>(k + 1)) + ")");
+    }
+    return menu;
+}
 enum Density { Yuttari, Futsuu, Bisshiri };
 inline constexpr std::array<std::string_view, 3> kDensityMenu = {"ゆったり", "ふつう", "ビッシリ"};
 
-// テスト: one student (10 minutes) or the whole class (40), then the school
-// whose exam they sit (the menu of state::SchoolNames).
+// テスト: one student or the whole class, then the school whose exam they
+// sit (the menu of state::SchoolNames).
 enum TestKind { OneStudent, WholeClass };
-inline constexpr std::array<std::string_view, 2> kTestMenu = {"個人(10)", "全員(40)"};
+inline std::vector<std::string> testMenu() {
+    return {"個人(" + std::to_string(kTestOneMinutes) + ")", "全員(" + std::to_string(kTestAllMinutes) + ")"};
+}
 
 // 面接: what the teacher talks about with the student.
 enum Talk { PraiseGrades, PraiseAttitude, ScoldGrades, ScoldAttitude, Listen };
@@ -49,8 +61,12 @@ inline constexpr std::array<std::string_view, 5> kTalkMenu = {
     "成績について褒める", "態度について褒める", "成績について説教する", "態度について説教する", "色々と相談にのる",
 };
 
-// 休憩: its length, five minutes a step.
-inline constexpr std::array<std::string_view, 4> kBreakMenu = {"5分", "10分", "15分", "20分"};
+// 休憩: its length, kBreakStepMinutes a step.
+inline std::vector<std::string> breakMenu() {
+    std::vector<std::string> menu;
+    for (int n = 1; n <= kMostBreakSteps; ++n) menu.push_back(minutesText(kBreakStepMinutes * n));
+    return menu;
+}
 
 // A menu's items as the view takes them.
 template <std::size_t N>

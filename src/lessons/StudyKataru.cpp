@@ -108,8 +108,8 @@ void talkTo(Pupil& p, Topic topic, Tone tone) {
 
 int StudyKataru() {
     state::GameView& view = state::view();
-    state::state().ActivityMinutes = 20;
-    view.WriteMessageScroll("語る(20分)");
+    state::state().ActivityMinutes = kKataruMinutes;
+    view.WriteMessageScroll("語る(" + minutesText(kKataruMinutes) + ")");
 
     // Only the two serious topics ask for a tone; cancelling the tone goes
     // back to the topics.
@@ -127,7 +127,7 @@ int StudyKataru() {
         view.WriteStudent(i);
         state::StandardPause();
     }
-    return 20;
+    return kKataruMinutes;
 }
 
 }  // namespace pelto::lessons

@@ -129,8 +129,8 @@ constexpr std::array<std::array<RuleList, 3>, 3> kRuleLists = {{
 
 int StudyKokuban() {
     state::GameView& view = state::view();
-    state::state().ActivityMinutes = 25;
-    view.WriteMessageScrollKoma("黒板・授業(25分)");
+    state::state().ActivityMinutes = kKokubanMinutes;
+    view.WriteMessageScrollKoma("黒板・授業(" + minutesText(kKokubanMinutes) + ")");
 
     const std::vector<std::string> levels = menuOf(kSubjectMenu);
     const std::vector<std::string> copying = menuOf(kCopyMenu);
@@ -150,7 +150,7 @@ int StudyKokuban() {
         view.WriteStudent(i);
         state::StandardPause();
     }
-    return 25;
+    return kKokubanMinutes;
 }
 
 }  // namespace pelto::lessons

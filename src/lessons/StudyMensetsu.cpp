@@ -65,7 +65,7 @@ void interview(Pupil& p, Talk talk) {
 
 int StudyMensetsu() {
     state::GameView& view = state::view();
-    view.WriteMessageScroll("面接(10分)");
+    view.WriteMessageScroll("面接(" + minutesText(kMensetsuMinutes) + ")");
     int s = view.ChooseStudent("誰と面接しますか?");
     if (!isStudentIndex(s)) return 0;
 
@@ -80,7 +80,7 @@ int StudyMensetsu() {
     Pupil p(student);
     interview(p, static_cast<Talk>(talk));
     view.WriteStudent(s);
-    return 10;
+    return kMensetsuMinutes;
 }
 
 }  // namespace pelto::lessons

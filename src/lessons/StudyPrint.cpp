@@ -89,24 +89,24 @@ void handOut(Pupil& p, const Handout& h) {
 
 int StudyPrint() {
     state::GameView& view = state::view();
-    state::state().ActivityMinutes = 10;
-    view.WriteMessageScroll("プリント(10～30分)>");
+    state::state().ActivityMinutes = kSheetMinutes;
+    const std::string span = "(" + std::to_string(kSheetMinutes) + "～" + minutesText(kMostSheetMinutes) + ")";
+    view.WriteMessageScroll("プリント" + span + ">");
 
     // Any cancel ends the handout; it never goes back to an earlier menu.
     const std::vector<std::string> subjects = menuOf(kSubjectMenu);
-    int subject = view.MakeSubMenu("プリント(10～30分)？", subjects);
+    int subject = view.MakeSubMenu("プリント" + span + "？", subjects);
     if (subject < 0) return 0;
-    int sheets = view.MakeSubMenu(subjects[subject] + "を何枚？[10分]", menuOf(kSheetMenu));
+    int sheets = view.MakeSubMenu(subjects[subject] + "を何枚？[" + minutesText(kSheetMinutes) + "]", sheetMenu());
     if (sheets < 0) return 0;
     const int n = sheets + 1;
-    state::state().ActivityMinutes = 10 * n;
+    state::state().ActivityMinutes = kSheetMinutes * n;
     const std::vector<std::string> densities = menuOf(kDensityMenu);
     int density = view.MakeSubMenu("中身の濃さは？", densities);
     if (density < 0) return 0;
 
-    const std::vector<std::string> sheetWords = {"１枚", "２枚", "３枚"};
-    view.WriteMessageScroll("プリント>" + subjects[subject] + "> " + sheetWords[sheets] + " > " +
-                            densities[density]);
+    const std::string sheetWord(kSheetWords[static_cast<std::size_t>(sheets)]);
+    view.WriteMessageScroll("プリント>" + subjects[subject] + "> " + sheetWord + " > " + densities[density]);
 
     const Handout h{static_cast<Subject>(subject), n, static_cast<Density>(density)};
     for (int i = 0; i < state::kStudentCount; ++i) {
@@ -115,7 +115,7 @@ int StudyPrint() {
         state::StandardPause();
         view.WriteStudent(i);
     }
-    return 10 * n;
+    return kSheetMinutes * n;
 }
 
 }  // namespace pelto::lessons

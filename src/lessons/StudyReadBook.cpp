@@ -149,8 +149,8 @@ void runEveryoneReads(Book book) {
 
 int StudyReadBook() {
     state::GameView& view = state::view();
-    state::state().ActivityMinutes = 20;
-    view.WriteMessageScroll("本を読む(20分)");
+    state::state().ActivityMinutes = kReadBookMinutes;
+    view.WriteMessageScroll("本を読む(" + minutesText(kReadBookMinutes) + ")");
 
     // A cancelled book menu or student choice goes back to the reader menu.
     for (;;) {
@@ -160,19 +160,19 @@ int StudyReadBook() {
         case TeacherReads:
             if (int book = view.MakeSubMenu("何を読みますか？", menuOf(kBookMenu)); book >= 0) {
                 runTeacherReads(static_cast<Book>(book));
-                return 20;
+                return kReadBookMinutes;
             }
             break;
         case StudentReads:
             if (int r = view.ChooseStudent("誰に読ませますか?"); isStudentIndex(r)) {
                 runStudentReads(r);
-                return 20;
+                return kReadBookMinutes;
             }
             break;
         case EveryoneReads:
             if (int book = view.MakeSubMenu("何を読ませますか？", menuOf(kBookMenu)); book >= 0) {
                 runEveryoneReads(static_cast<Book>(book));
-                return 20;
+                return kReadBookMinutes;
             }
             break;
         }

@@ -35,17 +35,17 @@ void takeABreak(Pupil& p, int n) {
 
 int StudyRestTime() {
     state::GameView& view = state::view();
-    view.WriteMessageScroll("休憩(5分～20分)");
-    int choice = view.MakeSubMenu("休憩", menuOf(kBreakMenu));
+    view.WriteMessageScroll("休憩(" + minutesText(kBreakStepMinutes) + "～" + minutesText(kMostBreakMinutes) + ")");
+    int choice = view.MakeSubMenu("休憩", breakMenu());
     if (choice < 0) return 0;
     const int n = choice + 1;
-    view.WriteMessageScroll(std::to_string(5 * n) + "分間の休憩");
+    view.WriteMessageScroll(minutesText(kBreakStepMinutes * n) + "間の休憩");
     for (int i = 0; i < state::kStudentCount; ++i) {
         Pupil p(state::state().Students[i]);
         takeABreak(p, n);
         view.WriteStudent(i);
     }
-    return 5 * n;
+    return kBreakStepMinutes * n;
 }
 
 }  // namespace pelto::lessons

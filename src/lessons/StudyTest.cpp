@@ -41,12 +41,12 @@ void reactToScore(Pupil& p, int score, int k) {
 
 std::vector<std::string> schoolChoices() { return {state::SchoolNames.begin(), state::SchoolNames.end()}; }
 
-// "個人(10)": one student. A cancelled student choice is simply asked again,
+// 個人: one student. A cancelled student choice is simply asked again,
 // and a cancelled level goes back to the student choice: once the one-student
 // test is chosen there is no way back to the test menu.
 int testOneStudent() {
     state::GameView& view = state::view();
-    state::state().ActivityMinutes = 10;
+    state::state().ActivityMinutes = kTestOneMinutes;
     int s = -1;
     int k = -1;
     while (k < 0) {
@@ -66,13 +66,13 @@ int testOneStudent() {
     p.I += 3;
     reactToScore(p, student.TestScore, k);
     view.WriteStudent(s, "テスト");
-    return 10;
+    return kTestOneMinutes;
 }
 
-// "全員(40)": the whole class at school k.
+// 全員: the whole class at school k.
 int testWholeClass(int k) {
     state::GameView& view = state::view();
-    state::state().ActivityMinutes = 40;
+    state::state().ActivityMinutes = kTestAllMinutes;
     view.WriteMessageScroll("全員に" + state::SchoolNames[k] + "のテスト");
     for (int i = 0; i < state::kStudentCount; ++i) {
         Pupil p(state::state().Students[i]);
@@ -81,7 +81,7 @@ int testWholeClass(int k) {
         view.WriteStudent(i);
     }
     platform::WaitMilliseconds(1200);
-    view.WriteMessageScroll("40分後・・・");
+    view.WriteMessageScroll(minutesText(kTestAllMinutes) + "後・・・");
     platform::WaitMilliseconds(1200);
     for (int i = 0; i < state::kStudentCount; ++i) {
         state::Student& student = state::state().Students[i];
@@ -93,16 +93,17 @@ int testWholeClass(int k) {
         reactToScore(p, student.TestScore, k);
         view.WriteStudent(i, "テスト");
     }
-    return 40;
+    return kTestAllMinutes;
 }
 
 }  // namespace
 
 int StudyTest() {
     state::GameView& view = state::view();
-    view.WriteMessageScroll("テスト(10分/40分)");
+    const std::string one = std::to_string(kTestOneMinutes), all = std::to_string(kTestAllMinutes);
+    view.WriteMessageScroll("テスト(" + one + "分/" + all + "分)");
     for (;;) {
-        int kind = view.MakeSubMenu("テスト(10/40分)", menuOf(kTestMenu));
+        int kind = view.MakeSubMenu("テスト(" + one + "/" + all + "分)", testMenu());
         if (kind < 0) return 0;
         if (kind == OneStudent) return testOneStudent();
         // A cancelled level goes back to the test menu.

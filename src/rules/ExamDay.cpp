@@ -115,26 +115,14 @@ int examBase(const state::Student& st, const state::HighSchool& school) {
     return base::roundHalfEven(x);
 }
 
-// A pass rule: its chance, and whether the student meets its conditions.
-struct PassRule {
-    int percent;
-    bool holds;
-};
-
-std::array<PassRule, 9> passRules(int k, const state::Student& st, const state::HighSchool& h, int s) {
-    const Fixed I = st.IQ, A = st.Attitude, M = st.Motivation;
-    const bool fits = A > h.ReqAttitude && M > h.ReqMotivation;
-    return {{
-        {95, s > 97 && fits},
-        {20, s > 90 && fits},
-        {40, I > 20 * k + 70 && A > 20 * k + 100 && M > 20 * k + 100},
-        {20, M > 140},
-        {10, A > 110},
-        {5, A > 160},
-        {3, M > 180},
-        {3, true},  // pure luck
-        {10, I > 20 * k && A > 10 * k && M > 20 * k},
-    }};
+// Whether student st meets pass rule `rule` at school k with exam score s.
+bool holds(const PassRule& rule, int k, const state::Student& st, const state::HighSchool& h, int s) {
+    const auto above = [k](Fixed value, const std::optional<PassBound>& bound) {
+        return !bound || value > bound->base + bound->perSchool * k;
+    };
+    return (!rule.scoreAbove || s > *rule.scoreAbove) &&
+           (!rule.meetsSchool || (st.Attitude > h.ReqAttitude && st.Motivation > h.ReqMotivation)) &&
+           above(st.IQ, rule.iq) && above(st.Attitude, rule.attitude) && above(st.Motivation, rule.motivation);
 }
 
 // The final level by score: the first row whose bound the score does not
@@ -172,8 +160,8 @@ constexpr std::size_t kEvaluationWaits = 5;
 }  // namespace
 
 int KoukouTest(int k, int f) {
-    const int s = examBase(student(f), state::state().Schools.at(static_cast<std::size_t>(k))) + platform::RandomRange(0, 10);
-    return std::clamp(s, 0, 100);
+    const int s = examBase(student(f), state::state().Schools.at(static_cast<std::size_t>(k))) + platform::RandomRange(0, kExamLuck);
+    return std::clamp(s, 0, kExamTop);
 }
 
 void ExamReaction(int f, int s) {
@@ -187,9 +175,10 @@ void ExamReaction(int f, int s) {
 void ExamPassRules(int k, int f, int s) {
     state::Student& st = student(f);
     bool passed = false;
-    for (const PassRule& rule : passRules(k, st, state::state().Schools.at(static_cast<std::size_t>(k)), s)) {
+    const state::HighSchool& school = state::state().Schools.at(static_cast<std::size_t>(k));
+    for (const PassRule& rule : kPassRules) {
         // Every rule's chance is drawn, in order, whatever came before.
-        if (Chance(rule.percent) && rule.holds) passed = true;
+        if (Chance(rule.percent) && holds(rule, k, st, school, s)) passed = true;
     }
     if (passed) st.Goukaku = 1;
 }
@@ -197,12 +186,12 @@ void ExamPassRules(int k, int f, int s) {
 double PassChance(int k, const state::Student& st, const state::HighSchool& school) {
     const int base = examBase(st, school);
     double chance = 0;
-    for (int luck = 0; luck <= 10; ++luck) {
+    for (int luck = 0; luck <= kExamLuck; ++luck) {
         double failing = 1;
-        for (const PassRule& rule : passRules(k, st, school, std::clamp(base + luck, 0, 100))) {
-            if (rule.holds) failing *= 1 - rule.percent / 100.0;
+        for (const PassRule& rule : kPassRules) {
+            if (holds(rule, k, st, school, std::clamp(base + luck, 0, kExamTop))) failing *= 1 - rule.percent / 100.0;
         }
-        chance += (1 - failing) / 11;
+        chance += (1 - failing) / (kExamLuck + 1);
     }
     return chance;
 }

@@ -3,6 +3,7 @@
 #include "base/Fixed.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace pelto::state {
@@ -26,6 +27,10 @@ struct ClassState {
     std::string ClassName;  // "ランダム" marks a random class
     std::string GraduationDay;
 };
+
+// The difficulties by their Difficulty, as the class's menu offers them.
+inline constexpr int kDifficultyCount = 3;
+inline constexpr std::array<const char*, kDifficultyCount> kDifficultyNames = {"初級", "中級", "上級"};
 
 // A game has at least four school days, however few its class file gives:
 // the school days a game of a class with `classFileDays` plays.

@@ -129,6 +129,8 @@ public:
     // The settings page (設定): returns when the player closed it; every
     // change is in effect and in the settings file by then.
     virtual void ShowSettings() = 0;
+    // The guide (遊び方): returns when the player closed it.
+    virtual void ShowGuide() = 0;
     // Switches between the window and the 800x600 screen; true when the
     // screen now runs switched.
     virtual bool ToggleDisplay() = 0;

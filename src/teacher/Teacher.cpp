@@ -191,9 +191,9 @@ TeacherMove Teacher::nextActivity(const VisibleClassroom& seen) {
     switch (c.activity) {
     case Activity::MovingBook: move.answers = answers({kReaderMenu[TeacherReads], kBookMenu[Kandou]}); break;
     case Activity::FutureTalk: move.answers = answers({kTopicMenu[Shourai], kToneMenu[Omoshiroku]}); break;
-    case Activity::ShortBreak: move.answers = answers({kBreakMenu.front()}); break;
-    case Activity::LongBreak: move.answers = answers({kBreakMenu.back()}); break;
-    case Activity::Handout: move.answers = answers({kSubjectMenu[Ouyou], "3", kDensityMenu[Bisshiri]}); break;
+    case Activity::ShortBreak: move.answers = {breakMenu().front()}; break;
+    case Activity::LongBreak: move.answers = {breakMenu().back()}; break;
+    case Activity::Handout: move.answers = answers({kSubjectMenu[Ouyou], std::to_string(kMostSheets), kDensityMenu[Bisshiri]}); break;
     case Activity::Interview: move.answers = {answerOf(c.kind)}; break;
     }
     return move;

@@ -3,6 +3,7 @@
 #include "base/Fixed.h"
 #include "lessons/Activities.h"
 #include "lessons/MenuWords.h"
+#include "lessons/Minutes.h"
 #include "lessons/Reactions.h"
 #include "rules/ExamDay.h"
 #include "state/HighSchool.h"
@@ -29,12 +30,12 @@ double appliedGain(double iq) {
 
 int minutesOf(Activity a) {
     switch (a) {
-    case Activity::MovingBook: return 20;
-    case Activity::FutureTalk: return 20;
-    case Activity::ShortBreak: return 5;
-    case Activity::LongBreak: return 20;
-    case Activity::Handout: return 30;
-    case Activity::Interview: return 10;
+    case Activity::MovingBook: return lessons::kReadBookMinutes;
+    case Activity::FutureTalk: return lessons::kKataruMinutes;
+    case Activity::ShortBreak: return lessons::kBreakStepMinutes;
+    case Activity::LongBreak: return lessons::kMostBreakMinutes;
+    case Activity::Handout: return lessons::kMostSheetMinutes;
+    case Activity::Interview: return lessons::kMensetsuMinutes;
     }
     return 0;
 }

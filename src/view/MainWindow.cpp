@@ -16,7 +16,7 @@ namespace {
 constexpr int kIdleAnimationMs = 1000;
 
 const std::vector<std::string> kStartMenu = {"開　　始", "編　　集", "履　　歴", "画　　面", "終　　了",
-                                             "設　　定"};
+                                             "設　　定", "遊 び 方"};
 constexpr int kStartMenuEdit = 1;
 
 // The classroom picture goes under the screen before any part is built: the
@@ -46,6 +46,7 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       choice_(context_, desks_),
       career_(context_, desks_),
       log_(context_, scroller_),
+      guide_(context_),
       classList_(context_),
       history_(pictures["picBtnLR"]),
       final_(context_),
@@ -93,7 +94,8 @@ void MainWindow::wireStartScreen() {
 // Beside the mouse the whole game plays with keys: Enter answers a push
 // prompt like Space, 1..9 and Backspace answer a waiting sub-menu (the start
 // menu too), 1..6 and Backspace the student choice, 1..5 the career page's
-// schools and 1..2 its review, F10 the message log, F1..F8 take the
+// schools and 1..2 its review, F9 the guide (on the start screen only
+// once 遊び方 opened it), F10 the message log, F1..F8 take the
 // activities, the arrow keys choose a class in the start screen's list,
 // Enter or Backspace close the final screen and Tab turns its page, and in
 // the history the arrow keys choose a game, Enter opens it, Tab shows the
@@ -112,6 +114,7 @@ bool MainWindow::keyPreview(int key, bool down) {
     }
     if (history_.visible()) return history_.pickByKey(key);
     if (settings_.visible()) return settings_.pickByKey(key);
+    if ((guide_.isOpen() || !classList_.visible()) && guide_.pickByKey(key)) return true;
     if (!classList_.visible() && log_.pickByKey(key)) return true;
     if (subMenu_.pickByKey(key) || choice_.pickByKey(key) || career_.pickByKey(key)) return true;
     // The wide push prompt lies over the bar while it waits.
@@ -261,6 +264,11 @@ void MainWindow::ShowHistory() {
 void MainWindow::ShowSettings() {
     settings_.open();
     context_.waitUntil([this] { return !settings_.visible(); });
+}
+
+void MainWindow::ShowGuide() {
+    guide_.open();
+    context_.waitUntil([this] { return !guide_.isOpen(); });
 }
 
 bool MainWindow::ToggleDisplay() {

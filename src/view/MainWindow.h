@@ -7,6 +7,7 @@
 #include "view/CareerPage.h"
 #include "view/ClassListPanel.h"
 #include "view/FinalScreen.h"
+#include "view/Guide.h"
 #include "view/HistoryScreen.h"
 #include "view/InfoPanel.h"
 #include "view/KochoPanel.h"
@@ -75,6 +76,7 @@ public:
     void OpenEditor(const std::string& classFile) override;
     void ShowHistory() override;
     void ShowSettings() override;
+    void ShowGuide() override;
     bool ToggleDisplay() override;
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;
@@ -96,6 +98,7 @@ public:
     StudentChoice& studentChoice() { return choice_; }
     CareerPage& careerPage() { return career_; }
     MessageLog& messageLog() { return log_; }
+    Guide& guide() { return guide_; }
     ClassListPanel& classList() { return classList_; }
     HistoryScreen& history() { return history_; }
     FinalScreen& finalScreen() { return final_; }
@@ -138,6 +141,7 @@ private:
     StudentChoice choice_;
     CareerPage career_;
     MessageLog log_;
+    Guide guide_;
     ClassListPanel classList_;
     HistoryScreen history_;
     FinalScreen final_;

@@ -2,6 +2,7 @@
 
 #include "state/GameState.h"
 #include "lessons/Activities.h"
+#include "lessons/Minutes.h"
 #include "platform/screen/Input.h"
 #include "platform/pixels/Rect.h"
 #include "platform/Wait.h"
@@ -19,10 +20,21 @@ using widgets::UcButton;
 
 // The tooltips of the activity buttons, in the order of their icons in
 // "PicMainBtn" and of the command words they choose.
-constexpr std::string_view kActivityTips[DayMenuBar::kCount] = {
-    "黒板・授業する(25分)", "本(20分)", "語る(20分)", "プリント(～30分)", "テスト(個人10分・全員40分)",
-    "面接(10分)", "休憩(～30分)", "その他",
-};
+std::string activityTip(int button) {
+    using namespace lessons;
+    const auto in = [](const std::string& minutes) { return "(" + minutes + ")"; };
+    const std::string tips[DayMenuBar::kCount] = {
+        "黒板・授業する" + in(minutesText(kKokubanMinutes)),
+        "本" + in(minutesText(kReadBookMinutes)),
+        "語る" + in(minutesText(kKataruMinutes)),
+        "プリント" + in("～" + minutesText(kMostSheetMinutes)),
+        "テスト" + in("個人" + minutesText(kTestOneMinutes) + "・全員" + minutesText(kTestAllMinutes)),
+        "面接" + in(minutesText(kMensetsuMinutes)),
+        "休憩" + in("～" + minutesText(kMostBreakMinutes)),
+        "その他",
+    };
+    return tips[button];
+}
 
 constexpr int kActivityWidth = 53;
 constexpr int kActivityHeight = 48;
@@ -49,7 +61,7 @@ DayMenuBar::DayMenuBar(ViewContext& context) : context_(context), bar_(kWideBar)
         setUpScreenButton(b, strip, "", kActivityWidth * k, kActivityWidth, kActivityHeight,
                         rectAt(kActivityWidth * k, 0, kActivityWidth, kActivityHeight));
         // The tip names the key that takes the activity too.
-        b.MakeTip(std::string(kActivityTips[k]) + "［F" + std::to_string(k + 1) + "］");
+        b.MakeTip(activityTip(k) + "［F" + std::to_string(k + 1) + "］");
         b.Click = [this, tag = std::string(lessons::kActivityWords[static_cast<std::size_t>(k)])] {
             context_.playWave(1, "SE-SWITCH.wav");
             // A sub-menu or a student choice that is open ends as cancelled.

@@ -175,6 +175,7 @@ void ScriptedView::OpenEditor(const std::string& classFile) { log_.push_back("ed
 void ScriptedView::ShowHistory() { log_.push_back("history"); }
 
 void ScriptedView::ShowSettings() { log_.push_back("settings"); }
+void ScriptedView::ShowGuide() { log_.push_back("guide"); }
 
 // The switch always succeeds here: the screen changes to the other mode.
 bool ScriptedView::ToggleDisplay() {

@@ -80,6 +80,7 @@ public:
     void OpenEditor(const std::string& classFile) override;
     void ShowHistory() override;
     void ShowSettings() override;
+    void ShowGuide() override;
     bool ToggleDisplay() override;
     bool PlayWave(int slot, const std::string& file, int pitch) override;
     void PlayMusic(const std::string& file, int repeats) override;

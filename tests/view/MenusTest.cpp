@@ -105,7 +105,7 @@ TEST_F(MenusTest, DayMenuClickDuringASubMenuCancelsItAndChoosesTheActivity) {
 TEST_F(MenusTest, DayMenuTooltipsNameTheirKeys) {
     const char* tips[] = {"黒板・授業する(25分)［F1］", "本(20分)［F2］", "語る(20分)［F3］",
                           "プリント(～30分)［F4］", "テスト(個人10分・全員40分)［F5］", "面接(10分)［F6］",
-                          "休憩(～30分)［F7］", "その他［F8］"};
+                          "休憩(～20分)［F7］", "その他［F8］"};
     for (int k = 0; k < DayMenuBar::kCount; ++k) EXPECT_EQ(bar.button(k).tooltip(), tips[k]) << k;
 }
 

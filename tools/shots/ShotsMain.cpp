@@ -364,6 +364,21 @@ void shootSettings(app::Program& program, Gallery& gallery) {
     program.screen().pump();
 }
 
+// 遊び方 as the start menu opens it, then turned with → to the career's
+// answer bands.
+void shootGuide(app::Program& program, Gallery& gallery) {
+    view::Guide& guide = program.mainWindow().guide();
+    guide.turnTo(0);
+    guide.open();
+    program.screen().pump();
+    gallery.save("guide", program.screen().compose());
+    for (std::size_t page = 0; page < 3; ++page) guide.pickByKey(platform::Key::Right);
+    program.screen().pump();
+    gallery.save("guide-career", program.screen().compose());
+    guide.close();
+    program.screen().pump();
+}
+
 // The start screen offering a game left in its second day: one program
 // quits with Escape at the day menu, the next one starts on its folder.
 void shootResume(Gallery& gallery, platform::VirtualClock& clock) {
@@ -397,7 +412,7 @@ int run(const std::filesystem::path& outFolder) {
     Gallery gallery(outFolder, {"title", "start", "class-menu", "history", "morning", "submenu", "choose-student", "balloons",
                                 "principal", "score", "info-1", "info-2", "career", "career-review", "dayend-wait", "message-log", "exam", "final", "progress",
                                 "history-chart", "editor", "textbox", "picker", "random-faces", "estimate", "save-question", "colours", "clock-over",
-                                "tooltip", "tooltip-pushed", "resume", "settings"});
+                                "tooltip", "tooltip-pushed", "resume", "settings", "guide", "guide-career"});
     ProgramFolder folder(base::AppFolder());
     platform::VirtualClock clock{platform::LocalDateTime{2004, 3, 1, 9, 0, 0}};
     platform::ClockOverride useClock{clock};
@@ -418,6 +433,7 @@ int run(const std::filesystem::path& outFolder) {
     shootColours(program, gallery);
     shootOverrun(program, gallery);
     shootSettings(program, gallery);
+    shootGuide(program, gallery);
     shootResume(gallery, clock);
 
     std::vector<std::string> missing = gallery.finish();

@@ -55,16 +55,16 @@ public:
             return topic >= 0 && oneOf(kToneMenu) && end();
         }
         if (c == kActivityWords[bar::Print]) {
-            return oneOf(kSubjectMenu) && range(1, static_cast<int>(kSheetMenu.size())) && oneOf(kDensityMenu) &&
+            return oneOf(kSubjectMenu) && range(1, kMostSheets) && oneOf(kDensityMenu) &&
                    end();
         }
         if (c == kActivityWords[bar::Test]) {
-            const int kind = choose(kTestMenu);
+            const int kind = choose(testMenu());
             if (kind == OneStudent) return student() && school() && end();
             return kind >= 0 && school() && end();
         }
         if (c == kActivityWords[bar::Mensetsu]) return student() && oneOf(kTalkMenu) && end();
-        if (c == kActivityWords[bar::RestTime]) return oneOf(kBreakMenu) && end();
+        if (c == kActivityWords[bar::RestTime]) return oneOf(breakMenu()) && end();
         return fail(c, "unknown activity");
     }
 
@@ -87,18 +87,18 @@ private:
     }
     // The place of the menu item the next answer names, or -1 when it names
     // none (or is missing).
-    template <std::size_t N>
-    int choose(const std::array<std::string_view, N>& menu) {
+    template <typename Menu>
+    int choose(const Menu& menu) {
         std::string w = peek();
         if (!next()) return -1;
-        for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t i = 0; i < menu.size(); ++i) {
             if (namesChoice(w, menu[i])) return static_cast<int>(i);
         }
         fail(w, "unknown word");
         return -1;
     }
-    template <std::size_t N>
-    bool oneOf(const std::array<std::string_view, N>& menu) {
+    template <typename Menu>
+    bool oneOf(const Menu& menu) {
         return choose(menu) >= 0;
     }
     bool student() { return range(0, state::kStudentCount - 1); }

@@ -63,6 +63,7 @@ public:
     void OpenEditor(const std::string&) override {}
     void ShowHistory() override {}
     void ShowSettings() override {}
+    void ShowGuide() override {}
     bool ToggleDisplay() override { return false; }
     bool PlayWave(int, const std::string&, int) override { return true; }
     void PlayMusic(const std::string&, int) override {}
