@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -228,17 +230,40 @@ TEST_F(SdlSoundTest, LevelsSetEachKindsVolume) {
     EXPECT_GT(Mix_VolumeMusic(-1), 0);
 }
 
-// The loudest of the game's own recordings together over a piece at the
-// first start's levels, recorded from the mixer after it summed them (where
-// a sum beyond full scale is clipped): the principal and a student speaking
-// at once over the day-end music while an effect rings, started anew every
-// 0.7 s, for 3 s. No sample reaches full scale.
-TEST_F(SdlSoundTest, TheGamesLoudestSoundsTogetherStayBelowFullScale) {
-    const fs::path wavs = fs::path(PELTO_APP_DIR) / "Pelto-Wav";
-    const fs::path mids = fs::path(PELTO_APP_DIR) / "Pelto-Mid";
-    ASSERT_TRUE(fs::is_directory(wavs)) << wavs;
-    // The loudest effect and the two loudest voices, by their samples' peak.
-    auto peakOf = [](const fs::path& file) {
+// The game's own recordings on the game's own mixer at the first start's
+// levels, recorded after the mixer summed them (where a sum beyond full
+// scale is clipped): the loudest effect and voices, by their samples' peak.
+class SdlSoundMixTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const fs::path wavs = fs::path(PELTO_APP_DIR) / "Pelto-Wav";
+        ASSERT_TRUE(fs::is_directory(wavs)) << wavs;
+        for (const auto& entry : fs::directory_iterator(wavs)) {
+            const std::string name = entry.path().filename().string();
+            auto& kind = name.rfind("SE-", 0) == 0 || name.rfind("Se-", 0) == 0 ? effects_ : voices_;
+            kind.emplace_back(peakOf(entry.path()), name);
+        }
+        std::sort(effects_.rbegin(), effects_.rend());
+        std::sort(voices_.rbegin(), voices_.rend());
+        ASSERT_GE(effects_.size(), 2u);
+        ASSERT_GE(voices_.size(), 7u);
+        ASSERT_GT(voices_[0].first, 16384) << "the recordings peak above -6 dBFS";
+        sound_ = std::make_unique<SdlSound>();
+        ASSERT_TRUE(sound_->InitSound(wavs.string(), 30));
+        sound_->InitMusic((fs::path(PELTO_APP_DIR) / "Pelto-Mid").string());
+        peak_ = 0;
+        atFullScale_ = 0;
+        Mix_SetPostMix(&SdlSoundMixTest::record, nullptr);
+    }
+    void TearDown() override {
+        Mix_SetPostMix(nullptr, nullptr);
+        sound_.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    // The largest sample of a 16-bit recording.
+    static int peakOf(const fs::path& file) {
         SDL_AudioSpec spec;
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
@@ -250,49 +275,75 @@ TEST_F(SdlSoundTest, TheGamesLoudestSoundsTogetherStayBelowFullScale) {
         }
         SDL_FreeWAV(samples);
         return peak;
-    };
-    std::vector<std::pair<int, std::string>> effects;
-    std::vector<std::pair<int, std::string>> voices;
-    for (const auto& entry : fs::directory_iterator(wavs)) {
-        const std::string name = entry.path().filename().string();
-        auto& kind = name.rfind("SE-", 0) == 0 || name.rfind("Se-", 0) == 0 ? effects : voices;
-        kind.emplace_back(peakOf(entry.path()), name);
     }
-    std::sort(effects.rbegin(), effects.rend());
-    std::sort(voices.rbegin(), voices.rend());
-    ASSERT_GE(effects.size(), 1u);
-    ASSERT_GE(voices.size(), 2u);
-    ASSERT_GT(voices[0].first, 16384) << "the recordings peak above -6 dBFS";
 
-    sound_ = std::make_unique<SdlSound>();
-    ASSERT_TRUE(sound_->InitSound(wavs.string(), 30));
-    sound_->InitMusic(mids.string());
-    static int peak = 0;
-    static long atFullScale = 0;
-    peak = 0;
-    atFullScale = 0;
-    Mix_SetPostMix(
-        [](void*, Uint8* stream, int bytes) {
-            const auto* s16 = reinterpret_cast<const std::int16_t*>(stream);
-            for (int i = 0; i < bytes / 2; ++i) {
-                const int sample = s16[i];
-                peak = std::max(peak, std::abs(sample));
-                if (sample >= 32767 || sample <= -32768) ++atFullScale;
-            }
-        },
-        nullptr);
+    // On the mixer's thread, every block it hands to the device.
+    static void record(void*, Uint8* stream, int bytes) {
+        const auto* s16 = reinterpret_cast<const std::int16_t*>(stream);
+        for (int i = 0; i < bytes / 2; ++i) {
+            const int sample = s16[i];
+            peak_ = std::max(peak_.load(), std::abs(sample));
+            if (sample >= 32767 || sample <= -32768) ++atFullScale_;
+        }
+    }
+
+    void expectBelowFullScale() {
+        Mix_SetPostMix(nullptr, nullptr);
+        EXPECT_GT(peak_, 3000) << "the mixer ran";
+        EXPECT_EQ(atFullScale_, 0) << "peak " << peak_;
+        RecordProperty("peak_dbfs", std::to_string(20 * std::log10(peak_ / 32767.0)));
+    }
+
+    std::vector<std::pair<int, std::string>> effects_;
+    std::vector<std::pair<int, std::string>> voices_;
+    std::unique_ptr<SdlSound> sound_;
+    static inline std::atomic<int> peak_ = 0;
+    static inline std::atomic<long> atFullScale_ = 0;
+};
+
+// The principal and a student speaking at once over the day-end music
+// while an effect rings, started anew every 0.7 s, for 3 s.
+TEST_F(SdlSoundMixTest, TheLoudestSoundsTogetherStayBelowFullScale) {
     sound_->PlayMusic("Mid-Dayend.mid", 0);
     ASSERT_TRUE(sound_->MusicPlaying());
     for (int round = 0; round < 5; ++round) {
-        ASSERT_TRUE(sound_->PlayWave(1, effects[0].second, 0));
-        ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot, voices[0].second, 0));
-        ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot + 1, voices[1].second, 0));
+        ASSERT_TRUE(sound_->PlayWave(1, effects_[0].second, 0));
+        ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot, voices_[0].second, 0));
+        ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot + 1, voices_[1].second, 0));
         SDL_Delay(700);
     }
-    Mix_SetPostMix(nullptr, nullptr);
-    EXPECT_GT(peak, 3000) << "the mixer ran";
-    EXPECT_EQ(atFullScale, 0) << "peak " << peak;
-    RecordProperty("peak_dbfs", std::to_string(20 * std::log10(peak / 32767.0)));
+    expectBelowFullScale();
+}
+
+// A lesson at the fastest display speed, as loud as it gets: a menu's tick
+// and the activity's switch, the principal's line, then the six students
+// answering one after the other 0.1 s apart (the pause between two desks),
+// each in his own pitch, while the day-end music still plays. The students
+// say the loudest phrases, in the pitches of a shipped class and in the
+// random class's, where all six share one.
+TEST_F(SdlSoundMixTest, ALessonsVoicesOverTheMusicStayBelowFullScale) {
+    const std::vector<std::array<int, 6>> classes = {
+        {-800, -4200, -1200, -5600, -300, -3800},
+        {-4500, -4500, -4500, -4500, -4500, -4500},
+    };
+    sound_->PlayMusic("Mid-Dayend.mid", 0);
+    ASSERT_TRUE(sound_->MusicPlaying());
+    for (const auto& pitches : classes) {
+        for (std::size_t phrase = 0; phrase < 2; ++phrase) {
+            ASSERT_TRUE(sound_->PlayWave(1, effects_[1].second, 0));
+            ASSERT_TRUE(sound_->PlayWave(2, effects_[0].second, 0));
+            ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot, voices_[0].second, 0));
+            SDL_Delay(300);
+            for (std::size_t f = 0; f < pitches.size(); ++f) {
+                // The same phrase for every desk, or the six loudest.
+                const std::string& said = voices_[phrase == 0 ? 0 : 1 + f].second;
+                ASSERT_TRUE(sound_->PlayWave(Sound::kFirstVoiceSlot + 1 + static_cast<int>(f), said, pitches[f]));
+                SDL_Delay(100);
+            }
+            SDL_Delay(1200);
+        }
+    }
+    expectBelowFullScale();
 }
 
 TEST_F(SdlSoundTest, NoAudioDeviceMeansSilenceNotFailure) {
