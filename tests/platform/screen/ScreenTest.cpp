@@ -351,6 +351,23 @@ TEST_F(ScreenTest, AWaitSleepsUntilTheNextTimerOrTooltip) {
     }
 }
 
+// What the game drew after a pump (a page the click opened) is on the screen
+// before the wait for the next input begins, which may last until the
+// player moves again.
+TEST_F(ScreenTest, AWaitShowsWhatWasDrawnBeforeItSleeps) {
+    screen.present();
+    screen.requestPresent();
+    int presentsWhenWaiting = -1;
+    window.setIdleHandler([&] {
+        presentsWhenWaiting = window.presentCount();
+        window.mouseMove(1, 1);
+    });
+    const int before = window.presentCount();
+    screen.pumpWait();
+    EXPECT_EQ(presentsWhenWaiting, before + 1);
+    window.setIdleHandler({});
+}
+
 // The title stays while the start screen is built: held frames are
 // composed, not shown, and the present after the hold shows them whole.
 TEST_F(ScreenTest, HeldFramesAreShownWholeByThePresentAfterTheHold) {
