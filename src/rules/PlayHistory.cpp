@@ -1,5 +1,6 @@
 #include "rules/PlayHistory.h"
 
+#include "state/ClassState.h"
 #include "state/DayRecordKeys.h"
 #include "state/GameState.h"
 #include "base/FileLimits.h"
@@ -200,13 +201,21 @@ std::vector<std::string> RankLogLines(std::vector<std::string> lines) {
     return ranked;
 }
 
-std::vector<std::string> RankingRows(const std::vector<std::string>& lines) {
-    std::vector<std::string> rows = {"順位|クラス名|日付|得点|レベル"};
+std::string RecordedDifficulty(const base::IniFile& data, const std::string& stamp) {
+    const std::string recorded = data.get(stamp + "DATA", "レベル");
+    if (!base::isNumber(recorded)) return "";
+    const int d = base::readWholeNumber(recorded);
+    if (d < 0 || d >= state::kDifficultyCount) return "";
+    return state::kDifficultyNames[static_cast<std::size_t>(d)];
+}
+
+std::vector<std::string> RankingRows(const std::vector<std::string>& lines, const base::IniFile& data) {
+    std::vector<std::string> rows = {"順位|クラス名|日付|得点|レベル|難易度"};
     int rank = 0;
     for (const std::string& line : RankLogLines(lines)) {
         LogEntry e = SplitLogLine(line);
         rows.push_back(std::to_string(++rank) + "|" + listSafeName(e.className) + "|" + e.stamp + "|" + e.score +
-                       "|" + e.level);
+                       "|" + e.level + "|" + RecordedDifficulty(data, e.stamp));
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ini.h"
 #include "state/FinishedGame.h"
 
 #include <string>
@@ -54,12 +55,19 @@ std::vector<std::string> ReadLogList(const std::string& file);
 // best score first; equal scores go by level, class name, then time.
 std::vector<std::string> RankLogLines(std::vector<std::string> lines);
 
-// The rows of the history screen's grid: the header "順位|クラス名|日付|得点|レベル",
-// then for each line in ranking order rank|class name|stamp|score|level. A
-// "|" in the class name of a line written by an older version shows as "｜".
-std::vector<std::string> RankingRows(const std::vector<std::string>& lines);
+// The rows of the history screen's grid: the header
+// "順位|クラス名|日付|得点|レベル|難易度", then for each line in ranking order
+// rank|class name|stamp|score|level|difficulty. The list line has no
+// difficulty: it is the one the game recorded in `data` (the data file's
+// "レベル"), blank for a game whose data is gone. A "|" in the class name of
+// a line written by an older version shows as "｜".
+std::vector<std::string> RankingRows(const std::vector<std::string>& lines, const base::IniFile& data);
 
-// The recorded game of one ranking row (rank|class|stamp|score|level), for
+// The name of the difficulty ("初級", "中級", "上級") the game recorded under
+// `stamp` was played at; "" when the data file does not say.
+std::string RecordedDifficulty(const base::IniFile& data, const std::string& stamp);
+
+// The recorded game of one ranking row (rank|class|stamp|score|level|...), for
 // its final page: the class and its students as the data file recorded
 // them, their day records if the game has them, the score and level as the
 // row shows them. A record whose data was deleted or damaged gives empty

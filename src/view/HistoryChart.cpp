@@ -19,8 +19,9 @@ using namespace chart;
 constexpr int kTitleSize = 2;
 constexpr int kLabelSize = 0;
 constexpr int kDateSize = -1;
-// Dates are written no closer than this, centre to centre.
-constexpr double kDateSpacing = 86;
+// Game numbers are written no closer than this, centre to centre, so the
+// dates under them stay apart too.
+constexpr double kNumberSpacing = 86;
 constexpr Color kJoin = 0x707070;
 constexpr Color kDotEdge = 0x101010;
 
@@ -41,25 +42,11 @@ Layout layoutOf(const platform::Rect& area, const std::vector<PlayedGame>& games
     if (high <= low) high = 1000;
     const double left = area.left + 74;
     const double right = area.right - 44;
-    return {ValueAxis{low, high, area.bottom - 46.0, area.top + 62.0},
+    return {ValueAxis{low, high, area.bottom - 56.0, area.top + 62.0},
             PointAxis{static_cast<int>(games.size()), left, right}};
 }
 
 double dotRadius(const Layout& layout) { return std::clamp(layout.games.step() / 3, 2.0, 5.0); }
-
-// Every k-th date from the first, k as small as keeps them apart; the last
-// game's date too when it has room.
-std::vector<int> datedGames(const Layout& layout) {
-    const int n = layout.games.count;
-    if (n == 0) return {};
-    const int every = std::max(1, static_cast<int>(std::ceil(kDateSpacing / std::max(layout.games.step(), 1.0))));
-    std::vector<int> dated;
-    for (int i = 0; i < n; i += every) dated.push_back(i);
-    if (n > 1 && dated.back() != n - 1 && (n - 1 - dated.back()) * layout.games.step() >= kDateSpacing) {
-        dated.push_back(n - 1);
-    }
-    return dated;
-}
 
 struct Band {
     const char* words;
@@ -133,10 +120,14 @@ void writeLabels(ChartText& text, const platform::Rect& area, const std::vector<
         const double top = y - 16 - h >= layout.scores.top ? y - 16 - h : y + 16;
         text.write(words, x, top, kBest, Align::Centre);
     }
-    text.setSize(kDateSize);
-    for (int i : datedGames(layout)) {
-        text.write(games[static_cast<std::size_t>(i)].date, layout.games.x(i), layout.scores.bottom + 14,
-                   kHistoryText, Align::Centre);
+    text.setSize(kLabelSize);
+    const double numberTop = layout.scores.bottom + 8;
+    const double dateTop = numberTop + text.height() + 2;
+    for (const GameMark& mark : GameMarks(games, layout.games.step())) {
+        text.setSize(kLabelSize);
+        text.write(std::to_string(mark.game + 1), layout.games.x(mark.game), numberTop, kHistoryText, Align::Centre);
+        text.setSize(kDateSize);
+        text.write(mark.date, layout.games.x(mark.game), dateTop, kHistoryText, Align::Centre);
     }
 }
 
@@ -149,6 +140,23 @@ std::vector<PlayedGame> PlayedGames(const std::vector<std::string>& lines) {
         games.push_back({base::readNumber(entry.score), base::readWholeNumber(entry.level), entry.stamp.substr(0, 10)});
     }
     return games;
+}
+
+std::vector<GameMark> GameMarks(const std::vector<PlayedGame>& games, double step) {
+    const int n = static_cast<int>(games.size());
+    if (n == 0) return {};
+    const int every = std::max(1, static_cast<int>(std::ceil(kNumberSpacing / std::max(step, 1.0))));
+    std::vector<int> marked;
+    for (int i = 0; i < n; i += every) marked.push_back(i);
+    if (n > 1 && marked.back() != n - 1 && (n - 1 - marked.back()) * step >= kNumberSpacing) marked.push_back(n - 1);
+    std::vector<GameMark> marks;
+    std::string lastDate;
+    for (int i : marked) {
+        const std::string& date = games[static_cast<std::size_t>(i)].date;
+        marks.push_back({i, date == lastDate ? "" : date});
+        lastDate = date;
+    }
+    return marks;
 }
 
 int BestGameIndex(const std::vector<std::string>& lines) {

@@ -2,7 +2,9 @@
 
 #include "rules/PlayHistory.h"
 #include "platform/pixels/Draw.h"
+#include "base/FileLimits.h"
 #include "base/Files.h"
+#include "base/Ini.h"
 #include "platform/screen/Input.h"
 #include "base/Report.h"
 #include "platform/screen/Font.h"
@@ -55,7 +57,8 @@ bool HistoryScreen::LoadLogList() {
     grid_.setBlockHeight(30);
     grid_.place(kRankingPlace);
     grid_.Clear(kWidths);
-    for (const std::string& row : rules::RankingRows(rules::ReadLogList(rules::LogListFile()))) {
+    const base::IniFile data(rules::LogDataFile(), base::kLogDataLimit);
+    for (const std::string& row : rules::RankingRows(rules::ReadLogList(rules::LogListFile()), data)) {
         grid_.MakeUCProp(row, "LOCK", kBackColors, kForeColors, "");
     }
     // The best game is selected, ready for Enter.

@@ -18,9 +18,9 @@ namespace pelto::view {
 // "閉じる" shows the chart of every game's score in the ranking's place.
 class HistoryScreen : public platform::Control {
 public:
-    static constexpr const char* kWidths = "64K|200|200|130K|80K|12K";
-    static constexpr const char* kBackColors = "&H303030/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030";
-    static constexpr const char* kForeColors = "&HEEFFEE/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA";
+    static constexpr const char* kWidths = "64K|200|240K|100K|80K|84K|12K";
+    static constexpr const char* kBackColors = "&H303030/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030/&H303030";
+    static constexpr const char* kForeColors = "&HEEFFEE/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA/&HAAAAAA";
 
     // picBtnLR: the picture of the plain "閉じる" button.
     explicit HistoryScreen(const platform::Surface& picBtnLR);

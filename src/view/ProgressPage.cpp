@@ -32,37 +32,64 @@ constexpr double kBarsHeight = 116;
 constexpr double kPageWidth = 752;
 constexpr double kFaceWidth = 45;
 constexpr double kFaceHeight = 40;
-// 態度 reaches 200, and the panels show 知能 in three digits.
-constexpr double kLeastTop = 200;
-constexpr double kMostTop = 1000;
 constexpr int kNameSize = 2;
 constexpr int kSmallSize = 0;
 constexpr int kTinySize = -1;
+// Axis words: 12 pixels high.
+constexpr int kAxisSize = kSmallSize;
+constexpr int kGuideLines = 4;
 
 struct Plot {
     ValueAxis values;
     PointAxis days;
 };
 
-// One scale for all six charts: up to the highest value recorded, in steps
-// of 50, never below 200 nor above 1000.
-double valueTop(const state::DayRecords& records) {
-    double most = 0;
+// One scale for all six charts, from a little below the lowest value
+// recorded to a little above the highest: the lines fill the charts, and
+// the six still compare at a glance.
+struct ValueRange {
+    double low = 0;
+    double high = 0;
+};
+
+ValueRange valueRange(const state::DayRecords& records) {
+    std::vector<double> values;
     for (const DayRecord& day : records.Days) {
         for (const state::StudentDay& s : day.Students) {
-            for (base::Fixed v : {s.IQ, s.Attitude, s.Motivation, s.ReqIQ}) most = std::max(most, v.toDouble());
+            for (base::Fixed v : {s.IQ, s.Attitude, s.Motivation}) values.push_back(v.toDouble());
+            // 0 until a school is chosen: no requirement yet.
+            if (s.ReqIQ > base::Fixed{}) values.push_back(s.ReqIQ.toDouble());
         }
     }
-    return std::clamp(std::ceil(most / 50) * 50, kLeastTop, kMostTop);
+    const auto [leastAt, mostAt] = std::minmax_element(values.begin(), values.end());
+    const double least = values.empty() ? 0 : *leastAt;
+    const double most = values.empty() ? 0 : *mostAt;
+    // Ends on whole tens a little beyond the values, so no line runs along
+    // the frame; the guide lines between them fall on round steps.
+    const double low = std::floor((least - 5) / 10) * 10;
+    const double high = std::max(std::ceil((most + 5) / 10) * 10, low + 40);
+    return {low, high};
+}
+
+// The values the axis marks: the scale's foot, then the round steps above
+// it that stand clear of it.
+std::vector<double> axisValues(const ValueRange& range) {
+    std::vector<double> values = {range.low};
+    const double step = roundUp((range.high - range.low) / kGuideLines);
+    for (double v : guideValues(range.low, range.high, kGuideLines)) {
+        if (v - range.low >= step / 2) values.push_back(v);
+    }
+    return values;
 }
 
 double cardX(int i) { return kCardLeft + kCardStep * (i % 3); }
 double cardY(int i) { return kCardTops[i / 3]; }
 
-Plot studentPlot(int i, double top, int days) {
+Plot studentPlot(int i, const ValueRange& range, int days) {
     const double x = cardX(i);
     const double y = cardY(i);
-    return {ValueAxis{0, top, y + kCardHeight - 24, y + 56}, PointAxis{days, x + 44, x + kCardWidth - 20}};
+    return {ValueAxis{range.low, range.high, y + kCardHeight - 24, y + 56},
+            PointAxis{days, x + 44, x + kCardWidth - 20}};
 }
 
 // A 1-pixel line lies on one row when it runs through a pixel's middle.
@@ -77,7 +104,7 @@ double examRequirement(const state::DayRecords& records, int i) {
 }
 
 void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const state::FinishedGame& game, int i,
-                       double top) {
+                       const ValueRange& range) {
     const state::DayRecords& records = game.records;
     const double x = cardX(i);
     const double y = cardY(i);
@@ -87,14 +114,10 @@ void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const 
     canvas.picture(CardFacePicture(pictures, s, rules::LastWordForDisplay(s.LastWord)), kCardFaceCut, x + 8,
                    y + 8, kFaceWidth, kFaceHeight);
 
-    const Plot plot = studentPlot(i, top, static_cast<int>(records.Days.size()));
-    for (double v : guideValues(0, top, 4)) {
+    const Plot plot = studentPlot(i, range, static_cast<int>(records.Days.size()));
+    for (double v : axisValues(range)) {
         canvas.line({plot.days.left - 6, crisp(plot.values.y(v))}, {plot.days.right + 6, crisp(plot.values.y(v))},
-                    v == 0 ? kBoardEdge : kGuide, 1);
-    }
-    if (double req = examRequirement(records, i); req > 0) {
-        canvas.line({plot.days.left - 6, plot.values.y(req)}, {plot.days.right + 6, plot.values.y(req)},
-                    kRequirement, 1.2, 4);
+                    v == range.low ? kBoardEdge : kGuide, 1);
     }
     using Field = base::Fixed state::StudentDay::*;
     const std::pair<Field, Color> lines[] = {{&state::StudentDay::Motivation, kMotivation},
@@ -109,6 +132,11 @@ void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const 
         canvas.polyline(points, color, 2);
         for (const ChartPoint& p : points) canvas.dot(p, 2.4, color);
     }
+    // Over the other lines, which would hide it where they run level with it.
+    if (double req = examRequirement(records, i); req > 0) {
+        canvas.line({plot.days.left - 6, plot.values.y(req)}, {plot.days.right + 6, plot.values.y(req)},
+                    kRequirement, 1.4, 4);
+    }
     // Mornings he came late or not at all, under the axis.
     const double markY = plot.values.bottom + 8;
     for (std::size_t d = 0; d < records.Days.size(); ++d) {
@@ -119,7 +147,7 @@ void drawStudentShapes(ChartCanvas& canvas, const PictureStore& pictures, const 
     }
 }
 
-void writeStudentLabels(ChartText& text, const state::FinishedGame& game, int i, double top) {
+void writeStudentLabels(ChartText& text, const state::FinishedGame& game, int i, const ValueRange& range) {
     const state::DayRecords& records = game.records;
     const double x = cardX(i);
     const double y = cardY(i);
@@ -133,16 +161,23 @@ void writeStudentLabels(ChartText& text, const state::FinishedGame& game, int i,
     if (s.Goukaku == 1) text.write("合格", x + kCardWidth - 10, y + 30, kHeading, Align::Right);
     if (s.Goukaku == 0) text.write("不合格", x + kCardWidth - 10, y + 30, kMuted, Align::Right);
 
-    const Plot plot = studentPlot(i, top, static_cast<int>(records.Days.size()));
-    text.setSize(kTinySize);
+    const Plot plot = studentPlot(i, range, static_cast<int>(records.Days.size()));
+    text.setSize(kAxisSize);
     const int h = text.height();
-    for (double v : guideValues(0, top, 4)) {
+    for (double v : axisValues(range)) {
         text.write(std::to_string(static_cast<int>(v)), plot.days.left - 10, plot.values.y(v) - h / 2.0, kMuted,
                    Align::Right);
     }
     for (std::size_t d = 0; d < records.Days.size(); ++d) {
-        text.write(dayLabel(records.Days[d]), plot.days.x(static_cast<int>(d)), plot.values.bottom + 10, kChalk,
+        text.write(dayLabel(records.Days[d]), plot.days.x(static_cast<int>(d)), plot.values.bottom + 8, kChalk,
                    Align::Centre);
+    }
+    // The requirement's value above the dashed line's left end, where the
+    // lines of the first days, still low, rarely run.
+    if (double req = examRequirement(records, i); req > 0) {
+        text.setSize(kTinySize);
+        text.write("必要" + std::to_string(static_cast<int>(std::lround(req))), plot.days.left - 4,
+                   plot.values.y(req) - text.height() - 1, kRequirement);
     }
 }
 
@@ -199,13 +234,10 @@ void writeBarLabels(ChartText& text, const Bars& bars) {
     text.setSize(kSmallSize);
     text.write("本日の得点", kCardLeft + 10, kBarsTop + 6, kHeading);
     const int h = text.height();
-    text.setSize(kTinySize);
-    const int tiny = text.height();
     for (double v : guideValues(bars.values.low, bars.values.high, 3)) {
         text.write(std::to_string(static_cast<int>(v)), bars.slots.left - bars.slots.step() / 2 - 6,
-                   bars.values.y(v) - tiny / 2.0, kMuted, Align::Right);
+                   bars.values.y(v) - h / 2.0, kMuted, Align::Right);
     }
-    text.setSize(kSmallSize);
     for (std::size_t d = 0; d < bars.gains.size(); ++d) {
         const double x = bars.slots.x(static_cast<int>(d));
         const int gain = bars.gains[d];
@@ -296,17 +328,17 @@ void DrawProgressPage(ViewContext& context, platform::Surface& page, const state
         text.write("（記録をつけるようになる前に遊んだ回です）", 400, 302, kMuted, Align::Centre);
         return;
     }
-    const double top = valueTop(records);
+    const ValueRange range = valueRange(records);
     const Bars bars = dayScoreBars(records);
     const std::vector<double> legend = legendPlaces(text);
     // Shapes first, then every word over them.
     {
         ChartCanvas canvas(page);
-        for (int i = 0; i < state::kStudentCount; ++i) drawStudentShapes(canvas, context.pictures, game, i, top);
+        for (int i = 0; i < state::kStudentCount; ++i) drawStudentShapes(canvas, context.pictures, game, i, range);
         drawBarShapes(canvas, bars);
         drawLegendShapes(canvas, legend);
     }
-    for (int i = 0; i < state::kStudentCount; ++i) writeStudentLabels(text, game, i, top);
+    for (int i = 0; i < state::kStudentCount; ++i) writeStudentLabels(text, game, i, range);
     writeBarLabels(text, bars);
     writeLegend(text, legend);
 }

@@ -101,7 +101,8 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
 
     // The history opened from the start menu ranks it.
     ASSERT_EQ(seen.historyRows.size(), 2u);
-    EXPECT_EQ(seen.historyRows[1], "1|" + entry.className + "|" + entry.stamp + "|" + entry.score + "|" + entry.level);
+    EXPECT_EQ(seen.historyRows[1], "1|" + entry.className + "|" + entry.stamp + "|" + entry.score + "|" + entry.level +
+                                      "|初級");
 
     // Back on the start screen: the class list, six empty desks, the
     // principal in the room, the start menu.

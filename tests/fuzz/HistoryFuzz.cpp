@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> lines = ReadLogList(path);
     std::vector<std::string> ranked = RankLogLines(lines);
     if (ranked.size() != lines.size()) std::abort();
-    std::vector<std::string> rows = RankingRows(lines);
+    std::vector<std::string> rows = RankingRows(lines, pelto::base::IniFile::fresh(""));
     if (rows.size() != lines.size() + 1) std::abort();
     for (const std::string& line : lines) {
         LogEntry entry = SplitLogLine(line);

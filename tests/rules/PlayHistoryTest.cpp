@@ -29,6 +29,10 @@ protected:
         return base::ReadIni(LogDataFile(), base::kLogDataLimit, section, key);
     }
 
+    std::vector<std::string> rankingRows() const {
+        return RankingRows(ReadLogList(LogListFile()), base::IniFile(LogDataFile(), base::kLogDataLimit));
+    }
+
     pelto::testing::TempFolder folder_;
 };
 
@@ -62,7 +66,8 @@ TEST_F(PlayHistoryTest, SeparatorsInTheClassNameKeepTheLineAndTheRowWhole) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], std::string("0012345,09,") + c.listed + ",2004/05/06 07:08:09");
         EXPECT_EQ(SplitLogLine(lines[0]).stamp, stamp);
-        EXPECT_EQ(RankingRows(lines)[1], std::string("1|") + c.listed + "|2004/05/06 07:08:09|0012345|09");
+        EXPECT_EQ(RankingRows(lines, base::IniFile(LogDataFile(), base::kLogDataLimit))[1],
+                  std::string("1|") + c.listed + "|2004/05/06 07:08:09|0012345|09|初級");
         // The data file keeps the exact name.
         EXPECT_EQ(data(stamp + "DATA", "クラス"), c.name);
     }
@@ -73,7 +78,7 @@ TEST_F(PlayHistoryTest, SeparatorsInTheClassNameKeepTheLineAndTheRowWhole) {
 TEST_F(PlayHistoryTest, ARankingRowLoadsItsRecordedGame) {
     student(2).Name = "ハナコ";
     SaveLog();
-    const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
+    const std::string row = rankingRows().at(1);
     student(2).Name = "次の生徒";
     state::state().Class = state::ClassState{};
 
@@ -128,7 +133,7 @@ TEST_F(PlayHistoryTest, DayRecordsComeBackWithTheRecordedGame) {
     const std::string file = base::decodeText(folder_.read("Pelto-Log/LogData.ini")).text;
     EXPECT_LT(file.find("卒業日="), file.find("推移日="));
 
-    const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
+    const std::string row = rankingRows().at(1);
     state::state().Records = {};
     RecordedGameReading recorded = LoadRecordedGame(row);
     EXPECT_EQ(recorded.problem, "");
@@ -141,7 +146,7 @@ TEST_F(PlayHistoryTest, DayRecordsComeBackWithTheRecordedGame) {
 TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     const std::string stamp = SaveLog();
     EXPECT_EQ(data(stamp + "DATA", "推移日"), "");
-    const std::string row = RankingRows(ReadLogList(LogListFile())).at(1);
+    const std::string row = rankingRows().at(1);
     state::state().Records = someDays();
     RecordedGameReading recorded = LoadRecordedGame(row);
     EXPECT_EQ(recorded.problem, "");
@@ -151,7 +156,7 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
     state::state().Records = someDays();
     clock_.advance(1);
     const std::string withDays = SaveLog();
-    const std::string rowWithDays = RankingRows(ReadLogList(LogListFile())).at(1);
+    const std::string rowWithDays = rankingRows().at(1);
     ASSERT_NE(rowWithDays.find(withDays), std::string::npos);
     struct Case { const char* key; const char* value; };
     for (Case c : {Case{"推移知能3", "1,2,3"}, {"推移態度6", "1,x,3,4"}, {"推移出席1", "1,1,2,1"},
@@ -164,6 +169,30 @@ TEST_F(PlayHistoryTest, ARecordWithoutOrWithDamagedDayRecordsStillOpens) {
         EXPECT_EQ(recorded.game.data.Students[2].Name, "生徒2") << c.key;
         ASSERT_TRUE(base::WriteIni(LogDataFile(), base::kLogDataLimit, withDays + "DATA", c.key, kept));
     }
+}
+
+// The list line has no difficulty; the ranking shows the one each game's data
+// recorded, and a blank where the data is gone or says nothing usable, so a
+// history written before the column existed ranks as it did.
+TEST_F(PlayHistoryTest, TheRankingShowsEachGamesDifficultyFromItsData) {
+    for (int d : {2, 0, 1}) {
+        state::state().Class.Difficulty = d;
+        state::state().Class.Score = 1000 * (d + 1);
+        SaveLog();
+        clock_.advance(1);
+    }
+    std::vector<std::string> rows = rankingRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "1|さくら組|2004/05/06 07:08:09|0003000|09|上級");
+    EXPECT_EQ(rows[2], "2|さくら組|2004/05/06 07:08:11|0002000|09|中級");
+    EXPECT_EQ(rows[3], "3|さくら組|2004/05/06 07:08:10|0001000|09|初級");
+
+    for (const char* damaged : {"", "7", "-1", "x"}) {
+        ASSERT_TRUE(base::WriteIni(LogDataFile(), base::kLogDataLimit, "2004/05/06 07:08:11DATA", "レベル", damaged));
+        EXPECT_EQ(rankingRows()[2], "2|さくら組|2004/05/06 07:08:11|0002000|09|") << damaged;
+    }
+    // The row with its extra column still opens its game.
+    EXPECT_EQ(LoadRecordedGame(rows[1]).game.data.Class.Score, base::Fixed{3000});
 }
 
 TEST_F(PlayHistoryTest, GamesInTheSameSecondKeepTheirOwnData) {
@@ -298,20 +327,21 @@ TEST(Ranking, BestScoreFirstThenLevelNameAndTime) {
         "0003000,03,B組,2004/01/01 00:00:00",
         "0003000,03,B組,2004/01/06 00:00:00",
     };
-    EXPECT_EQ(RankingRows(lines), (std::vector<std::string>{
-                                      "順位|クラス名|日付|得点|レベル",
-                                      "1|A組|2004/01/02 00:00:00|0012000|10",
-                                      "2|A組|2004/01/03 00:00:00|0005000|04",
-                                      "3|B組|2004/01/06 00:00:00|0003000|03",
-                                      "4|B組|2004/01/01 00:00:00|0003000|03",
-                                      "5|A組|2004/01/04 00:00:00|0003000|03",
-                                      "6|B組|2004/01/05 00:00:00|0003000|02",
-                                      "7|A組|2004/01/01 00:00:00|0000900|01",
+    EXPECT_EQ(RankingRows(lines, base::IniFile::fresh("")), (std::vector<std::string>{
+                                      "順位|クラス名|日付|得点|レベル|難易度",
+                                      "1|A組|2004/01/02 00:00:00|0012000|10|",
+                                      "2|A組|2004/01/03 00:00:00|0005000|04|",
+                                      "3|B組|2004/01/06 00:00:00|0003000|03|",
+                                      "4|B組|2004/01/01 00:00:00|0003000|03|",
+                                      "5|A組|2004/01/04 00:00:00|0003000|03|",
+                                      "6|B組|2004/01/05 00:00:00|0003000|02|",
+                                      "7|A組|2004/01/01 00:00:00|0000900|01|",
                                   }));
 }
 
 TEST(Ranking, ABarInAnOlderLineStaysInTheClassColumn) {
-    EXPECT_EQ(RankingRows({"0000500,01,A|B組,2004/05/06 07:08:09"})[1], "1|A｜B組|2004/05/06 07:08:09|0000500|01");
+    EXPECT_EQ(RankingRows({"0000500,01,A|B組,2004/05/06 07:08:09"}, base::IniFile::fresh(""))[1],
+              "1|A｜B組|2004/05/06 07:08:09|0000500|01|");
 }
 
 TEST(Ranking, IgnoresLetterCase) {

@@ -154,7 +154,7 @@ TEST_F(HostileInputTest, OddHistoryListsRankAndSplitWithoutLosingFields) {
     folder_.write("LogList.ini", commas + "\r\n\r\n,,,\r\n0009999\r\n" + std::string(1'000'000, ',') + "\r\n");
     std::vector<std::string> lines = rules::ReadLogList(folder_.file("LogList.ini"));
     ASSERT_EQ(lines.size(), 4u);
-    std::vector<std::string> rows = rules::RankingRows(lines);
+    std::vector<std::string> rows = rules::RankingRows(lines, base::IniFile::fresh(""));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1].substr(0, 2), "1|");
 }

@@ -140,16 +140,18 @@ TEST_F(StartListsTest, HistoryRanksGamesAndOpensARecordedOne) {
         << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
         << "0005000,08,もみじ組,2004/05/03 10:00:00\r\n";
     base::WriteIni(state::state().LogPath + "LogData.ini", base::kLogDataLimit, "2004/05/02 10:00:00DATA", "クラス", "さくら組");
+    base::WriteIni(state::state().LogPath + "LogData.ini", base::kLogDataLimit, "2004/05/02 10:00:00DATA", "レベル", "1");
     ASSERT_TRUE(history.LoadLogList());
     EXPECT_TRUE(history.visible());
     widgets::UCProp& grid = history.grid();
     ASSERT_EQ(grid.ListCount(), 4);
-    EXPECT_EQ(grid.GetList(1), "順位|クラス名|日付|得点|レベル");
-    EXPECT_EQ(grid.GetList(2), "1|さくら組|2004/05/02 10:00:00|0012000|12");
-    EXPECT_EQ(grid.GetList(3), "2|もみじ組|2004/05/03 10:00:00|0005000|08");
-    EXPECT_EQ(grid.GetList(4), "3|ひだまり組|2004/05/01 10:00:00|0000900|03");
-    // The list is 776 pixels wide: 490 left for the two weighted columns.
-    EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 245, 245, 130, 80, 12}));
+    EXPECT_EQ(grid.GetList(1), "順位|クラス名|日付|得点|レベル|難易度");
+    EXPECT_EQ(grid.GetList(2), "1|さくら組|2004/05/02 10:00:00|0012000|12|中級");
+    EXPECT_EQ(grid.GetList(3), "2|もみじ組|2004/05/03 10:00:00|0005000|08|");
+    EXPECT_EQ(grid.GetList(4), "3|ひだまり組|2004/05/01 10:00:00|0000900|03|");
+    // The list is 776 pixels wide: the class name gets what the fixed
+    // columns leave (the date's 19 characters at 12 pixels need 240).
+    EXPECT_EQ(grid.ColWidths(), (std::vector<int>{64, 196, 240, 100, 80, 84, 12}));
 
     for (state::Student& s : state::state().Students) s.Name = "前の生徒";  // the game played before
     int finals = 0;
