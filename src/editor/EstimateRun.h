@@ -39,6 +39,9 @@ public:
     State state() const { return state_; }
     int difficulty() const { return difficulty_; }
     int gamesDone() const { return gamesDone_; }
+    // Where the running simulator's next words can be waited for; -1 when
+    // none runs.
+    int outputDescriptor() const { return state_ == State::Running ? child_.outputDescriptor() : -1; }
     // The figures of a finished run, and why a run failed (the loader's
     // message for a class that cannot be played).
     const EstimateFigures& figures() const { return figures_; }
