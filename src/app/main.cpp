@@ -18,6 +18,8 @@
 #include "platform/screen/sdl/SdlWindow.h"
 #include "platform/screen/sdl/TtfFonts.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -26,6 +28,8 @@
 #include <string_view>
 
 namespace {
+
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 // As for a command line it does not understand: the game was started where
 // it cannot run.
@@ -41,6 +45,12 @@ constexpr std::string_view kUsage =
 
 int main(int argc, char** argv) {
     using namespace pelto;
+    // Big blocks (a piece's synthesiser with its soundfont, a converted
+    // voice, a picture) are mapped for themselves and go back to the system
+    // when freed. Left to itself the allocator raises this bound to the
+    // largest block freed so far, and every piece of music then leaves its
+    // 6 MB soundfont behind in the heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (base::answeredHelpOrVersion(argc, argv, "pelto", kUsage)) return 0;
     if (argc > 1) {
         base::report(std::string("unknown option ") + argv[1] + " (pelto --help lists the options)");

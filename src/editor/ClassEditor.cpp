@@ -187,6 +187,7 @@ void ClassEditor::startEditing() {
         panel->setPanelBack(StudentPanel::kPanelBack);
     }
     InitFaceData(classFile_);
+    asRead_.emplace(classFile_, base::kClassFileLimit);
     savedText_ = editedClass().text();
 }
 
@@ -222,7 +223,7 @@ bool ClassEditor::writeEdits(base::IniFile& file) {
 }
 
 base::IniFile ClassEditor::editedClass() {
-    base::IniFile file(classFile_, base::kClassFileLimit);
+    base::IniFile file = *asRead_;
     writeEdits(file);
     return file;
 }

@@ -127,6 +127,10 @@ private:
 
     int currentStudent_ = -1;
     std::string classFile_;
+    // The class file as it was read when editing began: the edits are
+    // written over a copy of it, so the estimate's looks at the class as
+    // edited never read the file again.
+    std::optional<base::IniFile> asRead_;
     state::FaceParts draggedFace_;
     std::string status_;
     bool statusIsProblem_ = true;

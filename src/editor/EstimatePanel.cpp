@@ -115,6 +115,7 @@ void EstimatePanel::open() {
 void EstimatePanel::close() {
     looker_.setEnabled(false);
     run_.cancel();
+    output_.watch(-1);
     setVisible(false);
 }
 
@@ -132,6 +133,13 @@ void EstimatePanel::startNow(const base::IniFile& edited) {
     estimatedDifficulty_ = difficulty_;
     waiting_.clear();
     run_.start(simulator_, edited, difficulty_);
+    output_.watch(run_.outputDescriptor());
+}
+
+void EstimatePanel::takeOutput() {
+    run_.poll();
+    output_.watch(run_.outputDescriptor());
+    if (run_.state() != drawnState_ || run_.gamesDone() != drawnGames_) draw();
 }
 
 void EstimatePanel::look() {
@@ -152,8 +160,7 @@ void EstimatePanel::look() {
             }
         }
     }
-    run_.poll();
-    if (run_.state() != drawnState_ || run_.gamesDone() != drawnGames_) draw();
+    takeOutput();
 }
 
 void EstimatePanel::finishRunning() {

@@ -3,6 +3,7 @@
 #include "base/Ini.h"
 #include "editor/EstimateRun.h"
 #include "platform/screen/Control.h"
+#include "platform/screen/DescriptorWatch.h"
 #include "platform/screen/Timer.h"
 #include "state/Student.h"
 #include "widgets/UcButton.h"
@@ -28,7 +29,8 @@ namespace pelto::editor {
 // when the class changed (or another tab was chosen) the estimate running
 // is given up and, once the edits have rested for a moment, a new one
 // starts. The games run in the simulator beside the game (EstimateRun.h);
-// a bar shows how far they have come, and the editor goes on meanwhile.
+// a bar shows how far they have come, moved as soon as the simulator says
+// so, and the editor goes on meanwhile.
 // A finished estimate shows the level of the games as a bar chart with the
 // mean level and score, the share of failed mornings, for each student his
 // chance to pass each school and the school the teacher chose for him, and
@@ -67,6 +69,8 @@ public:
 
 private:
     void startNow(const base::IniFile& edited);
+    // Takes what the simulator said and shows it.
+    void takeOutput();
     void draw();
     void drawProgress();
     void drawLevels(const EstimateFigures& f);
@@ -79,6 +83,7 @@ private:
     widgets::UcButton close_;
     platform::Timer looker_;
     EstimateRun run_;
+    platform::DescriptorWatch output_{[this] { takeOutput(); }};
     std::string simulator_;
     int difficulty_ = 1;
     // The class text the estimate running (or shown) was made from, and an

@@ -41,7 +41,7 @@ void EstimateRun::start(const std::string& simulator, const base::IniFile& edite
     state_ = State::Running;
     if (!child_.start(simulator, {"--class", copy.string(), "--strategy", "teacher", "--difficulty",
                                   std::to_string(difficulty), "--games", std::to_string(kEstimateGames), "--seed",
-                                  std::to_string(kEstimateSeed), "--json", "--progress"},
+                                  std::to_string(kEstimateSeed), "--json", "--progress", "--blocks"},
                       {"TMPDIR=" + folder_.string()})) {
         fail("試算のプログラム（" + simulator + "）を起動できませんでした。");
     }

@@ -12,7 +12,9 @@ namespace pelto::editor {
 // One estimate of a class as edited: the simulator (pelto-sim, installed
 // beside the game) plays it with the teacher in a program of its own, on a
 // copy of the class in a temporary folder, so the class file is never
-// written and the editor never waits. The copy has the class file's name,
+// written and the editor never waits. The games are played in blocks on
+// every core (pelto-sim --blocks), so the figures are the same on any
+// machine. The copy has the class file's name,
 // so a class that cannot be played is refused with the loader's message
 // about that file.
 class EstimateRun {
@@ -37,6 +39,9 @@ public:
     State state() const { return state_; }
     int difficulty() const { return difficulty_; }
     int gamesDone() const { return gamesDone_; }
+    // Where the running simulator's next words can be waited for; -1 when
+    // none runs.
+    int outputDescriptor() const { return state_ == State::Running ? child_.outputDescriptor() : -1; }
     // The figures of a finished run, and why a run failed (the loader's
     // message for a class that cannot be played).
     const EstimateFigures& figures() const { return figures_; }

@@ -8,7 +8,8 @@ namespace pelto::platform {
 // A program run beside the game, whose standard output and standard error
 // come back on one pipe, line by line, without ever blocking: the caller
 // asks for the lines that have arrived whenever it likes (the class editor
-// polls its estimate from a timer). Ending the object stops the program.
+// asks when its output descriptor can be read). Ending the object stops
+// the program.
 class ChildProcess {
 public:
     ChildProcess() = default;
@@ -32,6 +33,9 @@ public:
     bool finished();
     int exitCode() const { return exitCode_; }
     bool running() const { return pid_ > 0; }
+    // The descriptor its output arrives on, -1 once that is closed: a
+    // caller may wait on it for the next lines.
+    int outputDescriptor() const { return pipe_; }
     // Stops the program at once and forgets it.
     void stop();
 

@@ -26,9 +26,9 @@ double childCpuSeconds() {
 // The class editor's whole estimate at 中級, as the editor runs it: the
 // class written to its temporary copy, pelto-sim started, 2,000 games of the
 // teacher played and their figures read back. "games_per_second" counts the
-// wall time from the start to the figures (the simulator is one process on
-// one core); "cpu_seconds" is the simulator's own processor time for one
-// estimate; "x_random_game" is what one of its games costs against a game
+// wall time from the start to the figures (the simulator plays on every core
+// the benchmark may run on: `taskset -c 0,1` for two); "cpu_seconds" is the
+// simulator's own processor time for one estimate; "x_random_game" is what one of its games costs against a game
 // of the random strategy played in this process in the same run.
 void BM_Estimate_TwoThousandGames(benchmark::State& state) {
     const base::IniFile edited(kClass.string(), base::kClassFileLimit);

@@ -38,6 +38,9 @@ public:
     // reseeded with something else), read back, and played on. A game that
     // does not come back throws std::runtime_error.
     void suspendAndResumeEverywhere();
+    // Lets virtual time pass before the next game, as if the player had
+    // waited that long.
+    void passTime(double seconds) { clock_.advance(seconds); }
 
 private:
     // The round trip at each save point.

@@ -3,7 +3,7 @@
 //
 //   pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]
 //             [--strategy random|teacher] [--plan FILE] [--json] [--history DIR] [--check]
-//             [--suspend-resume] [--progress]
+//             [--suspend-resume] [--progress] [--blocks [--jobs N]]
 //
 // --progress prints "progress N" after every 50 games played, for a program
 // that shows how far the games have come (the class editor's estimate).
@@ -16,7 +16,15 @@
 // point (written, the state thrown away, read back): the output must be the
 // same as without it, byte for byte. A game that does not come back ends
 // the run with 5.
+//
+// --blocks plays the games in blocks of 50, each from a seed of its own
+// (block 0 from --seed itself), on one worker process per core this program
+// may run on (--jobs N says how many): the output is the same for any number
+// of workers, and differs from an unblocked run's beyond the first block. A
+// worker that fails ends the run with 6. The class editor's estimate plays
+// this way; --history, --check and --suspend-resume play unblocked only.
 
+#include "Blocks.h"
 #include "GameRunner.h"
 #include "Plan.h"
 #include "Players.h"
@@ -42,6 +50,7 @@ using namespace pelto;
 constexpr int kInputError = 3;
 constexpr int kBrokenRule = 4;
 constexpr int kNotResumed = 5;
+constexpr int kWorkerFailed = 6;
 constexpr int kProgressStep = 50;
 
 struct Options {
@@ -56,12 +65,14 @@ struct Options {
     bool check = false;
     bool suspendResume = false;
     bool progress = false;
+    bool blocks = false;
+    std::optional<int> jobs;
 };
 
 constexpr std::string_view kUsage =
     "usage: pelto-sim [--class FILE]... [--games N] [--seed S] [--difficulty 0|1|2]\n"
     "                 [--strategy random|teacher] [--plan FILE] [--json] [--history DIR]\n"
-    "                 [--check] [--suspend-resume] [--progress]\n"
+    "                 [--check] [--suspend-resume] [--progress] [--blocks [--jobs N]]\n"
     "       pelto-sim --help | --version\n";
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -101,7 +112,13 @@ Options parse(int argc, char** argv) {
         else if (arg == "--check") o.check = true;
         else if (arg == "--suspend-resume") o.suspendResume = true;
         else if (arg == "--progress") o.progress = true;
+        else if (arg == "--blocks") o.blocks = true;
+        else if (arg == "--jobs") o.jobs = wholeNumber(value(), arg, 1, 1024);
         else usage("unknown option " + arg);
+    }
+    if (o.jobs && !o.blocks) usage("--jobs needs --blocks");
+    if (o.blocks && (o.history || o.check || o.suspendResume)) {
+        usage("--blocks plays without --history, --check and --suspend-resume");
     }
     return o;
 }
@@ -122,10 +139,35 @@ std::vector<fs::path> shippedClasses() {
     return files;
 }
 
-std::unique_ptr<sim::Player> makePlayer(const Options& o, const std::optional<sim::Plan>& plan) {
+// The random player's own generator starts from `seed`.
+std::unique_ptr<sim::Player> makePlayer(const Options& o, const std::optional<sim::Plan>& plan, unsigned seed) {
     if (plan) return std::make_unique<sim::PlanPlayer>(*plan);
     if (o.strategy == "teacher") return std::make_unique<sim::TeacherPlayer>(o.difficulty);
-    return std::make_unique<sim::RandomPlayer>(o.seed, o.difficulty);
+    return std::make_unique<sim::RandomPlayer>(seed, o.difficulty);
+}
+
+void sayProgress(const Options& o, int gamesPlayed) {
+    if (o.progress && gamesPlayed % kProgressStep == 0) std::cout << "progress " << gamesPlayed << std::endl;
+}
+
+// The games of one class in blocks (--blocks): each block plays with a
+// player, a runner and a game generator of its own. False when a worker
+// failed.
+bool playInBlocks(const Options& o, const std::optional<sim::Plan>& plan, const fs::path& file,
+                  sim::ClassSummary& summary) {
+    auto playBlock = [&](int block, int count, const sim::KeepRecord& keep) {
+        std::unique_ptr<sim::Player> player = makePlayer(o, plan, o.seed + static_cast<unsigned>(block));
+        sim::GameRunner runner(*player, std::nullopt);
+        runner.passTime(sim::blockClockOffsetSeconds(block));
+        runner.check(file);
+        platform::seedRandom(sim::blockSeed(o.seed, block));
+        for (int g = 0; g < count; ++g) keep(runner.play(file));
+    };
+    std::optional<std::vector<sim::GameRecord>> records = sim::playInBlocks(
+        o.games, o.jobs.value_or(sim::availableCores()), playBlock, [&](int played) { sayProgress(o, played); });
+    if (!records) return false;
+    for (const sim::GameRecord& record : *records) summary.add(record);
+    return true;
 }
 
 }  // namespace
@@ -156,7 +198,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     for (const fs::path& file : o.classes) {
-        std::unique_ptr<sim::Player> player = makePlayer(o, plan);
+        std::unique_ptr<sim::Player> player = makePlayer(o, plan, o.seed);
         sim::GameRunner runner(*player, o.history);
         sim::InvariantChecker checker;
         if (o.check) runner.checkWith(checker);
@@ -167,11 +209,15 @@ int main(int argc, char** argv) {
             continue;
         }
         sim::ClassSummary summary(runner.className(), file.filename().string());
-        platform::seedRandom(o.seed);
+        if (o.blocks && !playInBlocks(o, plan, file, summary)) {
+            std::cerr << "pelto-sim: " << file.string() << ": a worker did not finish its games\n";
+            return kWorkerFailed;
+        }
         try {
-            for (int g = 0; g < o.games; ++g) {
+            platform::seedRandom(o.seed);
+            for (int g = 0; g < o.games && !o.blocks; ++g) {
                 summary.add(runner.play(file));
-                if (o.progress && (g + 1) % kProgressStep == 0) std::cout << "progress " << g + 1 << std::endl;
+                sayProgress(o, g + 1);
             }
         } catch (const std::runtime_error& e) {
             std::cerr << "pelto-sim: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 #include "platform/screen/Screen.h"
 
+#include "platform/screen/DescriptorWatch.h"
 #include "platform/Clock.h"
 #include "base/Quit.h"
 #include "platform/screen/Timer.h"
@@ -113,6 +114,7 @@ void Screen::pump(const std::function<bool()>& answered) {
         done = done || (answered && answered());
     }
     Timer::fireDue();
+    DescriptorWatch::fireReady();
     updateTooltip();
     if (presentPending_) present();
 }

@@ -52,6 +52,12 @@ Mix_Chunk* loadPitched(const std::string& path, int pitch, const DeviceFormat& d
     }
     int frameBytes = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
     bytes -= bytes % frameBytes;
+    // The converter asked for len_mult times the recording (four times and
+    // more for a mono 22 kHz voice on a stereo 44.1 kHz device); the sound
+    // keeps only what it became.
+    if (Uint8* fitted = static_cast<Uint8*>(SDL_realloc(cvt.buf, static_cast<std::size_t>(std::max(bytes, 1))))) {
+        cvt.buf = fitted;
+    }
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(bytes));
     if (chunk == nullptr) {
         SDL_free(cvt.buf);
@@ -68,8 +74,8 @@ int pitchedRate(int sourceRate, int pitch) {
     return rate < kLowestRate || rate > kHighestRate ? sourceRate : static_cast<int>(rate);
 }
 
-PitchedChunks::PitchedChunks(DeviceFormat device, std::size_t capacity)
-    : device_(device), capacity_(std::max<std::size_t>(capacity, 1)) {}
+PitchedChunks::PitchedChunks(DeviceFormat device, std::size_t capacityBytes)
+    : device_(device), capacityBytes_(capacityBytes) {}
 
 PitchedChunks::~PitchedChunks() {
     for (Entry& entry : entries_) release(entry);
@@ -83,7 +89,8 @@ Mix_Chunk* PitchedChunks::get(const std::string& path, int pitch) {
     Entry entry{path, pitch, nullptr, nullptr, ++useCounter_};
     entry.chunk = loadPitched(path, pitch, device_, &entry.samples);
     if (entry.chunk == nullptr) return nullptr;
-    if (entries_.size() >= capacity_) evictOne();
+    while (!entries_.empty() && bytes_ + entry.chunk->alen > capacityBytes_) evictOne();
+    bytes_ += entry.chunk->alen;
     entries_.push_back(entry);
     return entry.chunk;
 }
@@ -111,6 +118,7 @@ void PitchedChunks::evictOne() {
 }
 
 void PitchedChunks::release(Entry& entry) {
+    bytes_ -= entry.chunk->alen;
     Mix_FreeChunk(entry.chunk);
     SDL_free(entry.samples);
     entry.chunk = nullptr;

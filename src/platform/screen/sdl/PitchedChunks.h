@@ -20,20 +20,24 @@ struct DeviceFormat {
 // mixer has no per-channel playback rate, so a pitched voice is made by
 // treating the recording as if it had been sampled at (rate + pitch) and
 // resampling that to the device rate: a negative pitch gives a longer, lower
-// sound. A long game meets many (file, pitch) pairs, so only the `capacity`
-// most recently used chunks are kept.
+// sound. A chunk holds its converted samples and nothing more (the
+// converter's working room is given back). A long game meets many (file,
+// pitch) pairs, so only the most recently used chunks are kept, at most
+// `capacityBytes` of samples together (and always the newest one).
 class PitchedChunks {
 public:
-    PitchedChunks(DeviceFormat device, std::size_t capacity);
+    PitchedChunks(DeviceFormat device, std::size_t capacityBytes);
     ~PitchedChunks();
     PitchedChunks(const PitchedChunks&) = delete;
     PitchedChunks& operator=(const PitchedChunks&) = delete;
 
     // The chunk of the WAV file at path played at pitch; nullptr when the
-    // file cannot be read or converted. Valid until capacity more distinct
-    // chunks have been asked for.
+    // file cannot be read or converted. Valid until the chunks asked for
+    // since fill the capacity.
     Mix_Chunk* get(const std::string& path, int pitch);
     std::size_t size() const { return entries_.size(); }
+    // The samples held, in bytes.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     struct Entry {
@@ -47,10 +51,11 @@ private:
 
     Entry* find(const std::string& path, int pitch);
     void evictOne();
-    static void release(Entry& entry);
+    void release(Entry& entry);
 
     DeviceFormat device_;
-    std::size_t capacity_;
+    std::size_t capacityBytes_;
+    std::size_t bytes_ = 0;
     std::uint64_t useCounter_ = 0;
     std::vector<Entry> entries_;
 };

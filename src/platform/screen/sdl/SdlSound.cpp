@@ -55,7 +55,7 @@ std::string findSoundFont() {
     return "";
 }
 
-SdlSound::SdlSound(std::size_t chunkCacheSize) : chunkCacheSize_(chunkCacheSize) {}
+SdlSound::SdlSound(std::size_t chunkCacheBytes) : chunkCacheBytes_(chunkCacheBytes) {}
 
 SdlSound::~SdlSound() { ReleaseSound(); }
 
@@ -76,7 +76,7 @@ bool SdlSound::InitSound(const std::string& folder, int highestSlot) {
     device_.format = format;
     Mix_AllocateChannels(highestSlot + 1);
     slots_.assign(static_cast<std::size_t>(highestSlot) + 1, Slot{});
-    chunks_ = std::make_unique<PitchedChunks>(device_, chunkCacheSize_);
+    chunks_ = std::make_unique<PitchedChunks>(device_, chunkCacheBytes_);
     open_ = true;
     applyLevels();
     return true;

@@ -16,8 +16,9 @@ namespace pelto::platform {
 // through the mixer's MIDI player (FluidSynth with a General MIDI soundfont).
 class SdlSound final : public Sound {
 public:
-    // At most chunkCacheSize pitched sounds are kept converted in memory.
-    explicit SdlSound(std::size_t chunkCacheSize = kDefaultChunkCacheSize);
+    // At most chunkCacheBytes of pitched sounds are kept converted in
+    // memory.
+    explicit SdlSound(std::size_t chunkCacheBytes = kDefaultChunkCacheBytes);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -37,8 +38,11 @@ public:
     // held now: what the tests measure.
     const DeviceFormat& deviceFormat() const { return device_; }
     std::size_t cachedChunks() const { return chunks_ ? chunks_->size() : 0; }
+    std::size_t cachedBytes() const { return chunks_ ? chunks_->bytes() : 0; }
 
-    static constexpr std::size_t kDefaultChunkCacheSize = 32;
+    // The longest recording (the bell, 4.6 s) converted is 0.8 MB; a voice
+    // is a fifth of that.
+    static constexpr std::size_t kDefaultChunkCacheBytes = 4 << 20;
 
 private:
     struct Slot {
@@ -48,7 +52,7 @@ private:
 
     void applyLevels();
 
-    std::size_t chunkCacheSize_;
+    std::size_t chunkCacheBytes_;
     SoundLevels levels_;
     bool open_ = false;
     DeviceFormat device_;

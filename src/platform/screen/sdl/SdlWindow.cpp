@@ -1,5 +1,6 @@
 #include "platform/screen/sdl/SdlWindow.h"
 
+#include "platform/screen/DescriptorWatch.h"
 #include "platform/pixels/ChangedAreas.h"
 #include "platform/screen/Display.h"
 
@@ -449,6 +450,15 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
     return std::nullopt;
 }
 
-void SdlWindow::waitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+void SdlWindow::waitForEvent(int timeoutMs) {
+    // A watched descriptor that becomes readable ends the wait with an
+    // event of no meaning, which pollEvent passes over.
+    DescriptorWatch::waitWatching([timeoutMs] { SDL_WaitEventTimeout(nullptr, timeoutMs); },
+                                  [] {
+                                      SDL_Event wake{};
+                                      wake.type = SDL_USEREVENT;
+                                      SDL_PushEvent(&wake);
+                                  });
+}
 
 }  // namespace pelto::platform

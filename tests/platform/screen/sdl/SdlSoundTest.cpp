@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,8 +58,8 @@ protected:
         ASSERT_TRUE(sound::writeWav(folder_ / name, wave));
     }
 
-    SdlSound& open(std::size_t cacheSize = SdlSound::kDefaultChunkCacheSize) {
-        sound_ = std::make_unique<SdlSound>(cacheSize);
+    SdlSound& open(std::size_t cacheBytes = SdlSound::kDefaultChunkCacheBytes) {
+        sound_ = std::make_unique<SdlSound>(cacheBytes);
         EXPECT_TRUE(sound_->InitSound(folder_.string(), 30));
         return *sound_;
     }
@@ -149,14 +150,24 @@ TEST_F(SdlSoundTest, PlayWave_PitchSlowsAndLowersTheRecording) {
     EXPECT_NEAR(hz, 1000.0 * (rate + pitch) / rate, 3.0);
 }
 
+// A chunk holds its device samples and no more; the cache holds at most its
+// bytes of them, the newest chunks.
 TEST_F(SdlSoundTest, PitchedChunkCacheStaysWithinItsBound) {
     writeTone("voice.wav", 22050, 300, 0.2);
-    SdlSound& sound = open(4);
+    constexpr std::size_t kBound = 200'000;  // four to six of these chunks
+    SdlSound& sound = open(kBound);
     for (int pitch = 0; pitch > -9000; pitch -= 500) {
+        const std::size_t before = sound.cachedBytes();
         ASSERT_TRUE(sound.PlayWave(5 + (pitch / -500) % 6, "voice.wav", pitch));
-        EXPECT_LE(sound.cachedChunks(), 4u);
+        const Mix_Chunk* chunk = Mix_GetChunk(5 + (pitch / -500) % 6);
+        // The converter's room (four times the recording and more) is gone.
+        EXPECT_LT(::malloc_usable_size(chunk->abuf), chunk->alen + 4096);
+        EXPECT_LE(sound.cachedBytes(), kBound);
+        if (before + chunk->alen <= kBound) {
+            EXPECT_EQ(sound.cachedBytes(), before + chunk->alen);
+        }
     }
-    EXPECT_EQ(sound.cachedChunks(), 4u);
+    EXPECT_GE(sound.cachedChunks(), 3u);
     // The newest pitch is still cached: playing it again converts nothing new.
     Mix_Chunk* last = Mix_GetChunk(5 + (8500 / 500) % 6);
     ASSERT_TRUE(sound.PlayWave(0, "voice.wav", -8500));
