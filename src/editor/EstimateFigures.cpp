@@ -1,9 +1,10 @@
 #include "editor/EstimateFigures.h"
 
-#include <vector>
-
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 namespace pelto::editor {
 namespace {
@@ -120,10 +121,16 @@ std::optional<EstimateFigures> readEstimateFigures(std::string_view json) {
     return f;
 }
 
+std::string MeanLevelText(const EstimateFigures& f) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", f.meanLevel);
+    return text.data();
+}
+
 std::string EstimateSentence(const EstimateFigures& f, int difficulty) {
     const std::string d = kDifficultyNames[difficulty < 0 || difficulty > 2 ? 0 : difficulty];
     if (f.reachedExam == 0) return d + "では朝に生徒がそろわず、試験の日まで進めない。";
-    std::string sentence = d + "なら平均レベル" + std::to_string(static_cast<int>(std::lround(f.meanLevel))) + "。";
+    std::string sentence = d + "なら平均レベル" + MeanLevelText(f) + "。";
     // The best school that some students pass more often than not, and who.
     for (int k = state::kSchoolCount - 1; k >= 0; --k) {
         std::vector<std::string> able;

@@ -43,7 +43,11 @@ struct EstimateFigures {
 std::optional<EstimateFigures> readEstimateFigures(std::string_view json);
 
 // One plain sentence on how the class goes at a difficulty (0..2):
-// "中級なら平均レベル9。ミキとタロウは一流高校も狙える。"
+// "中級なら平均レベル9.4。ミキとタロウは一流高校も狙える。"
 std::string EstimateSentence(const EstimateFigures& figures, int difficulty);
+
+// The mean level as the panel shows it, to one decimal ("9.6"): the figure
+// and the sentence under it say the same number.
+std::string MeanLevelText(const EstimateFigures& figures);
 
 }  // namespace pelto::editor

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace pelto::editor {
 
@@ -240,11 +239,9 @@ void EstimatePanel::drawLevels(const EstimateFigures& f) {
 void EstimatePanel::drawSummary(const EstimateFigures& f) {
     platform::Surface& s = surface();
     platform::fillRect(s, rectAt(kSummaryX, kLevelsY, kSummaryW, kLevelsH), kBox);
-    char mean[64];
-    std::snprintf(mean, sizeof mean, "%.1f", f.meanLevel);
     int x = kSummaryX + 8, y = kLevelsY + 6;
     write(s, 15, "平均レベル", x, y, chart::kMuted);
-    write(s, 18, mean, x + 90, y - 2, chart::kChalk, true);
+    write(s, 18, MeanLevelText(f), x + 90, y - 2, chart::kChalk, true);
     write(s, 15, "平均得点", x + 170, y, chart::kMuted);
     write(s, 18, std::to_string(static_cast<long>(std::lround(f.meanScore))), x + 245, y - 2, chart::kChalk, true);
     y += 26;

@@ -173,14 +173,14 @@ TEST(EstimateSentence, NamesTheBestSchoolMostCanHopeFor) {
         }
     };
     chances({0.7, 0.6, 0.1, 0.2, 0.3, 0.4}, 0.4);
-    EXPECT_EQ(EstimateSentence(f, 1), "中級なら平均レベル9。ミキとタロウは一流高校も狙える。");
+    EXPECT_EQ(EstimateSentence(f, 1), "中級なら平均レベル9.4。ミキとタロウは一流高校も狙える。");
     chances({0.7, 0.6, 0.8, 0.9, 0.5, 0.6}, 0.4);
-    EXPECT_EQ(EstimateSentence(f, 0), "初級なら平均レベル9。六人とも一流高校を狙える。");
+    EXPECT_EQ(EstimateSentence(f, 0), "初級なら平均レベル9.4。六人とも一流高校を狙える。");
     for (auto& s : f.students) s.chance = {0.2, 0.3, 0.1, 0.1, 0.1};
     f.students[5].chance = {0.2, 0.6, 0.1, 0.1, 0.1};
     f.morningFailures = 300;
     f.meanLevel = 2.6;
-    EXPECT_EQ(EstimateSentence(f, 2), "上級なら平均レベル3。ケンは今一高校なら受かる。朝に生徒がそろわず終わる回が15%ある。");
+    EXPECT_EQ(EstimateSentence(f, 2), "上級なら平均レベル2.6。ケンは今一高校なら受かる。朝に生徒がそろわず終わる回が15%ある。");
     f.reachedExam = 0;
     EXPECT_EQ(EstimateSentence(f, 2), "上級では朝に生徒がそろわず、試験の日まで進めない。");
 }
