@@ -180,7 +180,7 @@ void Main00StartUp() {
 
     c.Days = state::schoolDays(c.Days);
     c.SinroDay = careerChoiceDay(c.SinroDay, c.Days);
-    c.DayMinutes = 120;
+    c.DayMinutes = state::kDayMinutes;
     c.DaysLeft = c.Days;
     c.Score = 0;
     g.Records = {};

@@ -24,8 +24,6 @@ using base::Fixed;
 using base::equalsIgnoreCase;
 
 constexpr std::string_view kRandomClassName = "ランダム";
-constexpr int kMaxDays = 7;
-constexpr int kDayMinutes = 120;
 
 struct AbilityKey {
     std::string_view key;
@@ -158,7 +156,7 @@ ClassReading ReadClassFile(const std::string& file, const std::string& prefix, C
     if (!readText(ini, data, "クラス", c.ClassName, result)) return reading;
     // At least one school day: a class of no days or fewer (a missing or
     // negative 日数) would go straight to the exams with nobody's school chosen.
-    c.Days = std::clamp(base::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMaxDays);
+    c.Days = std::clamp(base::readLeadingWholeNumber(ini.get(data, "日数")), 1, kMostSchoolDays);
     c.SinroDay = static_cast<int>(std::floor(c.Days / 2.0));
     c.DayMinutes = kDayMinutes;
     c.Difficulty = base::readLeadingWholeNumber(ini.get(data, "レベル"));

@@ -32,9 +32,13 @@ struct ClassState {
 inline constexpr int kDifficultyCount = 3;
 inline constexpr std::array<const char*, kDifficultyCount> kDifficultyNames = {"初級", "中級", "上級"};
 
-// A game has at least four school days, however few its class file gives:
-// the school days a game of a class with `classFileDays` plays.
+// A game has at least four school days, however few its class file gives,
+// and at most the seven a class file may ask: the school days a game of a
+// class with `classFileDays` plays.
 inline constexpr int kFewestSchoolDays = 4;
+inline constexpr int kMostSchoolDays = 7;
+// Every school day has as many minutes.
+inline constexpr int kDayMinutes = 120;
 constexpr int schoolDays(int classFileDays) { return std::max(classFileDays, kFewestSchoolDays); }
 
 }  // namespace pelto::state

@@ -24,9 +24,9 @@ constexpr std::int64_t kTotal = kTotalReach;
 
 using C = ClassState;
 constexpr auto kClassFields = std::to_array<SavedField<ClassState>>({
-    {"DaysLeft", &C::DaysLeft, 0, 7},
-    {"Days", &C::Days, 4, 7},
-    {"SinroDay", &C::SinroDay, 0, 7},
+    {"DaysLeft", &C::DaysLeft, 0, kMostSchoolDays},
+    {"Days", &C::Days, kFewestSchoolDays, kMostSchoolDays},
+    {"SinroDay", &C::SinroDay, 0, kMostSchoolDays},
     {"DayMinutes", &C::DayMinutes, 1, 1440},
     {"MinutesLeft", &C::MinutesLeft, -1440, 1440},
     {"ClockHours", &C::ClockHours, -24, 24},
