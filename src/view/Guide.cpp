@@ -12,7 +12,6 @@
 namespace pelto::view {
 namespace {
 
-const platform::Rect kGuidePlace = platform::rectAt(8, 8, 784, 340);
 constexpr int kTitleHeight = 28;
 constexpr int kLineHeight = 18;
 constexpr int kTextX = 10;
@@ -25,7 +24,7 @@ constexpr int kBandLines = 2;
 }  // namespace
 
 Guide::Guide(ViewContext& context) : context_(context), panel_(*this) {
-    panel_.setBounds(kGuidePlace);
+    panel_.setBounds(kDesksPagePlace);
     panel_.setVisible(false);
     context_.screen.root().addChild(panel_);
 }
@@ -38,7 +37,7 @@ void Guide::open() {
 
 void Guide::close() {
     panel_.setVisible(false);
-    context_.screen.presentArea(kGuidePlace);
+    context_.screen.presentArea(kDesksPagePlace);
 }
 
 void Guide::turnTo(std::size_t page) {

@@ -9,7 +9,6 @@
 namespace pelto::view {
 namespace {
 
-const platform::Rect kLogPlace = platform::rectAt(8, 8, 784, 340);
 constexpr int kLogTitleHeight = 26;
 constexpr int kLogLineHeight = 18;
 constexpr int kLogTextX = 10;
@@ -18,7 +17,7 @@ constexpr int kLogTextX = 10;
 
 MessageLog::MessageLog(ViewContext& context, const MessageScroller& scroller)
     : context_(context), scroller_(scroller), panel_(*this) {
-    panel_.setBounds(kLogPlace);
+    panel_.setBounds(kDesksPagePlace);
     panel_.setVisible(false);
     context_.screen.root().addChild(panel_);
 }
@@ -33,7 +32,7 @@ void MessageLog::open() {
 
 void MessageLog::close() {
     panel_.setVisible(false);
-    context_.screen.presentArea(kLogPlace);
+    context_.screen.presentArea(kDesksPagePlace);
 }
 
 void MessageLog::scrollBy(long lines) {
