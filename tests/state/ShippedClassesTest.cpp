@@ -25,10 +25,11 @@ const std::filesystem::path kShippedFolder = std::filesystem::path(PELTO_SOURCE_
 constexpr std::size_t kBuiltInClasses = 7;
 constexpr std::size_t kShippedClasses = 10;
 
-// The keys of a student section in the order the class editor writes them.
-const std::vector<std::string> kEditorKeys = {
-    "名前", "知能", "態度", "意欲", "音声", "癖", "輪郭", "髪", "眉", "目", "鼻", "口",
-    "眼鏡", "ETC", "髪Y", "眉X", "眉Y", "目X", "目Y", "鼻Y", "口Y", "眼鏡Y", "ETCX", "ETCY"};
+// The keys of a student section in the order the class editor writes them,
+// then the last words, which the editor keeps as the file has them.
+const std::vector<std::string> kStudentKeys = {
+    "名前", "知能", "態度", "意欲", "音声", "癖", "輪郭", "髪", "眉", "目", "鼻", "口", "眼鏡",
+    "ETC", "髪Y", "眉X", "眉Y", "目X", "目Y", "鼻Y", "口Y", "眼鏡Y", "ETCX", "ETCY", "最後の一言"};
 
 std::vector<std::string> shippedFiles() { return base::listFiles(kShippedFolder, "*.ini"); }
 
@@ -63,7 +64,7 @@ TEST_F(ShippedClassesTest, EveryClassIsWrittenAsTheEditorWritesIt) {
                                                       "[Number5]", "[Number6]", "[DATA]"}))
             << name;
         if (keys.size() != 7) continue;
-        for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(keys[i], kEditorKeys) << name << " " << sections[i];
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(keys[i], kStudentKeys) << name << " " << sections[i];
         EXPECT_EQ(keys[6], (std::vector<std::string>{"クラス", "日数"})) << name;
     }
 }
@@ -85,6 +86,9 @@ TEST_F(ShippedClassesTest, EveryClassLoadsWithPlayableValues) {
         if (c.ClassName == "ランダム") randomRow = row + 1;
         for (const state::Student& s : state::state().Students) {
             EXPECT_FALSE(s.Name.empty()) << name;
+            // A student who passes with middling attitude keeps the class
+            // file's last words: without them his graduation card is blank.
+            EXPECT_FALSE(s.LastWord.empty()) << name << " " << s.Name;
             EXPECT_EQ(s.Name.find('|'), std::string::npos) << name;
             EXPECT_TRUE(s.IQ >= 0 && s.Attitude >= 0 && s.Attitude <= 200 && s.Motivation >= 0 &&
                         s.Motivation <= 150)
