@@ -58,9 +58,10 @@ std::vector<std::string> RankLogLines(std::vector<std::string> lines);
 
 // The best recorded game of each class, for the class list: of the games
 // of one class the first in ranking order (the best score; equal scores by
-// level; a line whose score or level is no number is no game). The history keeps each game's class name, not its class file, so
-// a class is known by its name: a file renamed or moved keeps its record,
-// and two files of one name share theirs, as the ranking shows them.
+// level; a line whose score or level is no number is no game). The history
+// keeps each game's class name, not its class file, so a class is known by
+// its name: a file renamed or moved keeps its record, and two files of one
+// name share theirs, as the ranking shows them.
 class BestGames {
 public:
     explicit BestGames(const std::vector<std::string>& lines);
