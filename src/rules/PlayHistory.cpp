@@ -209,6 +209,21 @@ std::string RecordedDifficulty(const base::IniFile& data, const std::string& sta
     return state::kDifficultyNames[static_cast<std::size_t>(d)];
 }
 
+BestGames::BestGames(const std::vector<std::string>& lines) {
+    for (const std::string& line : RankLogLines(lines)) {
+        LogEntry e = SplitLogLine(line);
+        // A hand-edited line whose score or level is no number ranks above
+        // every game, but is none.
+        if (e.className.empty() || !base::isNumber(e.score) || !base::isNumber(e.level)) continue;
+        best_.try_emplace(listSafeName(e.className), std::move(e));
+    }
+}
+
+const LogEntry* BestGames::of(std::string_view className) const {
+    const auto found = best_.find(listSafeName(className));
+    return found == best_.end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> RankingRows(const std::vector<std::string>& lines, const base::IniFile& data) {
     std::vector<std::string> rows = {"順位|クラス名|日付|得点|レベル|難易度"};
     int rank = 0;

@@ -3,6 +3,7 @@
 #include "base/Ini.h"
 #include "state/FinishedGame.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,23 @@ std::vector<std::string> ReadLogList(const std::string& file);
 // ignored. The score is zero-padded at the front of the line, so this is
 // best score first; equal scores go by level, class name, then time.
 std::vector<std::string> RankLogLines(std::vector<std::string> lines);
+
+// The best recorded game of each class, for the class list: of the games
+// of one class the first in ranking order (the best score; equal scores by
+// level; a line whose score or level is no number is no game). The history
+// keeps each game's class name, not its class file, so a class is known by
+// its name: a file renamed or moved keeps its record, and two files of one
+// name share theirs, as the ranking shows them.
+class BestGames {
+public:
+    explicit BestGames(const std::vector<std::string>& lines);
+    // The best game of the class named `className`; nullptr when none was
+    // recorded.
+    const LogEntry* of(std::string_view className) const;
+
+private:
+    std::map<std::string, LogEntry, std::less<>> best_;  // by the name as the ranking shows it
+};
 
 // The rows of the history screen's grid: the header
 // "順位|クラス名|日付|得点|レベル|難易度", then for each line in ranking order

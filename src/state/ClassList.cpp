@@ -23,7 +23,7 @@ const std::vector<ClassListEntry>& LoadClass() {
     classes.clear();
     for (const std::string& file : state::listClassFiles()) {
         state::ClassReading read = state::ReadClassFile((state::classFolder() / file).string(), "");
-        classes.push_back({file, rowText(read.data), std::move(read.result)});
+        classes.push_back({file, read.data.Class.ClassName, rowText(read.data), std::move(read.result)});
     }
     selectedRow = classes.empty() ? 0 : 1;
     return classes;

@@ -10,6 +10,7 @@ namespace pelto::state {
 // One row of the start screen's class list: a class file of the class folder.
 struct ClassListEntry {
     std::string file;              // the file name inside the class folder
+    std::string name;              // the class's name ("さくら組"), "" when unreadable
     std::string row;               // "さくら組|5日|" and the six names, "|"-separated
     state::ClassLoadResult read;  // whether the class can be played
 };

@@ -1,7 +1,9 @@
 #include "view/ClassListPanel.h"
 
-#include "state/ClassList.h"
+#include "base/Numbers.h"
 #include "platform/pixels/Draw.h"
+#include "rules/PlayHistory.h"
+#include "state/ClassList.h"
 
 namespace pelto::view {
 
@@ -12,6 +14,12 @@ constexpr int kMenuEdit = 1;
 constexpr int kMenuWidth = 150;
 // The keyboard's Up and Down select too; only the mouse opens the menu.
 constexpr int kKeyboardButton = 3;
+
+// The best game's cell: its score over its level.
+std::string bestText(const rules::LogEntry& best) {
+    return std::to_string(base::readWholeNumber(best.score)) + "点\nレベル" +
+           std::to_string(base::readWholeNumber(best.level));
+}
 
 }  // namespace
 
@@ -35,10 +43,16 @@ void ClassListPanel::LoadClass() { showClasses(state::LoadClass()); }
 void ClassListPanel::showClasses(const std::vector<state::ClassListEntry>& classes) {
     grid_.Clear(kWidths);
     grid_.setFont("ＭＳ ゴシック", 20);
+    grid_.setColumnFont(kBestColumn, "ＭＳ ゴシック", kBestPixels);
     grid_.setBlockHeight(24);
+    const rules::BestGames best(rules::HistoryKept() ? rules::ReadLogList(rules::LogListFile())
+                                                     : std::vector<std::string>{});
     for (const state::ClassListEntry& entry : classes) {
-        grid_.MakeUCProp(entry.row, "LOCK", kBackColors, kForeColors, "");
+        const rules::LogEntry* game = entry.name.empty() ? nullptr : best.of(entry.name);
+        grid_.MakeUCProp(entry.row + "|" + (game != nullptr ? bestText(*game) : "記録なし"), "LOCK", kBackColors,
+                         kForeColors, "");
         if (!entry.read.ok) grid_.SetForeColorCol(grid_.ListCount(), 0, kBrokenNameColor);
+        if (game == nullptr) grid_.SetForeColorCol(grid_.ListCount(), kBestColumn, kNoRecordColor);
     }
     if (EditEnabled) EditEnabled(state::SelectedClassEditable());
     grid_.bringToFront();

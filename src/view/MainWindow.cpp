@@ -52,6 +52,9 @@ MainWindow::MainWindow(platform::Screen& screen, const PictureStore& pictures, p
       final_(context_),
       settings_(context_) {
     context_.writeMessage = [this](const std::string& line) { scroller_.WriteMessageScroll(line); };
+    scroller_.control().WheelTurned = [this](int notches) {
+        if (logReachable()) log_.turnWheel(notches);
+    };
     // The window has no title bar: the classroom picture itself moves it.
     screen_.root().setDragsWindow(true);
     screen_.setKeyPreview([this](int key, bool down) { return keyPreview(key, down); });
@@ -115,7 +118,7 @@ bool MainWindow::keyPreview(int key, bool down) {
     if (history_.visible()) return history_.pickByKey(key);
     if (settings_.visible()) return settings_.pickByKey(key);
     if ((guide_.isOpen() || !classList_.visible()) && guide_.pickByKey(key)) return true;
-    if (!classList_.visible() && log_.pickByKey(key)) return true;
+    if (logReachable() && log_.pickByKey(key)) return true;
     if (subMenu_.pickByKey(key) || choice_.pickByKey(key) || career_.pickByKey(key)) return true;
     // The wide push prompt lies over the bar while it waits.
     if (!push_.button(0).visible() && dayMenu_.pickByKey(key)) return true;
@@ -123,6 +126,11 @@ bool MainWindow::keyPreview(int key, bool down) {
         screen_.setFocus(&classList_.grid().listSurface());
     }
     return false;
+}
+
+bool MainWindow::logReachable() {
+    return !(editorUp_ && editorUp_()) && !final_.control().visible() && !history_.visible() && !settings_.visible() &&
+           !classList_.visible();
 }
 
 void MainWindow::runStartScreen() {

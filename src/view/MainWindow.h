@@ -121,6 +121,10 @@ protected:
 private:
     void wireStartScreen();
     bool keyPreview(int key, bool down);
+    // Whether the message log answers F10 and the wheel: not over the start
+    // screen's list, the history, the settings, the final screen or the
+    // class editor.
+    bool logReachable();
 
     platform::Screen& screen_;
     platform::Sound* sound_;

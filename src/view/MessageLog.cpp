@@ -60,6 +60,14 @@ bool MessageLog::pickByKey(int key) {
     }
 }
 
+void MessageLog::turnWheel(int notches) {
+    if (isOpen()) {
+        scrollBy(-notches * kWheelLines);
+    } else if (notches > 0) {
+        open();
+    }
+}
+
 void MessageLog::draw() {
     platform::Surface& out = panel_.surface();
     clearPage(out);

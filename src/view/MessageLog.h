@@ -11,8 +11,9 @@ namespace pelto::view {
 // The message log over the desks (8, 8, 784x340): the lines of the message
 // window in the order they were written, oldest at the top, so a speech of
 // several lines reads in its own order, with the choices of each activity
-// and the tests' scores the window does not say. F10 opens it at the
-// newest lines; ↑ ↓ (PageUp, PageDown) go back and forth; F10, Backspace,
+// and the tests' scores the window does not say. F10, or the mouse wheel
+// turned up over the message window, opens it at the newest lines; ↑ ↓
+// (PageUp, PageDown) and the wheel go back and forth; F10, Backspace,
 // Enter or a click put it away. The game waits meanwhile as it did.
 class MessageLog {
 public:
@@ -23,6 +24,11 @@ public:
     bool isOpen() const { return panel_.visible(); }
     // The keys of the log while it is open, F10 always. True when used.
     bool pickByKey(int key);
+    // The wheel over the message window or the open log: turned up it
+    // opens the log; while open, each notch goes kWheelLines back (up) or
+    // on (down), as that many ↑ or ↓ would.
+    void turnWheel(int notches);
+    static constexpr long kWheelLines = 3;
 
     platform::Control& control() { return panel_; }
     // The first log line shown.
@@ -34,6 +40,10 @@ private:
     public:
         explicit Panel(MessageLog& owner) : owner_(owner) {}
         void onMouseDown(const platform::MouseEvent&) override { owner_.close(); }
+        bool onWheel(int notches) override {
+            owner_.turnWheel(notches);
+            return true;
+        }
 
     private:
         MessageLog& owner_;

@@ -32,7 +32,23 @@ void startCell(Surface& list, const widgets::RowSetting& s, int column, int left
     list.setClip(platform::rectAt(left, top, width, height));
 }
 
-void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, platform::Font* font) {
+// The font of `column` and the top of its first line of text in a row at
+// `top`: the grid's font two pixels down, a column's own font with its
+// lines (up to the next "|") in the middle of the row.
+struct CellText {
+    platform::Font* font;
+    int top;
+};
+CellText cellText(std::string_view text, std::size_t at, int column, int top, int height, const GridFonts& fonts) {
+    platform::Font* own = fonts.columns[static_cast<std::size_t>(column)];
+    if (own == nullptr) return {fonts.text, top + 2};
+    const std::size_t end = std::min(text.find('|', at), text.size());
+    const auto lines = 1 + static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                                       text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    return {own, top + (height - lines * own->height()) / 2};
+}
+
+void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, const GridFonts& fonts) {
     const std::string text = grid.GetListALL(row);
     if (text.empty()) return;
     const widgets::RowSetting& s = grid.rowSetting(row);
@@ -42,6 +58,7 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, p
     int left = 0;
     startCell(list, s, 0, 0, widths[0], top, height);
     int x = 3;
+    CellText cell = cellText(text, 0, 0, top, height, fonts);
     // A cell shows the characters that fit in it whole: from the first one
     // that would end beyond the cell (or the list's right edge) the rest of
     // the cell's text is left out, so a long name stops short of the next
@@ -61,25 +78,33 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, p
             if (++column > grid.Cols() || column >= widgets::kCellColumns) break;
             startCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
             x = left + 3;
+            cell = cellText(text, i, column, top, height, fonts);
             cellEnded = false;
             continue;
         }
-        if (font == nullptr || cellEnded) {
+        if (text[i] == '\n' && fonts.columns[static_cast<std::size_t>(column)] != nullptr) {
+            ++i;
+            x = left + 3;
+            cell.top += cell.font->height();
+            cellEnded = false;
+            continue;
+        }
+        if (cell.font == nullptr || cellEnded) {
             // Nothing more of this cell is drawn: on to the next "|" or tag,
             // however long the cell's text (a hand-edited huge value).
-            i = std::min(text.find_first_of("|{", i + 1), text.size());
+            i = std::min(text.find_first_of("|{\n", i + 1), text.size());
             continue;
         }
         const std::size_t next = base::nextCharacter(text, i);
         const std::string_view c(text.data() + i, next - i);
         i = next;
-        int advance = font->textWidth(c);
+        int advance = cell.font->textWidth(c);
         if (x + advance > std::min(left + widths[static_cast<std::size_t>(column)], list.width())) {
             cellEnded = true;
             continue;
         }
         if (widths[static_cast<std::size_t>(column)] > kTextMinColumn) {
-            platform::drawText(list, *font, c, x, top + 2, s.ForeCol[static_cast<std::size_t>(column)]);
+            platform::drawText(list, *cell.font, c, x, cell.top, s.ForeCol[static_cast<std::size_t>(column)]);
         }
         x += advance;
     }
@@ -104,13 +129,13 @@ Rect selectionRect(const Surface& list, const widgets::GridModel& grid) {
     return platform::rectAt(1, top, list.width(), grid.BlockHeight());
 }
 
-void paintGridRows(Surface& list, const widgets::GridModel& grid, platform::Font* font) {
+void paintGridRows(Surface& list, const widgets::GridModel& grid, const GridFonts& fonts) {
     platform::fillRect(list, list.bounds(), platform::kBlack);
     int line = 0;
     for (int row = grid.StartLine(); row <= grid.ListCount(); ++row, ++line) {
         int top = line * grid.BlockHeight();
         if (top >= list.height() || line > grid.VisibleLines() + 1) break;
-        paintRow(list, grid, row, top, font);
+        paintRow(list, grid, row, top, fonts);
     }
     bool selected = grid.ListCount() > 0 && grid.EnabledSelect && grid.ListIndex() >= grid.StartLine();
     if (selected) xorFrame(list, selectionRect(list, grid));

@@ -69,6 +69,10 @@ void UCProp::paintFrame() {
     DrawLine(s, "BOX", 2, 2, width() - 2, height() - 2, kInnerEdge, kInnerFill, 1, 0);
 }
 
+void UCProp::setColumnFont(int column, const std::string& name, int pixels) {
+    columnFonts_.at(static_cast<std::size_t>(column)) = platform::FontLibrary::get(name, pixels, false);
+}
+
 void UCProp::iRefresh() {
     prepareRepaint();
     bool scrolling = ListCount() > VisibleLines();
@@ -80,7 +84,7 @@ void UCProp::iRefresh() {
     }
     int listWidth = width() - 8 - (scrolling ? kScrollWidth + 4 : 0);
     list_.setBounds(rectAt(4, 5, std::max(listWidth, 0), std::max(height() - 9, 0)));
-    paintGridRows(list_.surface(), *this, font_);
+    paintGridRows(list_.surface(), *this, {font_, columnFonts_});
     list_.refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/GridModel.h"
+#include "widgets/GridPaint.h"
 #include "platform/screen/Control.h"
 #include "platform/screen/Timer.h"
 #include "widgets/GridListEdit.h"
@@ -47,6 +48,8 @@ public:
     // The list's font by screen font name and pixel height.
     void setFont(const std::string& name, int pixels);
     platform::Font* font() const { return font_; }
+    // A column's own font, its text in lines split by "\n" (GridFonts).
+    void setColumnFont(int column, const std::string& name, int pixels);
 
     void iRefresh();
     // Starts editing the cell under the last press in the selected row.
@@ -121,6 +124,7 @@ private:
     platform::Control dragImage_;
     platform::Timer clickTimer_;
     platform::Font* font_ = nullptr;
+    std::array<platform::Font*, kCellColumns> columnFonts_{};
     bool rowKeys_ = true;
     int pressX_ = 0;
     int pressY_ = 0;

@@ -215,6 +215,12 @@ void UcScroll::WriteWaku(int x, int y) {
 // the next wait counts from it.
 void UcScroll::SleepSuper(base::Fixed SleepTimer) { platform::WaitSeconds(SleepTimer); }
 
+bool UcScroll::onWheel(int notches) {
+    if (!WheelTurned) return false;
+    WheelTurned(notches);
+    return true;
+}
+
 void UcScroll::Refresh() {
     if (Present) {
         Present();

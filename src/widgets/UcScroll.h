@@ -24,6 +24,9 @@ public:
     // loop). Set by whoever places the component; without it the frame is
     // only marked for the next present.
     std::function<void()> Present;
+    // The mouse wheel turned over the frame by `notches` (positive up);
+    // without a handler the wheel goes on to the parent.
+    std::function<void(int notches)> WheelTurned;
 
     void SetScrollSpeed(base::Fixed wkSpeed);
     void SetWaku(int iAmariW, int iAmariH);
@@ -45,6 +48,7 @@ public:
     void WriteWaku(int x, int y);
     void SleepSuper(base::Fixed SleepTimer);
     void Refresh();
+    bool onWheel(int notches) override;
 
     int direction() const { return direction_; }
     bool reverse() const { return reverse_; }

@@ -6,12 +6,14 @@
 #include "days/StartUp.h"
 #include "platform/Clock.h"
 #include "platform/screen/headless/HeadlessSound.h"
+#include "platform/screen/Font.h"
 #include "platform/screen/headless/HeadlessWindow.h"
 #include "view/MainWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pelto::shots {
 namespace {
@@ -99,6 +101,25 @@ TEST_F(StartScreenTest, TheClassMenuLeavesItsRowReadableAndAClickOutsideItActsWh
     clickOn(*main.subMenu().choice(days::kStartGame));
     EXPECT_FALSE(menu.visible());
     EXPECT_EQ(main.selection().SelectedSubMenu, days::kStartGame);
+}
+
+// In the window's own list every column lies inside it: a student's name
+// of four characters and the best game's widest lines fit whole (a
+// character that does not is left out).
+TEST_F(StartScreenTest, TheClassListsColumnsFitTheList) {
+    const widgets::UCProp& grid = main.classList().grid();
+    const std::vector<int>& widths = grid.ColWidths();
+    const int best = view::ClassListPanel::kBestColumn;
+    int right = 0;
+    for (int c = 0; c <= best; ++c) right += widths[static_cast<std::size_t>(c)];
+    EXPECT_LE(right, main.classList().grid().listSurface().width());
+    ASSERT_NE(grid.font(), nullptr);
+    for (int c = 2; c < best; ++c) EXPECT_LE(3 + grid.font()->textWidth("ソウスケ"), widths[static_cast<std::size_t>(c)]);
+    platform::Font* small = platform::FontLibrary::get("ＭＳ ゴシック", view::ClassListPanel::kBestPixels, false);
+    ASSERT_NE(small, nullptr);
+    for (const char* text : {"123456点", "レベル17", "記録なし"}) {
+        EXPECT_LE(3 + small->textWidth(text), widths[static_cast<std::size_t>(best)]) << text;
+    }
 }
 
 // A game starts with the principal speaking in his own panel only: the

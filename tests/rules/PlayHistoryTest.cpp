@@ -339,6 +339,32 @@ TEST(Ranking, BestScoreFirstThenLevelNameAndTime) {
                                   }));
 }
 
+// Each class's best game is its first in ranking order; an older line's
+// comma in the name is the same class as a newer line's full-width one, and
+// a line whose score or level is no number is no game.
+TEST(BestGames, EachClassKeepsItsFirstGameInRankingOrder) {
+    const BestGames best({
+        "0000900,01,A組,2004/01/01 00:00:00",
+        "0012000,10,A組,2004/01/02 00:00:00",
+        "0003000,02,B組,2004/01/03 00:00:00",
+        "0003000,03,B組,2004/01/04 00:00:00",
+        "0000500,01,1年,2組,2004/01/05 00:00:00",
+        "0000700,02,1年，2組,2004/01/06 00:00:00",
+        "ZZZ,99,C組,2004/01/07 00:00:00",
+        "0000100,ZZ,C組,2004/01/08 00:00:00",
+        "0000050,01,C組,2004/01/09 00:00:00",
+    });
+    struct Case { const char* name; const char* stamp; };
+    for (Case c : {Case{"A組", "2004/01/02 00:00:00"}, {"B組", "2004/01/04 00:00:00"},
+                   {"1年,2組", "2004/01/06 00:00:00"}, {"C組", "2004/01/09 00:00:00"}}) {
+        const LogEntry* game = best.of(c.name);
+        ASSERT_NE(game, nullptr) << c.name;
+        EXPECT_EQ(game->stamp, c.stamp) << c.name;
+    }
+    EXPECT_EQ(best.of("D組"), nullptr);
+    EXPECT_EQ(best.of(""), nullptr);
+}
+
 TEST(Ranking, ABarInAnOlderLineStaysInTheClassColumn) {
     EXPECT_EQ(RankingRows({"0000500,01,A|B組,2004/05/06 07:08:09"}, base::IniFile::fresh(""))[1],
               "1|A｜B組|2004/05/06 07:08:09|0000500|01|");

@@ -11,9 +11,11 @@
 #include "support/ClassroomFixture.h"
 #include "support/TempFolder.h"
 #include "base/Report.h"
+#include "base/RowText.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,6 +120,35 @@ TEST_F(StartListsTest, ClassListShowsEveryFileAndMarksTheBrokenOne) {
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("11-broken.ini"), std::string::npos);
     EXPECT_NE(messages[0].find("知能"), std::string::npos);
+}
+
+// The last column shows each class's best recorded game, its score over
+// its level, and 「記録なし」 in grey for a class never finished.
+TEST_F(StartListsTest, ClassListShowsEachClassesBestGame) {
+    std::ofstream(state::state().LogPath + "LogList.ini")
+        << "0000900,03,ひだまり組,2004/05/01 10:00:00\r\n"
+        << "0012000,12,さくら組,2004/05/02 10:00:00\r\n"
+        << "0005000,08,ひだまり組,2004/05/03 10:00:00\r\n";
+    panel.LoadClass();
+    const std::vector<state::ClassListEntry>& classes = state::LoadedClasses();
+    int recorded = 0;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const std::string best = base::splitFields(panel.grid().GetList(row)).at(ClassListPanel::kBestColumn);
+        const std::uint32_t color = panel.grid().rowSetting(row).ForeCol[ClassListPanel::kBestColumn];
+        if (classes[i].name == "ひだまり組") {
+            EXPECT_EQ(best, "5000点\nレベル8");
+        } else if (classes[i].name == "さくら組") {
+            EXPECT_EQ(best, "12000点\nレベル12");
+        } else {
+            EXPECT_EQ(best, "記録なし") << classes[i].name;
+            EXPECT_EQ(color, 0x808080u) << classes[i].name;
+            continue;
+        }
+        EXPECT_EQ(color, 0xFFDD99u) << classes[i].name;
+        ++recorded;
+    }
+    EXPECT_EQ(recorded, 2);
 }
 
 TEST_F(StartListsTest, ClassListKeepsItsRowsOnInsertAndDelete) {

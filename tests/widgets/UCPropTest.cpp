@@ -137,6 +137,34 @@ TEST_F(UCPropTest, ACellShowsTheWholeCharactersThatFitInIt) {
     EXPECT_GT(inked(143, list.width(), kRowH, 0x202060), 0);
 }
 
+// A column with its own font shows its lines one font height apart, each
+// from the cell's left, the lines together in the middle of the row.
+TEST_F(UCPropTest, AColumnOfItsOwnFontShowsItsLinesInTheMiddleOfTheRow) {
+    grid.setColumnFont(3, "ＭＳ ゴシック", 8);
+    const platform::Font* small = platform::FontLibrary::get("ＭＳ ゴシック", 8, false);
+    ASSERT_NE(small, nullptr);
+    const int h = small->height();
+    ASSERT_LE(2 * h, kRowH);
+    const platform::Surface& list = grid.listSurface().surface();
+    grid.SetList("Number1|k|l|ＷＷ\nＷＷ", 1);
+    grid.SetSelectLine(3);
+    const int top = (kRowH - 2 * h) / 2;
+    int ink = 0;
+    bool same = true;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 143; x < list.width(); ++x) {
+            ink += list.pixel(x, top + y) != 0x202060u ? 1 : 0;
+            same = same && list.pixel(x, top + y) == list.pixel(x, top + h + y);
+        }
+    }
+    EXPECT_GT(ink, 0);
+    EXPECT_TRUE(same) << "the second line is the first one font height lower";
+    for (int x = 141; x < list.width(); ++x) {
+        EXPECT_EQ(list.pixel(x, top - 1), 0x202060u) << x;
+        EXPECT_EQ(list.pixel(x, top + 2 * h), 0x202060u) << x;
+    }
+}
+
 TEST_F(UCPropTest, AHugeValueShowsAsItsBeginning) {
     // Column 2 shows its first characters only; the skipped rest holds tags
     // with a "|" inside, which start no column.

@@ -117,6 +117,9 @@ public:
     virtual void onFocusGained() {}
     virtual void onFocusLost() {}
     virtual void onDrop(const DropEvent&) {}
+    // The mouse wheel turned over the control by `notches` (positive up).
+    // Return true when it was used; otherwise the control's parent is asked.
+    virtual bool onWheel(int /*notches*/) { return false; }
 
 private:
     friend class Screen;

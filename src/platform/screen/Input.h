@@ -38,6 +38,7 @@ struct InputEvent {
         Editing,  // the input method's text while it is composed; "" when it ends
         Close,  // the window's close button
         Drop,   // another program's text or files let go over the window
+        Wheel,  // the mouse wheel turned over (x, y)
     };
     Kind kind = Kind::MouseMove;
     int x = 0;
@@ -48,6 +49,9 @@ struct InputEvent {
     std::string text;
     int caret = 0;  // Editing: the input method's caret in its text, in characters
     int shift = 0;  // KeyDown, KeyUp, Drop: the modifier keys held (after a press or release)
+    // Wheel: the notches turned, positive away from the player (up), negative
+    // towards him (down).
+    int wheel = 0;
     DropData drop;
 
     // A mouse or plain event, as both windows build them.

@@ -167,6 +167,9 @@ void Screen::dispatch(const InputEvent& event) {
         case InputEvent::Kind::Drop:
             dispatchDrop(event);
             break;
+        case InputEvent::Kind::Wheel:
+            dispatchWheel(event);
+            break;
         default:
             dispatchMouse(event);
             break;
@@ -267,6 +270,14 @@ void Screen::dispatchDrop(const InputEvent& event) {
     Control* under = controlAt(event.x, event.y);
     if (!under) return;
     under->onDrop({event.x - under->screenX(), event.y - under->screenY(), event.button, event.shift, event.drop});
+}
+
+void Screen::dispatchWheel(const InputEvent& event) {
+    // The wheel turns where the pointer is: the controls first see it there.
+    dispatchMouse(InputEvent::at(InputEvent::Kind::MouseMove, event.x, event.y));
+    for (Control* c = controlAt(event.x, event.y); c != nullptr; c = c->parent()) {
+        if (c->onWheel(event.wheel)) return;
+    }
 }
 
 void Screen::updateHover(Control* under) {

@@ -123,6 +123,9 @@ private:
     void dispatchMouse(const InputEvent& event);
     void dispatchKey(const InputEvent& event);
     void dispatchDrop(const InputEvent& event);
+    // To the control under the pointer, or the nearest of its parents that
+    // uses the wheel.
+    void dispatchWheel(const InputEvent& event);
     void updateHover(Control* under);
     void updateCursor();
     void updateTooltip();

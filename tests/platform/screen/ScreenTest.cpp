@@ -42,7 +42,13 @@ public:
                        std::to_string(e.shift));
     }
 
+    bool onWheel(int notches) override {
+        log_.push_back(name_ + " wheel " + std::to_string(notches));
+        return usesWheel_;
+    }
+
     bool focusable_ = false;
+    bool usesWheel_ = false;
     std::string tip_;
 
 private:
@@ -158,6 +164,28 @@ TEST_F(ScreenTest, ADropGoesToTheControlUnderItInItsOwnPixels) {
                                              "b drop 10,20 [/tmp/一組.ini][/tmp/b c.ini] shift 2", "b leave",
                                              "a enter", "a move 20,10", "a drop 20,10 名前 shift 0", "a leave",
                                              "a move 800,-90"}));
+}
+
+// The wheel goes to the control under the pointer, which sees the pointer
+// arrive first; one that does not use it passes it to its parent.
+TEST_F(ScreenTest, TheWheelGoesToTheControlUnderThePointerOrItsParent) {
+    Probe outer({100, 100, 300, 300}, kRed, log, "outer");
+    Probe inner({50, 50, 100, 100}, kGreen, log, "inner");
+    screen.root().addChild(outer);
+    outer.addChild(inner);
+    outer.usesWheel_ = true;
+
+    window.turnWheel(160, 170, 2);
+    window.turnWheel(120, 110, -1);
+    screen.pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner enter", "inner move 10,20", "inner wheel 2", "outer wheel 2",
+                                             "inner leave", "outer enter", "outer move 20,10", "outer wheel -1"}));
+
+    log.clear();
+    inner.usesWheel_ = true;
+    window.turnWheel(160, 170, 1);
+    screen.pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"outer leave", "inner enter", "inner move 10,20", "inner wheel 1"}));
 }
 
 TEST_F(ScreenTest, CaptureKeepsTheMouseAndHoverFollowsThePointer) {

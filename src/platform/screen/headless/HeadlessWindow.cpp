@@ -71,6 +71,12 @@ void HeadlessWindow::drop(int x, int y, DropData data, int shift) {
     push(e);
 }
 
+void HeadlessWindow::turnWheel(int x, int y, int notches) {
+    InputEvent e = InputEvent::at(InputEvent::Kind::Wheel, x, y);
+    e.wheel = notches;
+    push(e);
+}
+
 void HeadlessWindow::pressCloseButton() { push(InputEvent::at(InputEvent::Kind::Close)); }
 
 bool HeadlessWindow::savePng(const std::string& path) const { return writePng(frame_, path); }

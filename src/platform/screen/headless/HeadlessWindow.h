@@ -34,6 +34,8 @@ public:
     void pressCloseButton();
     // Another program lets go of text or files at (x, y).
     void drop(int x, int y, DropData data, int shift = 0);
+    // The mouse wheel turned at (x, y) by `notches`, positive up.
+    void turnWheel(int x, int y, int notches);
     bool inputPending() const { return !queue_.empty(); }
     // The player holds (or lets go of) the hurry input.
     void holdHurry(bool held) { hurry_ = held; }

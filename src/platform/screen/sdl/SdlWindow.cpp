@@ -394,6 +394,15 @@ std::optional<InputEvent> SdlWindow::pollEvent() {
                 return InputEvent::at(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, x, y, bit,
                                       down && e.button.clicks >= 2);
             }
+            case SDL_MOUSEWHEEL: {
+                // Only turns up and down count; a flipped wheel (natural
+                // scrolling) reports them the other way round.
+                if (e.wheel.y == 0) break;
+                const auto [x, y] = toPicture(e.wheel.mouseX, e.wheel.mouseY);
+                InputEvent w = InputEvent::at(InputEvent::Kind::Wheel, x, y);
+                w.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                return w;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 int key = keyCode(e.key.keysym.sym);

@@ -65,6 +65,41 @@ TEST_F(SdlWindowTest, PictureAreasAndTheMouseMapLikeThePicture) {
     }
 }
 
+// The wheel comes at the pointer's place in the picture, turned up as a
+// positive count whichever way the system scrolls; a sideways turn is no event.
+TEST_F(SdlWindowTest, TheWheelTurnsAtThePointerInThePicture) {
+    SdlWindow window(WindowSize::Times2);
+    window.place(rectAt(0, 0, 1600, 1200));
+    while (window.pollEvent()) {
+    }
+    struct Case { Sint32 x, y; Uint32 direction; int notches; };
+    for (const Case& c : {Case{0, 1, SDL_MOUSEWHEEL_NORMAL, 1}, Case{0, -2, SDL_MOUSEWHEEL_NORMAL, -2},
+                          Case{0, 1, SDL_MOUSEWHEEL_FLIPPED, -1}, Case{3, 0, SDL_MOUSEWHEEL_NORMAL, 0}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = c.x;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        e.wheel.mouseX = 1000;
+        e.wheel.mouseY = 300;
+        SDL_PushEvent(&e);
+        // As with keys, the event may come with the second poll.
+        std::optional<InputEvent> got;
+        for (int poll = 0; poll < 2 && !got; ++poll) {
+            while (std::optional<InputEvent> event = window.pollEvent()) {
+                if (event->kind == InputEvent::Kind::Wheel) got = event;
+            }
+        }
+        if (c.notches == 0) {
+            EXPECT_FALSE(got);
+            continue;
+        }
+        ASSERT_TRUE(got) << c.y;
+        EXPECT_EQ(got->wheel, c.notches);
+        EXPECT_EQ(std::pair(got->x, got->y), std::pair(500, 150));
+    }
+}
+
 // A window asked larger than the desktop opens at the size the desktop fits
 // (SDL's dummy display is 1024x768): nothing of it is cut off.
 TEST_F(SdlWindowTest, AWindowLargerThanTheDesktopOpensAtTheSizeThatFits) {
