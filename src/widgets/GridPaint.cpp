@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "platform/screen/Font.h"
 #include "widgets/DrawLine.h"
+#include "widgets/TextFit.h"
 
 #include <algorithm>
 
@@ -32,6 +33,19 @@ void startCell(Surface& list, const widgets::RowSetting& s, int column, int left
     list.setClip(platform::rectAt(left, top, width, height));
 }
 
+// Writes a cell's text (its tags taken out) from 3 pixels into the cell,
+// fitted to what is left of the cell or of the list's width: a long name
+// ends in "…" short of the next column.
+void writeCell(Surface& list, const widgets::GridModel& grid, const widgets::RowSetting& s, int column, int left,
+               int top, const std::string& text, platform::Font* font) {
+    if (font == nullptr || text.empty()) return;
+    const int width = grid.ColWidths()[static_cast<std::size_t>(column)];
+    if (width <= kTextMinColumn) return;
+    const int x = left + 3;
+    const std::string shown = fitText(*font, text, std::min(left + width, list.width()) - x);
+    platform::drawText(list, *font, shown, x, top + 2, s.ForeCol[static_cast<std::size_t>(column)]);
+}
+
 void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, platform::Font* font) {
     const std::string text = grid.GetListALL(row);
     if (text.empty()) return;
@@ -41,12 +55,7 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, p
     int column = 0;
     int left = 0;
     startCell(list, s, 0, 0, widths[0], top, height);
-    int x = 3;
-    // A cell shows the characters that fit in it whole: from the first one
-    // that would end beyond the cell (or the list's right edge) the rest of
-    // the cell's text is left out, so a long name stops short of the next
-    // column; the later cells still come.
-    bool cellEnded = false;
+    std::string cell;
     for (std::size_t i = 0; i < text.size();) {
         base::TagKind tag = base::tagAt(text, i);
         if (tag == base::TagKind::End) break;
@@ -56,33 +65,20 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, p
         }
         if (text[i] == '|') {
             ++i;
+            writeCell(list, grid, s, column, left, top, cell, font);
+            cell.clear();
             left += widths[static_cast<std::size_t>(column)];
             // Fields beyond the last column have nowhere to go.
             if (++column > grid.Cols() || column >= widgets::kCellColumns) break;
             startCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
-            x = left + 3;
-            cellEnded = false;
             continue;
         }
-        if (font == nullptr || cellEnded) {
-            // Nothing more of this cell is drawn: on to the next "|" or tag,
-            // however long the cell's text (a hand-edited huge value).
-            i = std::min(text.find_first_of("|{", i + 1), text.size());
-            continue;
-        }
-        const std::size_t next = base::nextCharacter(text, i);
-        const std::string_view c(text.data() + i, next - i);
+        // Everything up to the next "|" or tag belongs to the cell.
+        const std::size_t next = std::min(text.find_first_of("|{", i + 1), text.size());
+        cell.append(text, i, next - i);
         i = next;
-        int advance = font->textWidth(c);
-        if (x + advance > std::min(left + widths[static_cast<std::size_t>(column)], list.width())) {
-            cellEnded = true;
-            continue;
-        }
-        if (widths[static_cast<std::size_t>(column)] > kTextMinColumn) {
-            platform::drawText(list, *font, c, x, top + 2, s.ForeCol[static_cast<std::size_t>(column)]);
-        }
-        x += advance;
     }
+    writeCell(list, grid, s, column, left, top, cell, font);
     list.clearClip();
 }
 
