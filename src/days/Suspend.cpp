@@ -106,6 +106,11 @@ void OfferSuspendedGame() {
         moveAside(problem);
         return;
     }
+    // The offer shows the class it is about, on its day: the desks and the
+    // day status drawn from the save, under the list until it goes.
+    const state::GameState program = state::state();
+    state::state() = saved->game;
+    state::view().ShowClassroom();
     state::view().HideClassList();
     for (;;) {
         offerLines(saved->game);
@@ -113,6 +118,7 @@ void OfferSuspendedGame() {
         if (choice == kResume) break;
         if (choice == kStartAfresh && confirmStartAfresh()) {
             fs::remove(suspendFile(), error);
+            state::state() = program;
             MainStart();
             return;
         }

@@ -151,6 +151,9 @@ public:
     // from the state, quietly (nobody speaks again), the day status, and
     // the rest from the look.
     virtual void ShowLook(const ScreenLook& /*look*/) {}
+    // Shows only the desks and the day status from the state, as ShowLook
+    // does: the class and day a suspended game is offered with.
+    virtual void ShowClassroom() {}
 
 protected:
     virtual void drawStudent(int f, const std::string& wkType) = 0;

@@ -23,6 +23,14 @@ constexpr int kFacePart = 64;  // width of every cell of "PicJyuFace"
 constexpr int kTabW = 40;
 constexpr int kTabH = 24;
 constexpr int kTabY = 152;
+// The colour legend: the heads of its two word columns under the page's
+// title, then one row per band, a swatch and the words.
+constexpr int kLegendHeadTop = 27;
+constexpr int kLegendRowTop = 43;
+constexpr int kLegendRowPitch = 18;
+constexpr int kLegendIqX = 46;
+constexpr int kLegendAttitudeX = 80;
+constexpr int kLegendWordWidth = 28;  // two characters of 14 pixels
 // How long the principal holds each mouth position while his voice plays.
 constexpr base::Fixed kMouthFrameSeconds = base::Fixed::fromUnits(800);
 
@@ -222,10 +230,16 @@ void KochoPanel::WriteStatusRight(int wkOpt) {
     context_.showNow(panel_);
 }
 
-platform::Rect KochoPanel::legendSwatch(int i) { return rectAt(14, 28 + 20 * i, 26, 16); }
+platform::Rect KochoPanel::legendSwatch(int i) { return rectAt(12, kLegendRowTop + kLegendRowPitch * i, 26, 14); }
 
 void KochoPanel::drawLegend(platform::Surface& page) {
     UCFont& font = context_.font;
+    // The columns' heads, as the student panels name their two values.
+    font.SetPlainFont("ＭＳ ゴシック", 0);
+    font.SetDefaultColor(chart::kHeading, chart::kHeading);
+    font.FontWrite(page, "知能", kLegendIqX, kLegendHeadTop, kLegendIqX + kLegendWordWidth, 0, "C");
+    font.FontWrite(page, "態度", kLegendAttitudeX, kLegendHeadTop, kLegendAttitudeX + kLegendWordWidth, 0, "C");
+
     font.SetPlainFont("ＭＳ ゴシック", 2);
     font.SetDefaultColor(chart::kChalk, chart::kChalk);
     for (int i = 0; i < static_cast<int>(LegendRows().size()); ++i) {
@@ -238,7 +252,8 @@ void KochoPanel::drawLegend(platform::Surface& page) {
             StatusColors c = GetStatusColor(value, row.IQ);
             UCFont::FillGrad(page, swatch.left + x, swatch.top, 1, swatch.height(), c.Col1, c.Col2);
         }
-        font.FontWrite(page, row.word, 50, swatch.top, 0, swatch.height(), "M");
+        if (row.iqWord) font.FontWrite(page, row.iqWord, kLegendIqX, swatch.top, 0, swatch.height(), "M");
+        font.FontWrite(page, row.attitudeWord, kLegendAttitudeX, swatch.top, 0, swatch.height(), "M");
     }
 }
 

@@ -38,8 +38,8 @@ private:
     // One picture of the panel, not yet shown.
     void drawEmptyDesk();
     void drawPrincipal(int head, int eyes, int eyebrows, int mouth);
-    // The colour legend's rows: each word beside the colours the panels
-    // write that word's values in.
+    // The colour legend's rows: the colours the panels write a band's
+    // values in, beside the words they write there for 知能 and for 態度.
     void drawLegend(platform::Surface& page);
 
     ViewContext& context_;

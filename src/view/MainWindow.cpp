@@ -321,8 +321,7 @@ void MainWindow::ShowLook(const state::ScreenLook& look) {
     history_.setVisible(false);
     HideClassList();
     dayMenu_.show(false);
-    for (int i = 0; i < StudentDesks::kCount; ++i) desks_.drawQuietly(i);
-    WriteScore();
+    drawClassroom();
     kocho_.showAgain(look.kochoSaid, look.kochoPage);
     info_.WriteStatusLeft(look.infoPage);
     scroller_.showLines(look.lines);
@@ -332,6 +331,16 @@ void MainWindow::ShowLook(const state::ScreenLook& look) {
         PlayMusic(look.music, look.musicRepeats);
     }
     screen_.present();
+}
+
+void MainWindow::ShowClassroom() {
+    drawClassroom();
+    screen_.present();
+}
+
+void MainWindow::drawClassroom() {
+    for (int i = 0; i < StudentDesks::kCount; ++i) desks_.drawQuietly(i);
+    WriteScore();
 }
 
 void MainWindow::drawStudent(int f, const std::string& wkType) {

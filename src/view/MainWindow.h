@@ -83,6 +83,7 @@ public:
     void StopMusic() override;
     state::ScreenLook Look() const override;
     void ShowLook(const state::ScreenLook& look) override;
+    void ShowClassroom() override;
 
     // --- The parts, for the program's tools and tests ---
     Selection& selection() { return selection_; }
@@ -125,6 +126,8 @@ private:
     // screen's list, the history, the settings, the final screen or the
     // class editor.
     bool logReachable();
+    // The desks and the day status from the state, quietly, not yet shown.
+    void drawClassroom();
 
     platform::Screen& screen_;
     platform::Sound* sound_;

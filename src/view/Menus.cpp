@@ -119,7 +119,8 @@ int SubMenu::MakeSubMenu(const std::string& wkTitle, const std::vector<std::stri
         panel_.setBounds(rectAt(kLowerLeft.left, kLowerLeft.bottom - height, kPanelWidth, height));
     }
     panel_.copyBackgroundBeneath();
-    writeMenuTitle(context_.font, panel_.surface(), wkTitle, kPanelWidth);
+    // The title ends short of the 戻 button.
+    writeMenuTitle(context_.font, panel_.surface(), wkTitle, NoCancel ? kPanelWidth : kPanelWidth - kBackSize);
     back_.setVisible(!NoCancel);
 
     const platform::Surface& line = context_.pictures["PicSubBtn"];

@@ -39,17 +39,20 @@ constexpr std::array<Anchor, 9> kAttitudeAnchors = {{
     {0x800000, 0x800000},
 }};
 
-// The legend names the words' bands with its own words; white runs on to
-// 170, where the attitude's colour turns dark red.
+// One row for each band of the panels' words, with their words; white runs
+// on over the top band, where only the attitude turns dark red again.
 constexpr const auto& kWords = state::kStatusWords;
 constexpr const auto& kAnchors = state::kStatusAnchors;
+constexpr LegendRow band(std::size_t i) {
+    return {i == 0 ? 0 : kWords[i - 1].upTo + 1, kWords[i].upTo, true, kWords[i].iq, kWords[i].attitude};
+}
 constexpr std::array<LegendRow, 6> kLegend = {{
-    {"危険", 0, kWords[0].upTo, true},
-    {"悪い", kWords[0].upTo + 1, kWords[1].upTo, true},
-    {"普通", kWords[1].upTo + 1, kWords[2].upTo, true},
-    {"良い", kWords[2].upTo + 1, kWords[3].upTo, true},
-    {"最良", kWords[3].upTo + 1, kAnchors[7].value, true},
-    {"危険", kAnchors[7].value + 1, kAnchors[8].value, false},
+    band(0),
+    band(1),
+    band(2),
+    band(3),
+    band(4),
+    {kWords[4].upTo + 1, kAnchors[8].value, false, nullptr, kWords[5].attitude},
 }};
 
 // num / den rounded to the nearest whole number, an exact half to the even

@@ -21,15 +21,17 @@ struct StatusColors {
 };
 StatusColors GetStatusColor(int wkData, bool IQ);
 
-// One row of the principal's colour legend: its word and the values whose
-// colours its swatch shows, taken from the same bands as the panels' words
-// and drawn from the same colours (the last row is the attitude set's dark
-// red of too much attitude).
+// One row of the principal's colour legend: one band of the panels' words
+// (the values from..upTo), its swatch showing those values' colours in the
+// intelligence's gradient (IQ) or the attitude's, and beside it the words a
+// panel writes for them. No intelligence word stands in the attitude's top
+// band: there intelligence keeps the white of the band below.
 struct LegendRow {
-    const char* word;
     int from;
     int upTo;
     bool IQ;
+    const char* iqWord;  // nullptr where intelligence is never these colours
+    const char* attitudeWord;
 };
 const std::array<LegendRow, 6>& LegendRows();
 

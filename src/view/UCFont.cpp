@@ -4,6 +4,7 @@
 #include "base/Report.h"
 #include "platform/screen/Font.h"
 #include "view/Markup.h"
+#include "widgets/TextFit.h"
 
 #include <algorithm>
 #include <set>
@@ -108,6 +109,11 @@ double UCFont::FitFontSize(const std::vector<std::string>& lines, double size, d
         SetFontSize(size);
     }
     return size;
+}
+
+std::string UCFont::FitText(std::string_view text, int width) {
+    platform::Font* f = font();
+    return f ? widgets::fitText(*f, text, width) : std::string(text);
 }
 
 int UCFont::GetTextHeight(std::string_view /*wkCaption*/) {

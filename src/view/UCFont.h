@@ -61,6 +61,9 @@ public:
     // returns it: a text keeps its size where it fits and shrinks only where
     // it would run over its box.
     double FitFontSize(const std::vector<std::string>& lines, double size, double smallest, int width);
+    // The text (without markup) fitted to `width` pixels in the current
+    // font: whole where it fits, else cut and ending in "…".
+    std::string FitText(std::string_view text, int width);
     static Color GetColorFFF(std::string_view wkStr);
     // Each channel one step towards the middle: below 128 up, else down.
     static Color GetColorPlus(Color iDefaultColor1);

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "platform/screen/Font.h"
 #include "widgets/DrawLine.h"
+#include "widgets/TextFit.h"
 
 #include <algorithm>
 
@@ -32,20 +33,32 @@ void startCell(Surface& list, const widgets::RowSetting& s, int column, int left
     list.setClip(platform::rectAt(left, top, width, height));
 }
 
-// The font of `column` and the top of its first line of text in a row at
-// `top`: the grid's font two pixels down, a column's own font with its
-// lines (up to the next "|") in the middle of the row.
-struct CellText {
-    platform::Font* font;
-    int top;
-};
-CellText cellText(std::string_view text, std::size_t at, int column, int top, int height, const GridFonts& fonts) {
+// Writes a cell's text (its tags taken out) from 3 pixels into the cell,
+// each line fitted to what is left of the cell or of the list's width: a
+// long name ends in "…" short of the next column. The grid's font writes
+// one line two pixels down; a column's own font writes the lines split at
+// "\n", one font height apart, together in the middle of the row.
+void writeCell(Surface& list, const widgets::GridModel& grid, const widgets::RowSetting& s, int column, int left,
+               int top, const std::string& text, const GridFonts& fonts) {
     platform::Font* own = fonts.columns[static_cast<std::size_t>(column)];
-    if (own == nullptr) return {fonts.text, top + 2};
-    const std::size_t end = std::min(text.find('|', at), text.size());
-    const auto lines = 1 + static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
-                                                       text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-    return {own, top + (height - lines * own->height()) / 2};
+    platform::Font* font = own != nullptr ? own : fonts.text;
+    if (font == nullptr || text.empty()) return;
+    const int width = grid.ColWidths()[static_cast<std::size_t>(column)];
+    if (width <= kTextMinColumn) return;
+    const int x = left + 3;
+    const int room = std::min(left + width, list.width()) - x;
+    const platform::Color colour = s.ForeCol[static_cast<std::size_t>(column)];
+    if (own == nullptr) {
+        platform::drawText(list, *font, fitText(*font, text, room), x, top + 2, colour);
+        return;
+    }
+    const auto lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    int y = top + (grid.BlockHeight() - lines * font->height()) / 2;
+    for (std::size_t from = 0; from <= text.size(); y += font->height()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        platform::drawText(list, *font, fitText(*font, text.substr(from, end - from), room), x, y, colour);
+        from = end + 1;
+    }
 }
 
 void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, const GridFonts& fonts) {
@@ -57,13 +70,7 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, c
     int column = 0;
     int left = 0;
     startCell(list, s, 0, 0, widths[0], top, height);
-    int x = 3;
-    CellText cell = cellText(text, 0, 0, top, height, fonts);
-    // A cell shows the characters that fit in it whole: from the first one
-    // that would end beyond the cell (or the list's right edge) the rest of
-    // the cell's text is left out, so a long name stops short of the next
-    // column; the later cells still come.
-    bool cellEnded = false;
+    std::string cell;
     for (std::size_t i = 0; i < text.size();) {
         base::TagKind tag = base::tagAt(text, i);
         if (tag == base::TagKind::End) break;
@@ -73,41 +80,20 @@ void paintRow(Surface& list, const widgets::GridModel& grid, int row, int top, c
         }
         if (text[i] == '|') {
             ++i;
+            writeCell(list, grid, s, column, left, top, cell, fonts);
+            cell.clear();
             left += widths[static_cast<std::size_t>(column)];
             // Fields beyond the last column have nowhere to go.
             if (++column > grid.Cols() || column >= widgets::kCellColumns) break;
             startCell(list, s, column, left, widths[static_cast<std::size_t>(column)], top, height);
-            x = left + 3;
-            cell = cellText(text, i, column, top, height, fonts);
-            cellEnded = false;
             continue;
         }
-        if (text[i] == '\n' && fonts.columns[static_cast<std::size_t>(column)] != nullptr) {
-            ++i;
-            x = left + 3;
-            cell.top += cell.font->height();
-            cellEnded = false;
-            continue;
-        }
-        if (cell.font == nullptr || cellEnded) {
-            // Nothing more of this cell is drawn: on to the next "|" or tag,
-            // however long the cell's text (a hand-edited huge value).
-            i = std::min(text.find_first_of("|{\n", i + 1), text.size());
-            continue;
-        }
-        const std::size_t next = base::nextCharacter(text, i);
-        const std::string_view c(text.data() + i, next - i);
+        // Everything up to the next "|" or tag belongs to the cell.
+        const std::size_t next = std::min(text.find_first_of("|{", i + 1), text.size());
+        cell.append(text, i, next - i);
         i = next;
-        int advance = cell.font->textWidth(c);
-        if (x + advance > std::min(left + widths[static_cast<std::size_t>(column)], list.width())) {
-            cellEnded = true;
-            continue;
-        }
-        if (widths[static_cast<std::size_t>(column)] > kTextMinColumn) {
-            platform::drawText(list, *cell.font, c, x, cell.top, s.ForeCol[static_cast<std::size_t>(column)]);
-        }
-        x += advance;
     }
+    writeCell(list, grid, s, column, left, top, cell, fonts);
     list.clearClip();
 }
 

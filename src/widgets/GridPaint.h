@@ -24,9 +24,9 @@ struct GridFonts {
 
 // Draws the rows shown from the model's StartLine into the list surface:
 // each cell a box in its row's colours, drawn as the text walks its "|", the
-// text character by character, as many whole characters as fit in the cell
-// (only in columns wider than 10 pixels), then the selection frame. The
-// grid's font may be null: the boxes are drawn all the same.
+// cell's text fitted to the cell (ending in "…" where it is cut; only in
+// columns wider than 10 pixels), then the selection frame. The grid's font
+// may be null: the boxes are drawn all the same.
 void paintGridRows(platform::Surface& list, const widgets::GridModel& grid, const GridFonts& fonts);
 
 // Where the selection frame of the model's ListIndex lies on the list.

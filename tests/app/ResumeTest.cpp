@@ -75,7 +75,9 @@ public:
             if (waiting == Waiting::SubMenu && main.subMenu().choice(0) != nullptr &&
                 main.subMenu().choice(0)->caption() == "続きから") {
                 offered = true;
+                offerFrame = window.frame();
             }
+            if (offered && waiting == Waiting::DayMenu && !resumedFrame) resumedFrame = window.frame();
             if (!quitAt || waiting != Waiting::DayMenu || player.schoolDay() != quitAt->day ||
                 player.activitiesToday() != quitAt->activitiesDone) {
                 return false;
@@ -92,6 +94,9 @@ public:
     bool finished = false;
     bool offered = false;
     long score = -1;
+    // The window as the offer asked, and at the resumed game's first day menu.
+    std::optional<platform::Surface> offerFrame;
+    std::optional<platform::Surface> resumedFrame;
 };
 
 // The texts of the first class made as long as the class editor lets a
@@ -148,6 +153,76 @@ TEST(ResumeTest, AGameLeftWithEscapeAndResumedIsRecordedAsIfNeverLeft) {
             giveTheLongestTexts(broken);
         }
         playLeftAndResumed(straight, broken);
+    }
+}
+
+// The offer of a game left off shows the class and day it offers: the
+// student panels and the day status are those the resumed game shows, not
+// empty desks of a class not yet chosen.
+TEST(ResumeTest, TheOfferShowsThePanelsAndTheDayOfTheGameItResumes) {
+    ProgramFolder folder{PELTO_APP_DIR};
+    const Place left{2, 1};
+    ProgramRun(folder, left, std::nullopt);
+    const ProgramRun again(folder, left, left);
+    ASSERT_TRUE(again.offerFrame && again.resumedFrame);
+    const std::vector<platform::Rect> shown = {
+        platform::rectAt(24, 236, 760, 112),  // the six student panels
+        platform::rectAt(440, 360, 352, 48),  // the day status
+    };
+    for (const platform::Rect& area : shown) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                ASSERT_EQ(again.offerFrame->pixel(x, y), again.resumedFrame->pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
+// The start screen of one start of the program on the folder, reached by
+// starting afresh where a game left off is offered. The program starts on
+// a state as a new process has it, not the one an earlier run left.
+platform::Surface startScreen(const ProgramFolder& folder) {
+    state::resetState();
+    platform::VirtualClock clock{platform::LocalDateTime{2005, 2, 3, 10, 0, 0}};
+    platform::ClockOverride useClock{clock};
+    platform::HeadlessWindow window;
+    app::Program program(window, window, nullptr, folder.programFolder());
+    ScreenPlayer player(window, clock, program, standardScript());
+    platform::Surface shown;
+    player.BeforeAnswer = [&](Waiting waiting) {
+        const widgets::UcButton* first = program.mainWindow().subMenu().choice(0);
+        if (waiting == Waiting::SubMenu && first && first->caption() == "続きから") {
+            window.keyDown('2');  // 新しく始める
+        } else if (waiting == Waiting::SubMenu && first && first->caption() == "消して始める") {
+            window.keyDown('1');
+        } else if (waiting == Waiting::StartScreen) {
+            shown = window.frame();
+            window.keyDown(platform::Key::Escape);
+        } else {
+            return false;
+        }
+        return true;
+    };
+    program.run();
+    return shown;
+}
+
+// Started afresh instead, the program forgets the class the offer showed:
+// the start screen's day status is that of a program that never had a save.
+TEST(ResumeTest, StartingAfreshFromTheOfferShowsTheStartScreenOfNoGame) {
+    ProgramFolder fresh{PELTO_APP_DIR};
+    ProgramFolder left{PELTO_APP_DIR};
+    ProgramRun(left, Place{2, 1}, std::nullopt);
+    ASSERT_TRUE(fs::exists(left.path() / "Pelto-Save.ini"));
+    const platform::Surface never = startScreen(fresh);
+    const platform::Surface afresh = startScreen(left);
+    EXPECT_FALSE(fs::exists(left.path() / "Pelto-Save.ini"));
+    const platform::Rect dayStatus = platform::rectAt(440, 360, 352, 48);
+    ASSERT_EQ(afresh.width(), never.width());
+    for (int y = dayStatus.top; y < dayStatus.bottom; ++y) {
+        for (int x = dayStatus.left; x < dayStatus.right; ++x) {
+            ASSERT_EQ(afresh.pixel(x, y), never.pixel(x, y)) << x << "," << y;
+        }
     }
 }
 

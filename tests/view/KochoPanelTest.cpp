@@ -221,8 +221,8 @@ TEST_F(KochoPanelTest, TheLegendShowsEachWordInTheColoursThePanelsUse) {
                 nearest.push_back(d);
             }
             EXPECT_EQ(nearest[row], *std::min_element(nearest.begin(), nearest.end()))
-                << band.word << " at " << value << " reads as another word";
-            EXPECT_LE(nearest[row], 12) << band.word << " at " << value;
+                << "row " << row << " at " << value << " reads as another row";
+            EXPECT_LE(nearest[row], 12) << "row " << row << " at " << value;
         }
     }
 }

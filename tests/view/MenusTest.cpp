@@ -89,6 +89,34 @@ TEST_F(MenusTest, BackButtonCancelsAndNoCancelHidesIt) {
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(menu.choice(k)->visible()) << k;
 }
 
+// A title as long as the handouts' runs up to the 戻 button and no further:
+// the panel's pixels behind the button stay the classroom's, and the title
+// is written left of it (in whole, or shrunk, or cut with "…"). The title
+// takes the font the classroom set last, the desks' and the scroller's.
+TEST_F(MenusTest, ATitleEndsShortOfTheBackButton) {
+    f.font.SetFontName("ＭＳ ゴシック");
+    for (const std::string title : {"プリント(10〜30分)？", "この進路でよいかこの進路でよいか"}) {
+        menu.MakeSubMenu(title, four, false, true);
+        const platform::Surface& panel = menu.control().surface();
+        const platform::Surface& classroom = f.pictures["Classroom"];
+        const int left = menu.control().screenX();
+        const int top = menu.control().screenY();
+        const int button = panel.width() - 27;
+        int written = 0;
+        for (int y = 0; y < 27; ++y) {
+            for (int x = 0; x < panel.width(); ++x) {
+                const bool same = panel.pixel(x, y) == classroom.pixel(left + x, top + y);
+                if (x >= button) {
+                    ASSERT_TRUE(same) << title << " at " << x << "," << y;
+                } else if (!same) {
+                    written = std::max(written, x);
+                }
+            }
+        }
+        EXPECT_GT(written, button - 20) << title;
+    }
+}
+
 TEST_F(MenusTest, DayMenuClickDuringASubMenuCancelsItAndChoosesTheActivity) {
     bar.show(true);
     f.window.setIdleHandler([&] { clickOn(f.window, bar.button(4)); });

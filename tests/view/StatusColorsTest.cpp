@@ -1,7 +1,10 @@
 #include "view/StatusColors.h"
 
+#include "state/StatusWords.h"
+
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace pelto::view {
@@ -24,6 +27,33 @@ TEST(StatusWords, TakeTheFirstBandHoldingTheValue) {
         EXPECT_EQ(GetStatusAt(c.value), c.attitude) << c.value;
         EXPECT_EQ(GetStatusIQ(c.value), c.iq) << c.value;
     }
+}
+
+// The legend names each band with exactly the words a panel writes for its
+// values, each word in one row: the rows follow one another from 0 to where
+// the colours start over, and a row without an intelligence word lies where
+// intelligence keeps the colours of the row before.
+TEST(StatusLegend, EachRowShowsThePanelsWordsForItsValues) {
+    int next = 0;
+    std::set<std::string> iqWords;
+    std::set<std::string> attitudeWords;
+    for (const LegendRow& row : LegendRows()) {
+        EXPECT_EQ(row.from, next);
+        EXPECT_TRUE(attitudeWords.insert(row.attitudeWord).second) << row.attitudeWord << " in two rows";
+        if (row.iqWord) {
+            EXPECT_TRUE(iqWords.insert(row.iqWord).second) << row.iqWord << " in two rows";
+        }
+        for (int value = row.from; value <= row.upTo; ++value) {
+            EXPECT_EQ(GetStatusAt(value), row.attitudeWord) << value;
+            if (row.iqWord) {
+                EXPECT_EQ(GetStatusIQ(value), row.iqWord) << value;
+            } else {
+                EXPECT_EQ(GetStatusColor(value, true).Col1, GetStatusColor(row.from - 1, true).Col1) << value;
+            }
+        }
+        next = row.upTo + 1;
+    }
+    EXPECT_EQ(next, state::kStatusAnchors.back().value + 1);
 }
 
 struct ColorCase {
