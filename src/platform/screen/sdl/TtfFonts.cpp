@@ -15,27 +15,37 @@ namespace {
 // half-pixel heights such as 22.5 (the screens' size 10.5) are exact.
 constexpr int kHalfPixelDpi = 36;
 
-// One font file opened once: each face of it sets its own size, weight and
-// outline on it before it asks anything, as the file's tables (megabytes
-// for the Japanese fonts) need not be held once per size. Faces ask only
-// for characters their font has not kept yet, so switching is rare.
+// The hinting a character is measured with, and the one it is drawn with.
+// Full hinting leaves the Japanese fonts' close vertical strokes half-way
+// between pixels at the small sizes, where they run together into one grey
+// block (the three strokes of 川 in 順 at 16 pixels); light hinting keeps
+// them apart. The pen still moves by the fully hinted advances, so every
+// text keeps the width it was laid out with.
+constexpr int kMeasuredHinting = TTF_HINTING_NORMAL;
+constexpr int kDrawnHinting = TTF_HINTING_LIGHT;
+
+// One font file opened once: each face of it sets its own size, weight,
+// outline and hinting on it before it asks anything, as the file's tables
+// (megabytes for the Japanese fonts) need not be held once per size. Faces
+// ask only for characters their font has not kept yet, so switching is rare.
 class SharedFile {
 public:
     SharedFile(TTF_Font* font, int halfPixels) : font_(font), halfPixels_(halfPixels) {
-        TTF_SetFontHinting(font_, TTF_HINTING_NORMAL);
+        TTF_SetFontHinting(font_, kMeasuredHinting);
         TTF_SetFontKerning(font_, 0);
     }
     ~SharedFile() { TTF_CloseFont(font_); }
     SharedFile(const SharedFile&) = delete;
     SharedFile& operator=(const SharedFile&) = delete;
 
-    TTF_Font* use(int halfPixels, int style, int outline) {
+    TTF_Font* use(int halfPixels, int style, int outline, int hinting) {
         if (halfPixels != halfPixels_) {
             TTF_SetFontSizeDPI(font_, halfPixels, kHalfPixelDpi, kHalfPixelDpi);
             halfPixels_ = halfPixels;
         }
         if (style != TTF_GetFontStyle(font_)) TTF_SetFontStyle(font_, style);
         if (outline != TTF_GetFontOutline(font_)) TTF_SetFontOutline(font_, outline);
+        if (hinting != TTF_GetFontHinting(font_)) TTF_SetFontHinting(font_, hinting);
         return font_;
     }
 
@@ -49,11 +59,11 @@ public:
     TtfFace(std::shared_ptr<SharedFile> file, int halfPixels, bool emboldened)
         : file_(std::move(file)), halfPixels_(halfPixels), style_(emboldened ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL) {}
 
-    int height() const override { return TTF_FontHeight(file_->use(halfPixels_, style_, 0)); }
+    int height() const override { return TTF_FontHeight(file_->use(halfPixels_, style_, 0, kMeasuredHinting)); }
 
     int advance(char32_t c) override {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-        if (TTF_GlyphMetrics32(file_->use(halfPixels_, style_, 0), c, &minX, &maxX, &minY, &maxY, &adv) != 0) {
+        if (TTF_GlyphMetrics32(file_->use(halfPixels_, style_, 0, kMeasuredHinting), c, &minX, &maxX, &minY, &maxY, &adv) != 0) {
             adv = 0;
         }
         return adv;
@@ -64,7 +74,7 @@ public:
         g.offsetX = -outline;
         g.offsetY = -outline;
         SDL_Surface* rendered =
-            TTF_RenderGlyph32_Blended(file_->use(halfPixels_, style_, outline), c, SDL_Color{255, 255, 255, 255});
+            TTF_RenderGlyph32_Blended(file_->use(halfPixels_, style_, outline, kDrawnHinting), c, SDL_Color{255, 255, 255, 255});
         if (!rendered) return g;
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
