@@ -174,8 +174,9 @@ TEST_F(UCFontTest, AlignmentFollowsTheRenderersOwnRules) {
         Surface s(400, 120, kPaper);
         font.FontWrite(s, "{3&F00}■■", c.x, c.y, c.allW, c.allH, c.align);
         EXPECT_EQ(font.GetLastX(), c.expectX + w) << c.align << " x=" << c.x;
-        // "■" leaves three empty rows above it in a 20-pixel cell.
-        EXPECT_EQ(paintedBox(s).top, c.expectY + 3) << c.align;
+        // "■" leaves two empty rows above it in a 20-pixel cell (its
+        // smoothed top edge begins in the third).
+        EXPECT_EQ(paintedBox(s).top, c.expectY + 2) << c.align;
     }
 }
 

@@ -16,13 +16,18 @@ namespace {
 constexpr int kHalfPixelDpi = 36;
 
 // The hinting a character is measured with, and the one it is drawn with.
-// Full hinting leaves the Japanese fonts' close vertical strokes half-way
-// between pixels at the small sizes, where they run together into one grey
+// From 14 pixels up full hinting leaves the Japanese fonts' close vertical
+// strokes half-way between pixels, where they run together into one grey
 // block (the three strokes of 川 in 順 at 16 pixels); light hinting keeps
-// them apart. The pen still moves by the fully hinted advances, so every
-// text keeps the width it was laid out with.
+// them apart. Below that full hinting keeps the small texts crisp, and the
+// pen always moves by the fully hinted advances, so every text keeps the
+// width it was laid out with.
 constexpr int kMeasuredHinting = TTF_HINTING_NORMAL;
-constexpr int kDrawnHinting = TTF_HINTING_LIGHT;
+constexpr int kLightHintingFromHalfPixels = 28;
+
+int drawnHinting(int halfPixels) {
+    return halfPixels >= kLightHintingFromHalfPixels ? TTF_HINTING_LIGHT : kMeasuredHinting;
+}
 
 // One font file opened once: each face of it sets its own size, weight,
 // outline and hinting on it before it asks anything, as the file's tables
@@ -74,7 +79,7 @@ public:
         g.offsetX = -outline;
         g.offsetY = -outline;
         SDL_Surface* rendered =
-            TTF_RenderGlyph32_Blended(file_->use(halfPixels_, style_, outline, kDrawnHinting), c, SDL_Color{255, 255, 255, 255});
+            TTF_RenderGlyph32_Blended(file_->use(halfPixels_, style_, outline, drawnHinting(halfPixels_)), c, SDL_Color{255, 255, 255, 255});
         if (!rendered) return g;
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
