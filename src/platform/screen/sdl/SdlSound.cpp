@@ -17,8 +17,9 @@ constexpr int kDeviceChunkFrames = 1024;
 // The mixer's volume (of MIX_MAX_VOLUME) at level 10, chosen so that one
 // voice, one effect and the music together stay below full scale even with
 // every level at the top: the recordings peak at up to 0.70 of full scale
-// (-3.1 dBFS), and a piece through the MIDI player at full volume at about
-// 0.77, so at level 10 a voice or an effect reaches 0.35 and the music 0.30.
+// (-3.1 dBFS), and a rendered piece at full volume at about 0.77 (rendered as
+// loud as the MIDI player once played it there), so at level 10 a voice or
+// an effect reaches 0.35 and the music 0.30.
 constexpr int kWaveVolumeAtTop = 64;
 constexpr int kMusicVolumeAtTop = 50;
 
@@ -43,17 +44,6 @@ std::string audioDriverOrder() {
 }
 
 }  // namespace
-
-std::string findSoundFont() {
-    for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                  "/usr/share/sounds/sf2/default-GM.sf2",
-                                  "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                                  "/usr/share/sounds/sf3/default-GM.sf3"}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
-    }
-    return "";
-}
 
 SdlSound::SdlSound(std::size_t chunkCacheBytes) : chunkCacheBytes_(chunkCacheBytes) {}
 
@@ -130,20 +120,18 @@ void SdlSound::ReleaseSound() {
 }
 
 void SdlSound::InitMusic(const std::string& folder) {
-    midFolder_ = folder;
+    musicFolder_ = folder;
     if (!open_) return;
-    Mix_Init(MIX_INIT_MID);
-    std::string soundFont = findSoundFont();
-    if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
+    Mix_Init(MIX_INIT_OGG);
     musicReady_ = true;
 }
 
 void SdlSound::PlayMusic(const std::string& file, int repeats) {
     if (!musicReady_) return;
-    std::string path = base::resolveFileName(soundFilePath(midFolder_, file, ".mid")).string();
+    std::string path = base::resolveFileName(musicFilePath(musicFolder_, file)).string();
     if (!base::RegularFileExists(path)) return;
-    // Loaded before the current piece stops, so a file that cannot be read
-    // leaves the music as it was.
+    // Opened before the current piece stops, so a file that cannot be read
+    // leaves the music as it was; the mixer then decodes it as it plays.
     Mix_Music* piece = Mix_LoadMUS(path.c_str());
     if (piece == nullptr) return;
     ReleaseMusic();

@@ -13,7 +13,7 @@
 namespace pelto::platform {
 
 // Sound effects and voices on SDL2_mixer, one mixer channel per slot; music
-// through the mixer's MIDI player (FluidSynth with a General MIDI soundfont).
+// streamed by the mixer from the pieces the build rendered (Ogg Vorbis).
 class SdlSound final : public Sound {
 public:
     // At most chunkCacheBytes of pitched sounds are kept converted in
@@ -61,12 +61,8 @@ private:
     std::unique_ptr<PitchedChunks> chunks_;
 
     bool musicReady_ = false;
-    std::string midFolder_;
+    std::string musicFolder_;
     Mix_Music* music_ = nullptr;
 };
-
-// The first General MIDI soundfont found in the places the system's
-// soundfont packages install to; "" when there is none.
-std::string findSoundFont();
 
 }  // namespace pelto::platform

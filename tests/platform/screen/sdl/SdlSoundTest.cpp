@@ -1,8 +1,5 @@
 #include "platform/screen/sdl/SdlSound.h"
 
-#include "Midi.h"
-#include "OutputFiles.h"
-#include "Pieces.h"
 #include "Wav.h"
 
 #include <gtest/gtest.h>
@@ -196,18 +193,19 @@ TEST_F(SdlSoundTest, UnreadableWaveIsLikeAMissingOne) {
     }
 }
 
+// The game names a piece by its MIDI file, as a save does, and the rendered
+// recording beside that name plays: no synthesiser and no soundfont.
 TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
-    for (const sound::NamedPiece& piece : sound::makePieces()) {
-        ASSERT_TRUE(tools::writeIfChanged(folder_ / piece.file, sound::midiBytes(piece.piece)));
+    for (const char* piece : {"Mid-Bgm.ogg", "Mid-Dayend.ogg"}) {
+        fs::copy_file(fs::path(PELTO_APP_DIR) / "Pelto-Mid" / piece, folder_ / piece);
     }
-    ASSERT_FALSE(findSoundFont().empty()) << "the set-up script installs a General MIDI soundfont";
     SdlSound& sound = open();
     sound.InitMusic(folder_.string());
-    sound.PlayMusic("Mid-Bgm", 0);  // ".mid" added
+    sound.PlayMusic("Mid-Bgm", 0);
     ASSERT_TRUE(sound.MusicPlaying());
     sound.PlayMusic("Mid-Nothing.mid", 0);
     EXPECT_TRUE(sound.MusicPlaying());
-    ASSERT_EQ(::mkfifo((folder_ / "Mid-Fifo.mid").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder_ / "Mid-Fifo.ogg").c_str(), 0600), 0);
     sound.PlayMusic("Mid-Fifo.mid", 0);  // would wait for a writer for ever
     EXPECT_TRUE(sound.MusicPlaying());
     sound.PlayMusic("mid-dayend.MID", 0);
