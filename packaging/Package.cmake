@@ -88,9 +88,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PELTO_CHANGELOG_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries (SDL2, SDL2_ttf, SDL2_mixer, fontconfig, libpng) come from
-# dpkg-shlibdeps; the fonts the screens name and the MIDI soundfont are not
-# linked, so they are listed here.
+# dpkg-shlibdeps; the fonts the screens name are not linked, so they are
+# listed here. (The music is played from recordings: the soundfont it was
+# rendered with is needed by the build only.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, timgm6mb-soundfont, fontconfig")
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, fontconfig")
 include(CPack)

@@ -119,10 +119,12 @@ void ClassEditor::layout() {
     className_.setBounds(rectAt(84, 27, 200, 19));
     className_.setFont(windowFont());
     className_.setMaxLength(kClassNameLength);
+    className_.Change = [this] { estimate_.classEdited(); };
     addChild(days_);
     days_.setFont(windowFont());
     days_.place(344, 27, 72);
     for (int d = 4; d <= 7; ++d) days_.AddItem(std::to_string(d) + "日", d);
+    days_.Click = [this] { estimate_.classEdited(); };
     addChild(statusLabel_);
     statusLabel_.setBounds(rectAt(428, 27, 364, 19));
     drawStrip();
@@ -189,6 +191,7 @@ void ClassEditor::startEditing() {
     InitFaceData(classFile_);
     asRead_.emplace(classFile_, base::kClassFileLimit);
     savedText_ = editedClass().text();
+    estimate_.classEdited();  // 保存した内容に戻す under an open estimate
 }
 
 void ClassEditor::InitFaceData(const std::string& wkFile) {
@@ -290,6 +293,7 @@ void ClassEditor::ApplyFace(int index) {
         grid.SetKeyData(section + std::string(key.key), 3, std::to_string(face.*key.field));
     }
     grid.iRefresh();
+    estimate_.classEdited();
 }
 
 }  // namespace pelto::editor

@@ -93,6 +93,7 @@ void ClassEditor::keyPressedOnStudent(int index, const std::string& part, int ke
     std::optional<rules::SteppedRow> row = rules::FacesChange(student(index), part, keyCode, moveOnly);
     if (row) panel(index).grid().SetKeyData(rules::studentSection(index) + row->key, 3, row->value);
     RefreshFace(index);
+    estimate_.classEdited();
 }
 
 void ClassEditor::doubleClicked(int index, int line) {
@@ -110,6 +111,7 @@ void ClassEditor::valueChanged(int index, int line, const std::string& value) {
     }
     RefreshFace(index);
     if (picker_.visible() && index == currentStudent_) WriteFaceParts(index, picker_.category());
+    estimate_.classEdited();
 }
 
 bool ClassEditor::unsavedChanges() { return editedClass().text() != savedText_; }

@@ -82,7 +82,7 @@ std::vector<std::string> wrapped(const std::string& text, int pixels, int width)
 
 EstimatePanel::EstimatePanel(const view::PictureStore& pictures,
                              const std::array<state::Student, state::kStudentCount>& students)
-    : Control(rectAt(0, kTop, 800, kHeight)), pictures_(pictures), students_(students), looker_([this] { look(); }) {
+    : Control(rectAt(0, kTop, 800, kHeight)), pictures_(pictures), students_(students), rest_([this] { restEnded(); }) {
     setVisible(false);
     for (int d = 0; d < 3; ++d) {
         widgets::UcButton& b = tabs_[static_cast<std::size_t>(d)];
@@ -95,16 +95,13 @@ EstimatePanel::EstimatePanel(const view::PictureStore& pictures,
     setToolButton(close_, pictures, "閉じる", 728, 6, 64, 24);
     close_.MakeTip("試算を閉じます");
     close_.Click = [this] { close(); };
-    looker_.setInterval(kLookMs);
+    rest_.setInterval(kRestMs);
 }
 
 void EstimatePanel::open() {
     setVisible(true);
     bringToFront();
     estimated_.clear();
-    estimatedDifficulty_ = -1;
-    waiting_.clear();
-    looker_.setEnabled(true);
     if (EditedClass) {
         if (std::optional<base::IniFile> edited = EditedClass()) startNow(*edited);
     }
@@ -112,7 +109,7 @@ void EstimatePanel::open() {
 }
 
 void EstimatePanel::close() {
-    looker_.setEnabled(false);
+    rest_.setEnabled(false);
     run_.cancel();
     output_.watch(-1);
     setVisible(false);
@@ -129,8 +126,7 @@ void EstimatePanel::chooseDifficulty(int difficulty) {
 
 void EstimatePanel::startNow(const base::IniFile& edited) {
     estimated_ = edited.text();
-    estimatedDifficulty_ = difficulty_;
-    waiting_.clear();
+    rest_.setEnabled(false);
     run_.start(simulator_, edited, difficulty_);
     output_.watch(run_.outputDescriptor());
 }
@@ -141,25 +137,25 @@ void EstimatePanel::takeOutput() {
     if (run_.state() != drawnState_ || run_.gamesDone() != drawnGames_) draw();
 }
 
-void EstimatePanel::look() {
-    if (!visible()) return;
-    if (EditedClass) {
-        std::optional<base::IniFile> edited = EditedClass();
-        std::string text = edited ? edited->text() : std::string();
-        // An edit makes the estimate of the old class useless; a cancelled
-        // one (an edit undone meanwhile) is made again all the same.
-        if (text != estimated_ || run_.state() == EstimateRun::State::Idle) {
-            run_.cancel();
-            std::int64_t now = platform::clock().ticks();
-            if (text != waiting_) {
-                waiting_ = text;
-                waitingSince_ = now;
-            } else if (edited && (now - waitingSince_) * 1000 >= kRestMs * platform::clock().ticksPerSecond()) {
-                startNow(*edited);
-            }
-        }
-    }
-    takeOutput();
+void EstimatePanel::classEdited() {
+    if (!visible() || !EditedClass) return;
+    std::optional<base::IniFile> edited = EditedClass();
+    const std::string text = edited ? edited->text() : std::string();
+    // An edit that changed nothing leaves the estimate be; one undone while
+    // the edits rest (its estimate given up already) waits all the same.
+    if (text == estimated_ && !rest_.enabled()) return;
+    run_.cancel();
+    output_.watch(-1);
+    // Each edit counts the rest from now.
+    rest_.setEnabled(true);
+    if (run_.state() != drawnState_) draw();
+}
+
+void EstimatePanel::restEnded() {
+    rest_.setEnabled(false);
+    if (!visible() || !EditedClass) return;
+    if (std::optional<base::IniFile> edited = EditedClass()) startNow(*edited);
+    draw();
 }
 
 void EstimatePanel::finishRunning() {

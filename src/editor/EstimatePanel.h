@@ -25,10 +25,9 @@ namespace pelto::editor {
 // of the student panels, below their faces and their first rows, so the
 // values can still be seen and stepped with the arrow keys while it shows.
 //
-// While it is open it looks at the class as edited ten times a second:
-// when the class changed (or another tab was chosen) the estimate running
-// is given up and, once the edits have rested for a moment, a new one
-// starts. The games run in the simulator beside the game (EstimateRun.h);
+// While it is open the editor tells it of every edit of the class: when the
+// class changed the estimate running is given up and, once the edits have
+// rested for a moment, a new one starts (another tab starts one at once). The games run in the simulator beside the game (EstimateRun.h);
 // a bar shows how far they have come, moved as soon as the simulator says
 // so, and the editor goes on meanwhile.
 // A finished estimate shows the level of the games as a bar chart with the
@@ -41,7 +40,6 @@ public:
     static constexpr int kHeight = 600 - kTop;
     // How long the edits must rest before a new estimate starts.
     static constexpr int kRestMs = 400;
-    static constexpr int kLookMs = 100;
 
     // `students`: the class being edited, whose faces the panel shows.
     EstimatePanel(const view::PictureStore& pictures, const std::array<state::Student, state::kStudentCount>& students);
@@ -57,8 +55,11 @@ public:
     void close();
     void chooseDifficulty(int difficulty);
     int difficulty() const { return difficulty_; }
-    // Looks at the class and the estimate, as the panel's timer does.
-    void look();
+    // The editor's word after an edit (a value stepped or typed, a face
+    // put on, the class name or the days changed, the class read again):
+    // a class that differs from the one estimated gives the estimate up and
+    // waits for the edits to rest. Nothing while the panel is hidden.
+    void classEdited();
     // Waits (without a clock) until the estimate running has finished:
     // for tools and tests.
     void finishRunning();
@@ -69,6 +70,8 @@ public:
 
 private:
     void startNow(const base::IniFile& edited);
+    // The edits have rested: the estimate of the class as it is now.
+    void restEnded();
     // Takes what the simulator said and shows it.
     void takeOutput();
     void draw();
@@ -81,17 +84,13 @@ private:
     const std::array<state::Student, state::kStudentCount>& students_;
     std::array<widgets::UcButton, 3> tabs_;
     widgets::UcButton close_;
-    platform::Timer looker_;
+    platform::Timer rest_;
     EstimateRun run_;
     platform::DescriptorWatch output_{[this] { takeOutput(); }};
     std::string simulator_;
     int difficulty_ = 1;
-    // The class text the estimate running (or shown) was made from, and an
-    // edited text waiting for the edits to rest, since when.
+    // The class text the estimate running (or shown) was made from.
     std::string estimated_;
-    int estimatedDifficulty_ = -1;
-    std::string waiting_;
-    std::int64_t waitingSince_ = 0;
     int drawnGames_ = -1;
     EstimateRun::State drawnState_ = EstimateRun::State::Idle;
 };

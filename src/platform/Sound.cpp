@@ -21,6 +21,14 @@ std::string soundFilePath(std::string_view folder, std::string_view file,
     return path + name;
 }
 
+std::string musicFilePath(std::string_view folder, std::string_view piece) {
+    constexpr std::string_view kMidi = ".mid";
+    if (piece.size() >= kMidi.size() && base::equalsIgnoreCase(piece.substr(piece.size() - kMidi.size()), kMidi)) {
+        piece.remove_suffix(kMidi.size());
+    }
+    return soundFilePath(folder, piece, ".ogg");
+}
+
 std::string studentSpokenText(std::string_view shownText) {
     // Only the half-width "!" and the full-width "？" are dropped: a
     // full-width "！" stays in the name, and the recordings are named so.

@@ -41,8 +41,9 @@ public:
     virtual void ReleaseSound() = 0;
 
     virtual void InitMusic(const std::string& folder) = 0;
-    // Stops the current piece and plays file, 1 + repeats times. A missing or
-    // unreadable file changes nothing.
+    // Stops the current piece and plays file (a piece named as musicFilePath
+    // reads it), 1 + repeats times. A missing or unreadable file changes
+    // nothing.
     virtual void PlayMusic(const std::string& file, int repeats) = 0;
     virtual void StopMusic() = 0;
     // Whether a piece still plays: false once it stopped or played to its end.
@@ -55,6 +56,11 @@ public:
 // ("\" or "/") is taken from folder.
 std::string soundFilePath(std::string_view folder, std::string_view file,
                           std::string_view extension);
+
+// The recording a piece plays from. The game and its saves name a piece by
+// the MIDI file it was written as ("Mid-Bgm.mid", or without ".mid"); the
+// build renders each to audio under the same name with ".ogg" for ".mid".
+std::string musicFilePath(std::string_view folder, std::string_view piece);
 
 // What a student says of a phrase as shown (after its attitude variant): the
 // phrase without ";", "。", "、", "!" and "？". His lips move to it.

@@ -118,8 +118,8 @@ TEST_F(PlayThroughTest, WholeGameWithTheMouseIsRecordedAndTheStartScreenComesBac
         return std::any_of(sound.log().begin(), sound.log().end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
-    for (const char* part : {"SE-Kane.wav", "wave 2 ", "SE-LUPIN.wav", "wave 4 ", "Mid-Dayend.mid", "Mid-Bgm.mid",
-                             "Mid-Aoge.mid", "stop music"}) {
+    for (const char* part : {"SE-Kane.wav", "wave 2 ", "SE-LUPIN.wav", "wave 4 ", "Mid-Dayend.ogg", "Mid-Bgm.ogg",
+                             "Mid-Aoge.ogg", "stop music"}) {
         EXPECT_TRUE(heard(part)) << part;
     }
     for (int i = 0; i < state::kStudentCount; ++i) {

@@ -243,7 +243,7 @@ TEST_F(MusicOnResumeTest, AResumedGamePlaysOnlyTheMusicThatStillPlayed) {
     EXPECT_FALSE(sound.MusicPlaying());
     main.ShowLook(playing);
     EXPECT_TRUE(sound.MusicPlaying());
-    EXPECT_NE(sound.log().back().find("Mid-Dayend.mid"), std::string::npos);
+    EXPECT_NE(sound.log().back().find("Mid-Dayend.ogg"), std::string::npos);
 }
 
 }  // namespace

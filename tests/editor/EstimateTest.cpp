@@ -55,11 +55,11 @@ protected:
     void setValue(int student, const std::string& key, const std::string& value) {
         editor.panel(student).grid().SetKeyData(rules::studentSection(student) + key, 3, value);
     }
-    // Lets virtual time pass while the panel's timer would look.
+    // Lets virtual time pass, the screen pumped every 0.1 s.
     void wait(double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             fx.clock.advance(0.1);
-            editor.estimate().look();
+            fx.screen.pump();
         }
     }
 
@@ -147,8 +147,24 @@ TEST_F(EstimateTest, EditsRestartTheEstimateAndABadValueShowsWhy) {
     EXPECT_EQ(run.state(), EstimateRun::State::Running);
     editor.estimate().finishRunning();
     EXPECT_EQ(run.state(), EstimateRun::State::Done);
-    wait(1.0);  // nothing changed: the estimate stands
+    // Nothing changed: the estimate stands, and the class as edited is not
+    // even looked at (only an edit makes the panel compare).
+    int looks = 0;
+    editor.estimate().EditedClass = [this, &looks, edited = editor.estimate().EditedClass] {
+        ++looks;
+        return edited();
+    };
+    wait(1.0);
     EXPECT_EQ(run.state(), EstimateRun::State::Done);
+    EXPECT_EQ(looks, 0);
+    // The class's own fields are edits too: the result shown stays until
+    // the edits have rested, then the new class is estimated.
+    editor.classNameBox().setText("さくら組B");
+    wait(0.3);
+    EXPECT_EQ(run.state(), EstimateRun::State::Done);
+    wait(0.2);
+    EXPECT_EQ(run.state(), EstimateRun::State::Running);
+    editor.estimate().finishRunning();
 
     editor.estimate().close();
     EXPECT_EQ(run.state(), EstimateRun::State::Done);  // a finished one is kept, nothing runs

@@ -26,7 +26,25 @@ TEST(SoundFilePath, AddsExtensionAndFolderOnlyWhenMissing) {
     for (const Case& c : cases) {
         EXPECT_EQ(soundFilePath("/g/Pelto-Wav/", c.file, ".wav"), c.expected) << c.file;
     }
-    EXPECT_EQ(soundFilePath("/g/Pelto-Mid", "Mid-Bgm", ".mid"), "/g/Pelto-Mid/Mid-Bgm.mid");
+}
+
+// A save names a piece by its MIDI file; the rendered recording plays.
+TEST(MusicFilePath, NamesThePiecesRenderedRecording) {
+    struct Case {
+        const char* piece;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Mid-Bgm.mid", "/g/Pelto-Mid/Mid-Bgm.ogg"},
+        {"Mid-Bgm", "/g/Pelto-Mid/Mid-Bgm.ogg"},
+        {"mid-dayend.MID", "/g/Pelto-Mid/mid-dayend.ogg"},
+        {"Mid-Aoge.ogg", "/g/Pelto-Mid/Mid-Aoge.ogg"},
+        {"mid", "/g/Pelto-Mid/mid.ogg"},
+        {"/elsewhere/x.mid", "/elsewhere/x.ogg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(musicFilePath("/g/Pelto-Mid", c.piece), c.expected) << c.piece;
+    }
 }
 
 TEST(VoiceFiles, DropOnlyTheMarksTheSpeakerDoesNotSay) {

@@ -1,6 +1,7 @@
 // pelto-make-sounds WAV_FOLDER MID_FOLDER READINGS RECORDINGS
 // Writes the game's sound effects and voices into WAV_FOLDER and its music
-// into MID_FOLDER, all made from code. The voices are the lines listed in
+// into MID_FOLDER as MIDI files (which pelto-render-music renders for the
+// game to play), all made from code. The voices are the lines listed in
 // RECORDINGS (written by pelto-voice-lines), spoken by espeak-ng from the
 // kana in READINGS; where espeak-ng is not installed, or a line (a class
 // name added later) has no reading, our own babble voice says it. A file is

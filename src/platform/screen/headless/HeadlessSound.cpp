@@ -20,10 +20,10 @@ bool HeadlessSound::PlayWave(int slot, const std::string& file, int pitch) {
 
 void HeadlessSound::ReleaseSound() { slotCount_ = 0; }
 
-void HeadlessSound::InitMusic(const std::string& folder) { midFolder_ = folder; }
+void HeadlessSound::InitMusic(const std::string& folder) { musicFolder_ = folder; }
 
 void HeadlessSound::PlayMusic(const std::string& file, int repeats) {
-    std::string path = soundFilePath(midFolder_, file, ".mid");
+    std::string path = musicFilePath(musicFolder_, file);
     if (!base::RegularFileExists(path)) return;
     log_.push_back("music " + path + " " + std::to_string(repeats));
     musicPlaying_ = true;

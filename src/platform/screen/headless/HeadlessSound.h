@@ -34,7 +34,7 @@ public:
 
 private:
     std::string wavFolder_;
-    std::string midFolder_;
+    std::string musicFolder_;
     int slotCount_ = 0;
     SoundLevels levels_;
     bool musicPlaying_ = false;

@@ -14,6 +14,8 @@ struct DeviceFormat {
     int freq = 0;
     Uint16 format = 0;
     int channels = 0;
+
+    bool operator==(const DeviceFormat&) const = default;
 };
 
 // Recordings converted to the device format at a pitch, kept for reuse. The

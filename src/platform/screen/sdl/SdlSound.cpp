@@ -17,8 +17,9 @@ constexpr int kDeviceChunkFrames = 1024;
 // The mixer's volume (of MIX_MAX_VOLUME) at level 10, chosen so that one
 // voice, one effect and the music together stay below full scale even with
 // every level at the top: the recordings peak at up to 0.70 of full scale
-// (-3.1 dBFS), and a piece through the MIDI player at full volume at about
-// 0.77, so at level 10 a voice or an effect reaches 0.35 and the music 0.30.
+// (-3.1 dBFS), and a rendered piece at full volume at about 0.77 (rendered as
+// loud as the MIDI player once played it there), so at level 10 a voice or
+// an effect reaches 0.35 and the music 0.30.
 constexpr int kWaveVolumeAtTop = 64;
 constexpr int kMusicVolumeAtTop = 50;
 
@@ -44,18 +45,10 @@ std::string audioDriverOrder() {
 
 }  // namespace
 
-std::string findSoundFont() {
-    for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                  "/usr/share/sounds/sf2/default-GM.sf2",
-                                  "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                                  "/usr/share/sounds/sf3/default-GM.sf3"}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
-    }
-    return "";
+SdlSound::SdlSound(std::size_t chunkCacheBytes)
+    : chunkCacheBytes_(chunkCacheBytes), silenceLook_([this] { closeWhenSilent(); }) {
+    silenceLook_.setInterval(kSilenceLookMs);
 }
-
-SdlSound::SdlSound(std::size_t chunkCacheBytes) : chunkCacheBytes_(chunkCacheBytes) {}
 
 SdlSound::~SdlSound() { ReleaseSound(); }
 
@@ -65,21 +58,59 @@ bool SdlSound::InitSound(const std::string& folder, int highestSlot) {
     if (highestSlot < 0) return false;
     SDL_SetHint(SDL_HINT_AUDIODRIVER, audioDriverOrder().c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    slots_.assign(static_cast<std::size_t>(highestSlot) + 1, Slot{});
     // SDL does not fall back to its silent driver by itself: with no sound
     // card or sound server this fails and the game runs without sound.
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) {
+    if (!openDevice()) {
+        slots_.clear();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&device_.freq, &format, &device_.channels);
-    device_.format = format;
-    Mix_AllocateChannels(highestSlot + 1);
-    slots_.assign(static_cast<std::size_t>(highestSlot) + 1, Slot{});
     chunks_ = std::make_unique<PitchedChunks>(device_, chunkCacheBytes_);
     open_ = true;
     applyLevels();
     return true;
+}
+
+bool SdlSound::openDevice() {
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceChunkFrames) != 0) return false;
+    Uint16 format = 0;
+    Mix_QuerySpec(&device_.freq, &format, &device_.channels);
+    device_.format = format;
+    Mix_AllocateChannels(static_cast<int>(slots_.size()));
+    deviceOpen_ = true;
+    silentLooks_ = 0;
+    silenceLook_.setEnabled(true);
+    return true;
+}
+
+bool SdlSound::deviceReady() {
+    if (!open_) return false;
+    silentLooks_ = 0;
+    if (deviceOpen_) return true;
+    const DeviceFormat before = device_;
+    if (!openDevice()) return false;
+    // The converted sounds fit the device they were made for.
+    if (!(device_ == before)) chunks_ = std::make_unique<PitchedChunks>(device_, chunkCacheBytes_);
+    // A new device starts with its own channels at full volume.
+    applyLevels();
+    return true;
+}
+
+void SdlSound::closeWhenSilent() {
+    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0) {
+        silentLooks_ = 0;
+        return;
+    }
+    if (++silentLooks_ >= kSilentLooksBeforeClosing) closeDevice();
+}
+
+void SdlSound::closeDevice() {
+    // A piece that played to its end is let go with the device it played on.
+    ReleaseMusic();
+    Mix_CloseAudio();
+    deviceOpen_ = false;
+    silenceLook_.setEnabled(false);
 }
 
 void SdlSound::SetLevels(const SoundLevels& levels) {
@@ -88,7 +119,7 @@ void SdlSound::SetLevels(const SoundLevels& levels) {
 }
 
 void SdlSound::applyLevels() {
-    if (!open_) return;
+    if (!deviceOpen_) return;
     for (int slot = 0; slot < static_cast<int>(slots_.size()); ++slot) {
         const int level = slot < kFirstVoiceSlot ? levels_.effects : levels_.voices;
         Mix_Volume(slot, mixerVolume(level, kWaveVolumeAtTop));
@@ -106,6 +137,7 @@ bool SdlSound::PlayWave(int slot, const std::string& file, int pitch) {
         // folder) plays nothing and leaves the slot's sound going on.
         if (!base::RegularFileExists(path)) return false;
     }
+    if (!deviceReady()) return false;
     Mix_Chunk* chunk = chunks_->get(path, pitch);
     if (chunk == nullptr) return false;
     current.name = file;
@@ -120,30 +152,27 @@ void SdlSound::ReleaseSound() {
     ReleaseMusic();
     musicReady_ = false;
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    if (deviceOpen_) closeDevice();
     chunks_.reset();
     slots_.clear();
-    Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
 
 void SdlSound::InitMusic(const std::string& folder) {
-    midFolder_ = folder;
+    musicFolder_ = folder;
     if (!open_) return;
-    Mix_Init(MIX_INIT_MID);
-    std::string soundFont = findSoundFont();
-    if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
+    Mix_Init(MIX_INIT_OGG);
     musicReady_ = true;
 }
 
 void SdlSound::PlayMusic(const std::string& file, int repeats) {
     if (!musicReady_) return;
-    std::string path = base::resolveFileName(soundFilePath(midFolder_, file, ".mid")).string();
-    if (!base::RegularFileExists(path)) return;
-    // Loaded before the current piece stops, so a file that cannot be read
-    // leaves the music as it was.
+    std::string path = base::resolveFileName(musicFilePath(musicFolder_, file)).string();
+    if (!base::RegularFileExists(path) || !deviceReady()) return;
+    // Opened before the current piece stops, so a file that cannot be read
+    // leaves the music as it was; the mixer then decodes it as it plays.
     Mix_Music* piece = Mix_LoadMUS(path.c_str());
     if (piece == nullptr) return;
     ReleaseMusic();

@@ -1,8 +1,8 @@
 #include "platform/screen/sdl/SdlSound.h"
 
-#include "Midi.h"
-#include "OutputFiles.h"
-#include "Pieces.h"
+#include "platform/Clock.h"
+#include "platform/screen/Timer.h"
+
 #include "Wav.h"
 
 #include <gtest/gtest.h>
@@ -196,18 +196,19 @@ TEST_F(SdlSoundTest, UnreadableWaveIsLikeAMissingOne) {
     }
 }
 
+// The game names a piece by its MIDI file, as a save does, and the rendered
+// recording beside that name plays: no synthesiser and no soundfont.
 TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
-    for (const sound::NamedPiece& piece : sound::makePieces()) {
-        ASSERT_TRUE(tools::writeIfChanged(folder_ / piece.file, sound::midiBytes(piece.piece)));
+    for (const char* piece : {"Mid-Bgm.ogg", "Mid-Dayend.ogg"}) {
+        fs::copy_file(fs::path(PELTO_APP_DIR) / "Pelto-Mid" / piece, folder_ / piece);
     }
-    ASSERT_FALSE(findSoundFont().empty()) << "the set-up script installs a General MIDI soundfont";
     SdlSound& sound = open();
     sound.InitMusic(folder_.string());
-    sound.PlayMusic("Mid-Bgm", 0);  // ".mid" added
+    sound.PlayMusic("Mid-Bgm", 0);
     ASSERT_TRUE(sound.MusicPlaying());
     sound.PlayMusic("Mid-Nothing.mid", 0);
     EXPECT_TRUE(sound.MusicPlaying());
-    ASSERT_EQ(::mkfifo((folder_ / "Mid-Fifo.mid").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder_ / "Mid-Fifo.ogg").c_str(), 0600), 0);
     sound.PlayMusic("Mid-Fifo.mid", 0);  // would wait for a writer for ever
     EXPECT_TRUE(sound.MusicPlaying());
     sound.PlayMusic("mid-dayend.MID", 0);
@@ -216,6 +217,68 @@ TEST_F(SdlSoundTest, MusicStartsStopsAndIgnoresMissingPieces) {
     EXPECT_FALSE(sound.MusicPlaying());
     sound.ReleaseMusic();
     sound.ReleaseSound();
+}
+
+// After 2 s of silence the device is closed (SDL's audio thread wakes for
+// every block even when paused) and the next sound or piece opens it again,
+// with the levels set meanwhile and the sounds converted before. The pump's
+// timer looks for the silence; here the test is the pump.
+TEST_F(SdlSoundTest, TheDeviceClosesAfterASilenceAndOpensForTheNextSound) {
+    writeTone("long.wav", 22050, 440, 20);
+    fs::copy_file(fs::path(PELTO_APP_DIR) / "Pelto-Mid" / "Mid-Dayend.ogg", folder_ / "Mid-Dayend.ogg");
+    VirtualClock clock;
+    ClockOverride virtualTime(clock);
+    SdlSound& sound = open();
+    sound.InitMusic(folder_.string());
+    // Looks at the silence, as the event pump does between events.
+    auto look = [&clock](int times) {
+        for (int i = 0; i < times; ++i) {
+            clock.advance(SdlSound::kSilenceLookMs / 1000.0);
+            Timer::fireDue();
+        }
+    };
+    auto deviceOpen = [&sound] { return sound.deviceOpen() && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
+    const int closingLooks = SdlSound::kSilentLooksBeforeClosing;
+    ASSERT_TRUE(deviceOpen());
+
+    // A sound that plays keeps it open however long it lasts.
+    ASSERT_TRUE(sound.PlayWave(5, "long.wav", 0));
+    Mix_Chunk* converted = Mix_GetChunk(5);
+    look(2 * closingLooks);
+    EXPECT_TRUE(deviceOpen());
+    // Silence: open until the last look, a new sound counts it again.
+    Mix_HaltChannel(-1);
+    look(closingLooks - 1);
+    ASSERT_TRUE(sound.PlayWave(5, "long.wav", 0));
+    Mix_HaltChannel(-1);
+    look(closingLooks - 1);
+    EXPECT_TRUE(deviceOpen());
+    look(1);
+    EXPECT_FALSE(deviceOpen());
+
+    sound.SetLevels({.music = 3, .effects = 10, .voices = 0});
+    ASSERT_TRUE(sound.PlayWave(5, "long.wav", 0));
+    EXPECT_TRUE(deviceOpen());
+    EXPECT_TRUE(Mix_Playing(5));
+    EXPECT_EQ(Mix_GetChunk(5), converted);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 31);
+    EXPECT_EQ(Mix_Volume(5, -1), 0);
+    EXPECT_GT(Mix_Volume(0, -1), Mix_Volume(5, -1));
+
+    // A piece opens it too, and one that played to its end lets it close.
+    Mix_HaltChannel(-1);
+    look(closingLooks);
+    ASSERT_FALSE(deviceOpen());
+    sound.PlayMusic("Mid-Dayend.mid", 0);
+    EXPECT_TRUE(deviceOpen());
+    EXPECT_TRUE(sound.MusicPlaying());
+    EXPECT_GT(Mix_VolumeMusic(-1), 0);
+    look(closingLooks);
+    EXPECT_TRUE(deviceOpen());
+    Mix_HaltMusic();
+    look(closingLooks);
+    EXPECT_FALSE(deviceOpen());
+    EXPECT_FALSE(sound.MusicPlaying());
 }
 
 // Each slot plays at its kind's level: the effects below the first voice
