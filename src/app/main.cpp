@@ -45,11 +45,10 @@ constexpr std::string_view kUsage =
 
 int main(int argc, char** argv) {
     using namespace pelto;
-    // Big blocks (a piece's synthesiser with its soundfont, a converted
-    // voice, a picture) are mapped for themselves and go back to the system
-    // when freed. Left to itself the allocator raises this bound to the
-    // largest block freed so far, and every piece of music then leaves its
-    // 6 MB soundfont behind in the heap.
+    // Big blocks (a converted voice, a picture, a piece's decoder) are
+    // mapped for themselves and go back to the system when freed. Left to
+    // itself the allocator raises this bound to the largest block freed so
+    // far, and the heap then keeps every such block's size for good.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (base::answeredHelpOrVersion(argc, argv, "pelto", kUsage)) return 0;
     if (argc > 1) {

@@ -23,9 +23,18 @@ float peakOf(const StereoSound& sound) {
     return peak;
 }
 
+// Mean power in decibels below full scale.
+double loudnessOf(const StereoSound& sound) {
+    double power = 0;
+    for (const auto* channel : {&sound.left, &sound.right}) {
+        for (float sample : *channel) power += double{sample} * sample;
+    }
+    return 10 * std::log10(power / static_cast<double>(sound.left.size() + sound.right.size()));
+}
+
 // The day-end piece through the synthesiser: its notes and then their
-// release to silence, as loud as the mixer's MIDI player made it at full
-// volume (0.77 of full scale, measured there).
+// release to silence, at the pieces' loudness with its peaks below the
+// limit.
 TEST(RenderedPieces, LastThePieceAndItsReleaseAtThePlayersLevel) {
     const NamedPiece piece = makePieces()[0];
     const std::string midi = midiBytes(piece.piece);
@@ -37,8 +46,8 @@ TEST(RenderedPieces, LastThePieceAndItsReleaseAtThePlayersLevel) {
     const double notesSeconds = parseMidi(midi)->seconds;
     EXPECT_GT(sound->seconds(), notesSeconds + 1);
     EXPECT_LT(sound->seconds(), notesSeconds + 10);
-    EXPECT_GT(peakOf(*sound), 0.65f);
-    EXPECT_LT(peakOf(*sound), 0.9f);
+    EXPECT_NEAR(loudnessOf(*sound), kPieceLoudnessDb, 0.05);
+    EXPECT_LE(peakOf(*sound), kPiecePeakLimit);
     StereoSound end;
     const auto last = static_cast<std::ptrdiff_t>(kMusicRate / 10);
     end.left.assign(sound->left.end() - last, sound->left.end());

@@ -29,6 +29,25 @@ void renderBlock(fluid_synth_t* synth, StereoSound& sound) {
     fluid_synth_write_float(synth, kRenderFrames, sound.left.data() + at, 0, 1, sound.right.data() + at, 0, 1);
 }
 
+// Scales the recording to kPieceLoudnessDb of mean power, or less, to
+// kPiecePeakLimit at its loudest sample.
+void setLoudness(StereoSound& sound) {
+    double power = 0;
+    float peak = 0;
+    for (const auto* channel : {&sound.left, &sound.right}) {
+        for (float s : *channel) {
+            power += double{s} * s;
+            peak = std::max(peak, std::abs(s));
+        }
+    }
+    power /= static_cast<double>(sound.left.size() + sound.right.size());
+    const double toLoudness = std::pow(10.0, kPieceLoudnessDb / 20) / std::sqrt(power);
+    const auto scale = static_cast<float>(std::min(toLoudness, double{kPiecePeakLimit} / peak));
+    for (auto* channel : {&sound.left, &sound.right}) {
+        for (float& s : *channel) s *= scale;
+    }
+}
+
 }  // namespace
 
 std::optional<StereoSound> renderMidi(std::string_view midiBytes, const std::filesystem::path& soundFont,
@@ -50,7 +69,6 @@ std::optional<StereoSound> renderMidi(std::string_view midiBytes, const std::fil
         error = "cannot read the soundfont " + soundFont.string();
         return std::nullopt;
     }
-    fluid_synth_set_gain(synth.get(), kFullVolumeGain);
     std::unique_ptr<fluid_player_t, PlayerDeleter> player(new_fluid_player(synth.get()));
     if (!player || fluid_player_add_mem(player.get(), midiBytes.data(), midiBytes.size()) != FLUID_OK ||
         fluid_player_play(player.get()) != FLUID_OK) {
@@ -69,6 +87,7 @@ std::optional<StereoSound> renderMidi(std::string_view midiBytes, const std::fil
         error = "not a MIDI file FluidSynth plays";
         return std::nullopt;
     }
+    setLoudness(sound);
     return sound;
 }
 

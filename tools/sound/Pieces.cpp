@@ -75,10 +75,9 @@ std::vector<std::string> split(const std::string& text) {
     return out;
 }
 
-// `volume` is the channel volume (controller 7). The pieces' volumes are
-// balanced so that each, played by FluidSynth with the General MIDI
-// soundfont at full music volume, is about as loud as the school bell
-// (RMS about 0.12 of full scale, peaks below 0.8).
+// `volume` is the channel volume (controller 7): it balances a piece's
+// parts against each other. How loud the whole piece is, the recording sets
+// (kPieceLoudnessDb).
 MidiPart part(const char* name, int channel, int program, int volume, int pan) {
     MidiPart p;
     p.name = name;

@@ -19,7 +19,7 @@ using namespace pelto;
 
 namespace {
 
-// About 112 kbit/s: the three pieces (2 min 42 s) take 1.7 MB, where their
+// About 112 kbit/s: the three pieces (2 min 42 s) take 1.8 MB, where their
 // 16-bit samples would take 28.6 MB.
 constexpr float kQuality = 0.3f;
 
