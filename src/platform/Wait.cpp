@@ -12,12 +12,14 @@ std::int64_t waitMark = 0;
 bool hasWaitMark = false;
 std::function<bool()> hurryQuery;
 std::function<bool()> quitQuery;
+std::function<void(std::int64_t)> waitListener;
 
 bool quitAsked() { return quitQuery && quitQuery(); }
 
 // Sleeps until `tick`, or skips to it once the player hurries; quits from
 // inside the wait when the player asks to.
 void waitUntilTick(Clock& c, std::int64_t tick) {
+    if (waitListener) waitListener(tick);
     if (c.sleepUntil(tick, [] { return quitAsked() || hurrying(); })) return;
     if (quitAsked()) throw base::QuitRequested();
     c.skipTo(tick);
@@ -59,6 +61,8 @@ void clearWaitMark() { hasWaitMark = false; }
 void setHurryQuery(std::function<bool()> query) { hurryQuery = std::move(query); }
 
 bool hurrying() { return hurryQuery && hurryQuery(); }
+
+void setWaitListener(std::function<void(std::int64_t)> listener) { waitListener = std::move(listener); }
 
 void setQuitQuery(std::function<bool()> query) { quitQuery = std::move(query); }
 

@@ -2,6 +2,7 @@
 
 #include "base/Fixed.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace pelto::platform {
@@ -33,6 +34,11 @@ void clearWaitMark();
 // draw their lengths, so a hurried game is the same game, only sooner.
 void setHurryQuery(std::function<bool()> query);
 bool hurrying();
+
+// Told as each wait above begins, with the clock's tick it sleeps to: the
+// screen shows a frame it held back for the display's next frame when that
+// frame comes before the wait ends.
+void setWaitListener(std::function<void(std::int64_t untilTick)> listener);
 
 // Whether the player has asked to quit (Escape, the window's close button)
 // while the game waits: the window looks at its queue without taking from

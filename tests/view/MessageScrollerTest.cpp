@@ -87,6 +87,22 @@ TEST_F(MessageScrollerTest, TypedLineMatchesTheWholeLine) {
     EXPECT_EQ(count(0.004), 58);
 }
 
+// On a 60 Hz display the line's 29 steps of 0.004 s (0.115 s) begun just
+// after a frame was shown pass six of its frames, each shown once; the wait
+// after the scroll shows the last step with the line written.
+TEST_F(MessageScrollerTest, ALineScrollsInAtTheDisplaysRate) {
+    fixture.window.setFramesPerSecond(60);
+    platform::setWaitListener([this](std::int64_t untilTick) { fixture.screen.showBefore(untilTick); });
+    fixture.screen.present();
+    const int before = fixture.window.presentCount();
+    scroller.WriteMessageScroll("一行目");
+    EXPECT_EQ(fixture.window.presentCount() - before, 6);
+    platform::WaitMilliseconds(20);
+    platform::setWaitListener({});
+    EXPECT_EQ(fixture.window.presentCount() - before, 7);
+    EXPECT_EQ(fixture.window.frame(), fixture.screen.compose());
+}
+
 TEST_F(MessageScrollerTest, SeventhMessagePushesTheFirstOut) {
     const std::vector<std::string> lines = {"一番目の伝言", "二番目の伝言", "三番目の伝言", "四番目の伝言",
                                             "五番目の伝言", "六番目の伝言", "七番目の伝言"};

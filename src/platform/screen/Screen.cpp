@@ -93,14 +93,36 @@ void Screen::composeArea(const Rect& area) {
 void Screen::present() {
     presentPending_ = false;
     compose();
-    if (!framesHeld_) window_.present(frame_);
+    show();
 }
 
 void Screen::presentArea(const Rect& area) {
     const Rect clip = area.intersect(frame_.bounds());
     if (clip.empty()) return;
     composeArea(clip);
-    if (!framesHeld_) window_.present(frame_);
+    show();
+}
+
+void Screen::show() {
+    if (framesHeld_) return;
+    const std::int64_t now = clock().ticks();
+    frameWaiting_ = now < nextFrameTick_;
+    if (!frameWaiting_) showFrame(now);
+}
+
+void Screen::showBefore(std::int64_t tick) {
+    if (!frameWaiting_ || framesHeld_) return;
+    // Nothing is drawn before the wait ends: the frame as it is now is the
+    // one the display's next frame shows.
+    const std::int64_t now = clock().ticks();
+    if (std::max(tick, now) >= nextFrameTick_) showFrame(now);
+}
+
+void Screen::showFrame(std::int64_t now) {
+    frameWaiting_ = false;
+    window_.present(frame_);
+    const int rate = window_.framesPerSecond();
+    if (rate > 0) nextFrameTick_ = std::max(nextFrameTick_, now) + clock().ticksPerSecond() / rate;
 }
 
 void Screen::pump(const std::function<bool()>& answered) {
@@ -116,7 +138,11 @@ void Screen::pump(const std::function<bool()>& answered) {
     Timer::fireDue();
     DescriptorWatch::fireReady();
     updateTooltip();
-    if (presentPending_) present();
+    if (presentPending_) {
+        present();
+    } else if (frameWaiting_) {
+        show();
+    }
 }
 
 void Screen::pumpWait(const std::function<bool()>& answered) {
@@ -129,12 +155,15 @@ void Screen::pumpWait(const std::function<bool()>& answered) {
 
 int Screen::msUntilDue() const {
     std::int64_t due = Timer::msUntilNextDue();
-    if (!pendingTooltip().empty()) {
-        const std::int64_t restedTicks = clock().ticks() - restingSinceTick_;
-        const std::int64_t tipTicks = std::max<std::int64_t>(0, clock().ticksForMs(kTooltipDelayMs) - restedTicks);
-        const std::int64_t tipMs = (tipTicks * 1000 + clock().ticksPerSecond() - 1) / clock().ticksPerSecond();
-        due = due < 0 ? tipMs : std::min(due, tipMs);
-    }
+    const std::int64_t now = clock().ticks();
+    // Rounded up: a wait that woke before the instant would only wait again.
+    auto wakeAt = [&due, now](std::int64_t tick) {
+        const std::int64_t ms = (std::max<std::int64_t>(0, tick - now) * 1000 + clock().ticksPerSecond() - 1) /
+                                clock().ticksPerSecond();
+        due = due < 0 ? ms : std::min(due, ms);
+    };
+    if (!pendingTooltip().empty()) wakeAt(restingSinceTick_ + clock().ticksForMs(kTooltipDelayMs));
+    if (frameWaiting_) wakeAt(nextFrameTick_);
     return static_cast<int>(std::min<std::int64_t>(due, std::numeric_limits<int>::max()));
 }
 
