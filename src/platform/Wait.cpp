@@ -25,23 +25,34 @@ void waitUntilTick(Clock& c, std::int64_t tick) {
     c.skipTo(tick);
 }
 
-}  // namespace
-
-void WaitSeconds(base::Fixed seconds) {
-    Clock& c = clock();
-    std::int64_t start = c.ticks();
-    if (seconds == 0) {
-        waitMark = start;
-        hasWaitMark = true;
-        return;
-    }
-    if (hasWaitMark) start = waitMark;
+// The tick a wait of `seconds` (not 0) begun now ends on: counted from the
+// wait mark when one is set.
+std::int64_t endOfWait(Clock& c, base::Fixed seconds) {
+    const std::int64_t start = hasWaitMark ? waitMark : c.ticks();
     // The wait ends once the elapsed time, taken to four decimals, reaches
     // the asked length: that is half a ten-thousandth before it. In whole
     // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
     std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
     std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * base::Fixed::kScale - 1) / (2 * base::Fixed::kScale);
-    waitUntilTick(c, start + lengthTicks);
+    return start + lengthTicks;
+}
+
+}  // namespace
+
+void WaitSeconds(base::Fixed seconds) {
+    Clock& c = clock();
+    if (seconds == 0) {
+        waitMark = c.ticks();
+        hasWaitMark = true;
+        return;
+    }
+    waitUntilTick(c, endOfWait(c, seconds));
+    hasWaitMark = false;
+}
+
+void SkipSeconds(base::Fixed seconds) {
+    Clock& c = clock();
+    c.skipTo(endOfWait(c, seconds));
     hasWaitMark = false;
 }
 

@@ -15,6 +15,11 @@ namespace pelto::platform {
 // query answers true.
 void WaitSeconds(base::Fixed seconds);
 
+// Moves the clock on at once to where WaitSeconds(seconds) would end, as a
+// hurried wait does: a step nobody would see passes without sleeping and
+// leaves the clock where the whole wait would have.
+void SkipSeconds(base::Fixed seconds);
+
 // A plain sleep for a length the rules give in milliseconds (the bell's
 // steps, the pauses of the exam day and the lessons): always the whole
 // length, and a pending wait mark stays for the animation step it belongs to.
