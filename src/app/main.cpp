@@ -11,6 +11,7 @@
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "platform/screen/Display.h"
+#include "platform/screen/FontNames.h"
 #include "base/Report.h"
 #include "platform/screen/SingleInstance.h"
 #include "platform/screen/sdl/SdlSound.h"
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     // Without its pictures the game would show a black window: it says what
     // is missing and where it was looked for instead.
     platform::useTtfFonts();
+    const std::future<void> fontList = platform::readFontListAhead();
     if (const std::vector<std::string> missing = app::missingPicturesNotice(folders); !missing.empty()) {
         platform::ShowNotice("ペルト", missing);
         return 1;
