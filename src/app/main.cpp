@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     // largest block freed so far, and every piece of music then leaves its
     // 6 MB soundfont behind in the heap.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // The few threads (the pictures decoded at start, fontconfig's reading,
+    // the sound) share the one heap: a heap of its own for each kept 2 MB
+    // that none of them used again.
+    mallopt(M_ARENA_MAX, 1);
     if (base::answeredHelpOrVersion(argc, argv, "pelto", kUsage)) return 0;
     if (argc > 1) {
         base::report(std::string("unknown option ") + argv[1] + " (pelto --help lists the options)");
