@@ -147,8 +147,8 @@ void Screen::pump(const std::function<bool()>& answered) {
 
 void Screen::pumpWait(const std::function<bool()>& answered) {
     // What the game drew since the last pump (the page a click opened) is
-    // shown before the wait, which may last until the player's next move
-    // (or at the display's next frame, which ends the wait).
+    // shown before the wait, which may last until the player's next move;
+    // held back for the display's next frame, the wait wakes to show it.
     if (presentPending_) present();
     if (!held_) input_.waitForEvent(msUntilDue());
     pump(answered);
