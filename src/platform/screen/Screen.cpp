@@ -147,24 +147,27 @@ void Screen::pump(const std::function<bool()>& answered) {
 
 void Screen::pumpWait(const std::function<bool()>& answered) {
     // What the game drew since the last pump (the page a click opened) is
-    // shown before the wait, which may last until the player's next move;
-    // held back for the display's next frame, the wait wakes to show it.
+    // shown before the wait, which may last until the player's next move.
     if (presentPending_) present();
-    if (!held_) input_.waitForEvent(msUntilDue());
+    if (!held_) {
+        const int ms = msUntilDue();
+        // A frame held back is shown as the wait begins unless a timer or
+        // a tooltip wakes it before the display's next frame (the pump
+        // after that wake or the next wait shows it then).
+        showBefore(ms < 0 ? std::numeric_limits<std::int64_t>::max() : clock().ticks() + clock().ticksForMs(ms));
+        input_.waitForEvent(ms);
+    }
     pump(answered);
 }
 
 int Screen::msUntilDue() const {
     std::int64_t due = Timer::msUntilNextDue();
-    const std::int64_t now = clock().ticks();
-    // Rounded up: a wait that woke before the instant would only wait again.
-    auto wakeAt = [&due, now](std::int64_t tick) {
-        const std::int64_t ms = (std::max<std::int64_t>(0, tick - now) * 1000 + clock().ticksPerSecond() - 1) /
-                                clock().ticksPerSecond();
-        due = due < 0 ? ms : std::min(due, ms);
-    };
-    if (!pendingTooltip().empty()) wakeAt(restingSinceTick_ + clock().ticksForMs(kTooltipDelayMs));
-    if (frameWaiting_) wakeAt(nextFrameTick_);
+    if (!pendingTooltip().empty()) {
+        const std::int64_t restedTicks = clock().ticks() - restingSinceTick_;
+        const std::int64_t tipTicks = std::max<std::int64_t>(0, clock().ticksForMs(kTooltipDelayMs) - restedTicks);
+        const std::int64_t tipMs = (tipTicks * 1000 + clock().ticksPerSecond() - 1) / clock().ticksPerSecond();
+        due = due < 0 ? tipMs : std::min(due, tipMs);
+    }
     return static_cast<int>(std::min<std::int64_t>(due, std::numeric_limits<int>::max()));
 }
 

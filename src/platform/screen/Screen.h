@@ -52,7 +52,8 @@ public:
     void presentArea(const Rect& area);
     // A wait sleeps until `tick`: a frame held back is shown now when the
     // display's next frame comes before the wait ends. The waits of the
-    // animations tell the screen so (platform::setWaitListener).
+    // animations tell the screen so (platform::setWaitListener), and so
+    // does the wait for the player.
     void showBefore(std::int64_t tick);
     // Shows the frame at the end of the current pump.
     void requestPresent() { presentPending_ = true; }
@@ -71,9 +72,9 @@ public:
     // queued, in order, for the question the game asks next, instead of
     // meeting a screen that still shows the question answered.
     void pump(const std::function<bool()>& answered = {});
-    // The same, after sleeping until input arrives, a timer is due, a
-    // tooltip is to show or a frame held back is to be shown: the loop of a
-    // wait for the player, which wakes only when there is something to do.
+    // The same, after sleeping until input arrives, a timer is due or a
+    // tooltip is to show: the loop of a wait for the player, which wakes
+    // only when there is something to do.
     void pumpWait(const std::function<bool()>& answered = {});
     void dispatch(const InputEvent& event);
 
@@ -126,9 +127,8 @@ private:
     // `now` sleeps past the display's next frame), it stands for that
     // display frame: never two frames in one.
     void showFrame(std::int64_t now);
-    // Milliseconds until a timer, the tooltip of the control under the
-    // pointer or a frame held back is due, rounded up; -1 when nothing is
-    // (only input wakes).
+    // Milliseconds until a timer or the tooltip of the control under the
+    // pointer is due, rounded up; -1 when nothing is (only input wakes).
     int msUntilDue() const;
     // The text of the tooltip that shows once the pointer has rested long
     // enough, empty when none would.

@@ -439,26 +439,43 @@ TEST_F(ScreenTest, AScrollOfASecondIsShownSixtyTimes) {
     EXPECT_EQ(window.frame().pixel(5, 5), static_cast<Color>(249));
 }
 
-// Held back with no wait of the game after it, a frame is shown by the wait
-// for the player, which wakes for it at the display's next frame.
-TEST_F(ScreenTest, AWaitForThePlayerWakesToShowAFrameHeldBack) {
+// A frame held back is shown as the wait for the player begins, for nothing
+// is drawn before that wait ends; a timer due before the display's next
+// frame ends the wait first, and the frame is shown by the wait after it.
+TEST_F(ScreenTest, AWaitForThePlayerShowsAFrameHeldBackUnlessATimerComesFirst) {
     showAtSixtyHertz();
     Probe a({0, 0, 10, 10}, kRed, log, "a");
     screen.root().addChild(a);
-    screen.present();
-    const int before = window.presentCount();
-    clock.advance(0.010);
-    fillRect(a.surface(), a.surface().bounds(), kGreen);
-    screen.presentArea(a.bounds());
+    Timer tick;
+    tick.setInterval(4);
     window.setIdleHandler([&] {
-        clock.advance(window.lastWaitMs() / 1000.0);
-        window.mouseMove(100, 100);
+        if (window.lastWaitMs() > 0) clock.advance(window.lastWaitMs() / 1000.0);
     });
-    screen.pumpWait();
+    struct Case {
+        const char* what;
+        bool timerOn;
+        int shownByTheFirstWait;
+    };
+    const Case cases[] = {
+        {"no timer", false, 1},
+        {"a timer in 4 ms, the display's frame in 6.7", true, 0},
+    };
+    for (const Case& c : cases) {
+        clock.advance(0.1);
+        screen.present();
+        const int before = window.presentCount();
+        clock.advance(0.010);
+        fillRect(a.surface(), a.surface().bounds(), c.timerOn ? kGreen : kBlue);
+        screen.presentArea(a.bounds());
+        tick.setEnabled(c.timerOn);
+        screen.pumpWait();
+        EXPECT_EQ(window.presentCount() - before, c.shownByTheFirstWait) << c.what;
+        screen.pumpWait();
+        EXPECT_EQ(window.presentCount() - before, 1) << c.what;
+        EXPECT_EQ(window.frame().pixel(5, 5), c.timerOn ? kGreen : kBlue) << c.what;
+        tick.setEnabled(false);
+    }
     window.setIdleHandler({});
-    EXPECT_EQ(window.lastWaitMs(), 7);
-    EXPECT_EQ(window.presentCount(), before + 1);
-    EXPECT_EQ(window.frame().pixel(5, 5), kGreen);
 }
 
 TEST_F(ScreenTest, TooltipShowsAfterTheMouseRestsAndGoesOnPress) {
