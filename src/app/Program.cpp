@@ -36,6 +36,7 @@ Program::Program(platform::Window& window, platform::InputSource& input, platfor
     screen_.setTooltipRenderer(widgets::renderTooltip);
     platform::setHurryQuery([&input] { return input.hurryHeld(); });
     platform::setQuitQuery([this] { return screen_.quitWaiting(); });
+    platform::setWaitListener([this](std::int64_t untilTick) { screen_.showBefore(untilTick); });
     main_ = std::make_unique<view::MainWindow>(screen_, pictures_, sound_);
     tools_ = folders.tools;
     if (!tools_.empty() && !tools_.ends_with('/')) tools_ += '/';
@@ -99,6 +100,7 @@ void Program::exitProgram() {
     released_ = true;
     platform::setHurryQuery({});
     platform::setQuitQuery({});
+    platform::setWaitListener({});
     if (state::state().Settings.FullScreen) platform::RestoreDisplay(window_);
     if (sound_) {
         sound_->ReleaseSound();

@@ -11,6 +11,7 @@
 #include "state/GameState.h"
 #include "state/Settings.h"
 #include "platform/screen/Display.h"
+#include "platform/screen/FontNames.h"
 #include "base/Report.h"
 #include "platform/screen/SingleInstance.h"
 #include "platform/screen/sdl/SdlSound.h"
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
     // itself the allocator raises this bound to the largest block freed so
     // far, and the heap then keeps every such block's size for good.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // The few threads (the pictures decoded at start, fontconfig's reading,
+    // the sound) share the one heap: a heap of its own for each kept 2 MB
+    // that none of them used again.
+    mallopt(M_ARENA_MAX, 1);
     if (base::answeredHelpOrVersion(argc, argv, "pelto", kUsage)) return 0;
     if (argc > 1) {
         base::report(std::string("unknown option ") + argv[1] + " (pelto --help lists the options)");
@@ -74,6 +80,7 @@ int main(int argc, char** argv) {
     // Without its pictures the game would show a black window: it says what
     // is missing and where it was looked for instead.
     platform::useTtfFonts();
+    const std::future<void> fontList = platform::readFontListAhead();
     if (const std::vector<std::string> missing = app::missingPicturesNotice(folders); !missing.empty()) {
         platform::ShowNotice("ペルト", missing);
         return 1;

@@ -12,34 +12,47 @@ std::int64_t waitMark = 0;
 bool hasWaitMark = false;
 std::function<bool()> hurryQuery;
 std::function<bool()> quitQuery;
+std::function<void(std::int64_t)> waitListener;
 
 bool quitAsked() { return quitQuery && quitQuery(); }
 
 // Sleeps until `tick`, or skips to it once the player hurries; quits from
 // inside the wait when the player asks to.
 void waitUntilTick(Clock& c, std::int64_t tick) {
+    if (waitListener) waitListener(tick);
     if (c.sleepUntil(tick, [] { return quitAsked() || hurrying(); })) return;
     if (quitAsked()) throw base::QuitRequested();
     c.skipTo(tick);
+}
+
+// The tick a wait of `seconds` (not 0) begun now ends on: counted from the
+// wait mark when one is set.
+std::int64_t endOfWait(Clock& c, base::Fixed seconds) {
+    const std::int64_t start = hasWaitMark ? waitMark : c.ticks();
+    // The wait ends once the elapsed time, taken to four decimals, reaches
+    // the asked length: that is half a ten-thousandth before it. In whole
+    // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
+    std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
+    std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * base::Fixed::kScale - 1) / (2 * base::Fixed::kScale);
+    return start + lengthTicks;
 }
 
 }  // namespace
 
 void WaitSeconds(base::Fixed seconds) {
     Clock& c = clock();
-    std::int64_t start = c.ticks();
     if (seconds == 0) {
-        waitMark = start;
+        waitMark = c.ticks();
         hasWaitMark = true;
         return;
     }
-    if (hasWaitMark) start = waitMark;
-    // The wait ends once the elapsed time, taken to four decimals, reaches
-    // the asked length: that is half a ten-thousandth before it. In whole
-    // ticks, rounded up: (2 × units − 1) × ticks per second / 20000.
-    std::int64_t halfUnits = (2 * seconds.units() - 1) * c.ticksPerSecond();
-    std::int64_t lengthTicks = halfUnits <= 0 ? 0 : (halfUnits + 2 * base::Fixed::kScale - 1) / (2 * base::Fixed::kScale);
-    waitUntilTick(c, start + lengthTicks);
+    waitUntilTick(c, endOfWait(c, seconds));
+    hasWaitMark = false;
+}
+
+void SkipSeconds(base::Fixed seconds) {
+    Clock& c = clock();
+    c.skipTo(endOfWait(c, seconds));
     hasWaitMark = false;
 }
 
@@ -59,6 +72,8 @@ void clearWaitMark() { hasWaitMark = false; }
 void setHurryQuery(std::function<bool()> query) { hurryQuery = std::move(query); }
 
 bool hurrying() { return hurryQuery && hurryQuery(); }
+
+void setWaitListener(std::function<void(std::int64_t)> listener) { waitListener = std::move(listener); }
 
 void setQuitQuery(std::function<bool()> query) { quitQuery = std::move(query); }
 

@@ -2,6 +2,7 @@
 
 #include "base/Fixed.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace pelto::platform {
@@ -13,6 +14,11 @@ namespace pelto::platform {
 // Every wait here ends early, throwing base::QuitRequested, when the quit
 // query answers true.
 void WaitSeconds(base::Fixed seconds);
+
+// Moves the clock on at once to where WaitSeconds(seconds) would end, as a
+// hurried wait does: a step nobody would see passes without sleeping and
+// leaves the clock where the whole wait would have.
+void SkipSeconds(base::Fixed seconds);
 
 // A plain sleep for a length the rules give in milliseconds (the bell's
 // steps, the pauses of the exam day and the lessons): always the whole
@@ -33,6 +39,11 @@ void clearWaitMark();
 // draw their lengths, so a hurried game is the same game, only sooner.
 void setHurryQuery(std::function<bool()> query);
 bool hurrying();
+
+// Told as each wait above begins, with the clock's tick it sleeps to: the
+// screen shows a frame it held back for the display's next frame when that
+// frame comes before the wait ends.
+void setWaitListener(std::function<void(std::int64_t untilTick)> listener);
 
 // Whether the player has asked to quit (Escape, the window's close button)
 // while the game waits: the window looks at its queue without taking from

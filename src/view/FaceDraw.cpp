@@ -2,6 +2,7 @@
 
 #include "base/Report.h"
 #include "platform/pixels/Bmp.h"
+#include "platform/pixels/ReadPictures.h"
 
 #include <algorithm>
 
@@ -72,15 +73,17 @@ int GetPartType(const state::FaceParts& face, const std::string& part) {
 }
 
 int FacePictures::load(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& name : kFacePartNames) paths.push_back(folder + "/" + name + ".bmp");
+    std::vector<std::optional<platform::Surface>> pictures = platform::readPictures(paths, platform::readBmp);
     int loaded = 0;
     for (int i = 0; i < kFacePartCount; ++i) {
-        std::string path = folder + "/" + kFacePartNames[static_cast<std::size_t>(i)] + ".bmp";
-        std::optional<platform::Surface> picture = platform::readBmp(path);
+        std::optional<platform::Surface>& picture = pictures[static_cast<std::size_t>(i)];
         set(i, picture ? std::move(*picture) : platform::Surface());
         if (picture) {
             ++loaded;
         } else {
-            reportOnce(i, "cannot read " + path);
+            reportOnce(i, "cannot read " + paths[static_cast<std::size_t>(i)]);
         }
     }
     return loaded;

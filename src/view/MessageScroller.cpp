@@ -28,10 +28,13 @@ void MessageScroller::WriteMessageScroll(const std::string& wkMsg, bool iTsuzuku
     if (!ScrollContinue) {
         x = kTextX;
         if (wkMsg.empty() && !iTsuzuku) return;
+        // Into an empty window the slide moves only black rows: the first
+        // line is there at once, the clock moved on as if it had slid.
+        const bool empty = std::all_of(lines_.begin(), lines_.end(), [](const std::string& l) { return l.empty(); });
         remember(wkMsg, false);
         // The old lines slide down one line; the new one is written on top.
         scroll_.SetReverse(true);
-        scroll_.AddBlock(0, kLineRows);
+        scroll_.AddBlock(0, kLineRows, empty ? widgets::UcScroll::Pace::AtOnce : widgets::UcScroll::Pace::Stepped);
         scroll_.SetBlock(kLineRows);
         // Six lines fit; the top rows of the seventh would still peek out
         // below them: it is gone.

@@ -1,6 +1,7 @@
 #include "view/PictureStore.h"
 
 #include "platform/pixels/Png.h"
+#include "platform/pixels/ReadPictures.h"
 #include "base/Report.h"
 
 
@@ -20,14 +21,16 @@ const std::vector<std::string_view>& PictureStore::names() {
 int PictureStore::load(const std::string& folder) {
     std::string base = folder;
     if (!base.empty() && !base.ends_with('/')) base += '/';
+    std::vector<std::string> paths;
+    for (std::string_view name : names()) paths.push_back(base + std::string(name) + ".png");
+    std::vector<std::optional<platform::Surface>> pictures = platform::readPictures(paths, platform::readPng);
     int read = 0;
-    for (std::string_view name : names()) {
-        std::string path = base + std::string(name) + ".png";
-        if (std::optional<platform::Surface> picture = platform::readPng(path)) {
-            pictures_[std::string(name)] = std::move(*picture);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (pictures[i]) {
+            pictures_[std::string(names()[i])] = std::move(*pictures[i]);
             ++read;
         } else {
-            base::report("picture " + path + " cannot be read; it is left empty");
+            base::report("picture " + paths[i] + " cannot be read; it is left empty");
         }
     }
     return read;

@@ -112,10 +112,10 @@ void UcScroll::SetBackClear() {
     Refresh();
 }
 
-void UcScroll::addStep(int i) {
+bool UcScroll::slide(int i) {
     const int w = back_.width();
     const int h = back_.height();
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return false;
     Color* pixels = back_.row(0);
     if (direction_ == 0) {
         // Whole rows are contiguous: the buffer moves by one row in one go.
@@ -132,7 +132,6 @@ void UcScroll::addStep(int i) {
         if (from >= 0 && from < vertical_.height()) {
             std::copy_n(vertical_.row(from), std::min(w, vertical_.width()), out);
         }
-        WriteWaku(0, reverse_ ? 0 : h - viewHeight());
     } else {
         const int target = reverse_ ? 0 : w - 1;
         const int from = reverse_ ? horizontal_.width() - i : i;
@@ -146,19 +145,35 @@ void UcScroll::addStep(int i) {
             }
             row[target] = inside && y < horizontal_.height() ? horizontal_.pixel(from, y) : backColor_[1];
         }
-        WriteWaku(reverse_ ? 0 : w - viewWidth(), 0);
+    }
+    return true;
+}
+
+void UcScroll::showSlid() {
+    if (direction_ == 0) {
+        WriteWaku(0, reverse_ ? 0 : back_.height() - viewHeight());
+    } else {
+        WriteWaku(reverse_ ? 0 : back_.width() - viewWidth(), 0);
     }
 }
 
-void UcScroll::AddBlock(int Index, int iBlockW) {
+void UcScroll::AddBlock(int Index, int iBlockW, Pace pace) {
     setDirection(Index);
     syncSize();
     const int n = stepCount(iBlockW);
+    bool slid = false;
     for (int i = 0; i <= n; ++i) {
         SleepSuper(0);
-        addStep(i);
+        const bool moved = slide(i);
+        slid = slid || moved;
+        if (pace == Pace::AtOnce) {
+            platform::SkipSeconds(speed_);
+            continue;
+        }
+        if (moved) showSlid();
         SleepSuper(speed_);
     }
+    if (slid && pace == Pace::AtOnce) showSlid();
     fillAll(vertical_, backColor_[0]);
     fillAll(horizontal_, backColor_[1]);
 }

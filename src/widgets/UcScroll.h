@@ -42,7 +42,11 @@ public:
     void BackCls(int Index = -1);
     void SetBackColor(int Index, platform::Color iColor);
     void SetBackClear();
-    void AddBlock(int Index = -1, int iBlockW = -1);
+    // AtOnce: the block is slid in whole and shown once, the clock moved on
+    // by the steps' length without sleeping, as when the player hurries (a
+    // scroll nobody would see).
+    enum class Pace { Stepped, AtOnce };
+    void AddBlock(int Index = -1, int iBlockW = -1, Pace pace = Pace::Stepped);
     void BackCopy(int Index = -1, int iBlockW = -1);
     void ScrollBlock(int Muki, int iBlockW = -1);
     void WriteWaku(int x, int y);
@@ -65,8 +69,11 @@ private:
     int viewHeight() const { return height() - 2 * amariH_; }
     int stepCount(int iBlockW) const { return iBlockW == -1 ? block_ : iBlockW; }
     void setDirection(int Index);
-    // One pixel of a block scrolled into the back buffer, then shown.
-    void addStep(int i);
+    // One pixel of a block scrolled into the back buffer; false when the
+    // buffer has no pixels.
+    bool slide(int i);
+    // The frame shows the back buffer as the slides left it.
+    void showSlid();
 
     platform::Surface back_;
     platform::Surface vertical_;

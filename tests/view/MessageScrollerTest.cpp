@@ -44,16 +44,20 @@ TEST_F(MessageScrollerTest, EmptyMessageWithoutOpenLineShowsNothing) {
     EXPECT_EQ(frame(), before);
 }
 
-// A new line scrolls the old ones down one 29-row line, one pixel every
-// 0.004 s; a continued line does not scroll.
-TEST_F(MessageScrollerTest, NewLineScrollsTwentyNineSteps) {
+// The first line of an empty window is there at once, the clock moved on
+// by the slide's 29 steps of 0.004 s without sleeping; each new line after
+// it scrolls the old ones down one 29-row line, one pixel a step; a
+// continued line does not scroll.
+TEST_F(MessageScrollerTest, TheFirstLineIsThereAtOnceAndEachNewOneScrollsTwentyNineSteps) {
+    const std::int64_t start = fixture.clock.ticks();
     scroller.WriteMessageScroll("一行目", true);
+    EXPECT_TRUE(fixture.clock.sleeps().empty());
+    EXPECT_EQ(fixture.clock.ticks() - start, 29 * 3950);
+    scroller.WriteMessageScroll("の続き");
+    EXPECT_TRUE(fixture.clock.sleeps().empty());
+    scroller.WriteMessageScroll("二行目");
     EXPECT_EQ(fixture.clock.sleeps().size(), 29u);
     EXPECT_EQ(count(0.004), 29);
-    scroller.WriteMessageScroll("の続き");
-    EXPECT_EQ(fixture.clock.sleeps().size(), 29u);
-    scroller.WriteMessageScroll("二行目");
-    EXPECT_EQ(fixture.clock.sleeps().size(), 58u);
     // Each step shows the scroller on the window at once.
     const platform::Surface& shown = fixture.window.frame();
     for (int y = 0; y < 176; y += 7) {
@@ -73,7 +77,7 @@ TEST_F(MessageScrollerTest, TypedLineMatchesTheWholeLine) {
     }
     ASSERT_EQ(typing.size(), 14u);
     EXPECT_EQ(typing[0].rfind("wave 2 ", 0), 0u);
-    EXPECT_EQ(count(0.004), 29);  // one new line
+    EXPECT_EQ(count(0.004), 0);  // the first line, there at once
     EXPECT_EQ(count(0.02), 14);
 
     {
@@ -84,7 +88,24 @@ TEST_F(MessageScrollerTest, TypedLineMatchesTheWholeLine) {
     }
     // The typed line is closed: the next message starts a new line.
     scroller.WriteMessageScroll("次");
-    EXPECT_EQ(count(0.004), 58);
+    EXPECT_EQ(count(0.004), 29);
+}
+
+// On a 60 Hz display the line's 29 steps of 0.004 s (0.115 s) begun just
+// after a frame was shown pass six of its frames, each shown once; the wait
+// after the scroll shows the last step with the line written.
+TEST_F(MessageScrollerTest, ALineScrollsInAtTheDisplaysRate) {
+    fixture.window.setFramesPerSecond(60);
+    platform::setWaitListener([this](std::int64_t untilTick) { fixture.screen.showBefore(untilTick); });
+    scroller.WriteMessageScroll("一行目");
+    fixture.screen.present();
+    const int before = fixture.window.presentCount();
+    scroller.WriteMessageScroll("二行目");
+    EXPECT_EQ(fixture.window.presentCount() - before, 6);
+    platform::WaitMilliseconds(20);
+    platform::setWaitListener({});
+    EXPECT_EQ(fixture.window.presentCount() - before, 7);
+    EXPECT_EQ(fixture.window.frame(), fixture.screen.compose());
 }
 
 TEST_F(MessageScrollerTest, SeventhMessagePushesTheFirstOut) {

@@ -61,8 +61,12 @@ TEST_F(UcScrollTest, BlockEntersFromItsSideInOrder) {
         {1, false, {7, 8, 9, 10}, 11},
         {1, true, {0, 1, 2, 3}, 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "direction " << c.direction << " reverse " << c.reverse);
+    // At once, the block ends where its steps would have left it, shown
+    // once, the clock moved on by the five steps of 0.004 s without a sleep.
+    for (const Case& c : cases) for (const UcScroll::Pace pace : {UcScroll::Pace::Stepped, UcScroll::Pace::AtOnce}) {
+        const bool stepped = pace == UcScroll::Pace::Stepped;
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << " reverse " << c.reverse
+                                        << (stepped ? " stepped" : " at once"));
         scroll.SetBackClear();
         scroll.SetReverse(c.reverse);
         scroll.SetBlock(4);
@@ -74,8 +78,12 @@ TEST_F(UcScrollTest, BlockEntersFromItsSideInOrder) {
             }
         }
         presents = 0;
-        scroll.AddBlock();
-        EXPECT_EQ(presents, 5);
+        clock.clearSleeps();
+        const std::int64_t start = clock.ticks();
+        scroll.AddBlock(-1, -1, pace);
+        EXPECT_EQ(presents, stepped ? 5 : 1);
+        EXPECT_EQ(clock.sleeps().size(), stepped ? 5u : 0u);
+        EXPECT_EQ(clock.ticks() - start, 5 * 3950);
         const platform::Surface& frame = scroll.GetMainHdc();
         auto at = [&](int line) { return c.direction == 0 ? frame.pixel(3, line) : frame.pixel(line, 3); };
         for (int k = 0; k < 4; ++k) EXPECT_EQ(at(c.lineAt[k]), lineColor(k)) << "line " << k;

@@ -85,4 +85,8 @@ FontFile findFontFile(std::string_view family, bool bold) {
     return found;
 }
 
+std::future<void> readFontListAhead() {
+    return std::async(std::launch::async, [] { fontconfig(); });
+}
+
 }  // namespace pelto::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ struct FontFile {
 // exactly that family counts: fontconfig's nearest match of some other family
 // would lack the Japanese glyphs.
 FontFile findFontFile(std::string_view family, bool bold);
+
+// Reads fontconfig's configuration and font list (some 40 ms) on a thread of
+// its own, beside the loading of the pictures; the first font looked up
+// waits for it if it is not done. The future waits for the thread.
+[[nodiscard]] std::future<void> readFontListAhead();
 
 }  // namespace pelto::platform

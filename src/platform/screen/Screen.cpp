@@ -93,14 +93,36 @@ void Screen::composeArea(const Rect& area) {
 void Screen::present() {
     presentPending_ = false;
     compose();
-    if (!framesHeld_) window_.present(frame_);
+    show();
 }
 
 void Screen::presentArea(const Rect& area) {
     const Rect clip = area.intersect(frame_.bounds());
     if (clip.empty()) return;
     composeArea(clip);
-    if (!framesHeld_) window_.present(frame_);
+    show();
+}
+
+void Screen::show() {
+    if (framesHeld_) return;
+    const std::int64_t now = clock().ticks();
+    frameWaiting_ = now < nextFrameTick_;
+    if (!frameWaiting_) showFrame(now);
+}
+
+void Screen::showBefore(std::int64_t tick) {
+    if (!frameWaiting_ || framesHeld_) return;
+    // Nothing is drawn before the wait ends: the frame as it is now is the
+    // one the display's next frame shows.
+    const std::int64_t now = clock().ticks();
+    if (std::max(tick, now) >= nextFrameTick_) showFrame(now);
+}
+
+void Screen::showFrame(std::int64_t now) {
+    frameWaiting_ = false;
+    window_.present(frame_);
+    const int rate = window_.framesPerSecond();
+    if (rate > 0) nextFrameTick_ = std::max(nextFrameTick_, now) + clock().ticksPerSecond() / rate;
 }
 
 void Screen::pump(const std::function<bool()>& answered) {
@@ -116,14 +138,25 @@ void Screen::pump(const std::function<bool()>& answered) {
     Timer::fireDue();
     DescriptorWatch::fireReady();
     updateTooltip();
-    if (presentPending_) present();
+    if (presentPending_) {
+        present();
+    } else if (frameWaiting_) {
+        show();
+    }
 }
 
 void Screen::pumpWait(const std::function<bool()>& answered) {
     // What the game drew since the last pump (the page a click opened) is
     // shown before the wait, which may last until the player's next move.
     if (presentPending_) present();
-    if (!held_) input_.waitForEvent(msUntilDue());
+    if (!held_) {
+        const int ms = msUntilDue();
+        // A frame held back is shown as the wait begins unless a timer or
+        // a tooltip wakes it before the display's next frame (the pump
+        // after that wake or the next wait shows it then).
+        showBefore(ms < 0 ? std::numeric_limits<std::int64_t>::max() : clock().ticks() + clock().ticksForMs(ms));
+        input_.waitForEvent(ms);
+    }
     pump(answered);
 }
 

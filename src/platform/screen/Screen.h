@@ -42,11 +42,19 @@ public:
 
     // The visible controls composed over the background (and the tooltip).
     const Surface& compose();
-    // Composes and shows the frame now.
+    // Composes and shows the frame, now or, when the window's display has
+    // shown a frame within its current display frame, at its next one (see
+    // showBefore and pumpWait): frames drawn faster than the display shows
+    // them are shown as one, with everything each of them changed.
     void present();
-    // Composes only `area` anew and shows the frame now: the step-by-step
-    // animations redraw one control many times inside one call.
+    // Composes only `area` anew and shows the frame as present() does: the
+    // step-by-step animations redraw one control many times inside one call.
     void presentArea(const Rect& area);
+    // A wait sleeps until `tick`: a frame held back is shown now when the
+    // display's next frame comes before the wait ends. The waits of the
+    // animations tell the screen so (platform::setWaitListener), and so
+    // does the wait for the player.
+    void showBefore(std::int64_t tick);
     // Shows the frame at the end of the current pump.
     void requestPresent() { presentPending_ = true; }
     // While held, frames are composed but not shown: the window keeps what
@@ -112,6 +120,13 @@ public:
 
 private:
     void composeArea(const Rect& area);
+    // Gives the composed frame to the window, or holds it back until the
+    // display's next frame.
+    void show();
+    // The window shows frame_ at `now`. Shown early (a wait beginning at
+    // `now` sleeps past the display's next frame), it stands for that
+    // display frame: never two frames in one.
+    void showFrame(std::int64_t now);
     // Milliseconds until a timer or the tooltip of the control under the
     // pointer is due, rounded up; -1 when nothing is (only input wakes).
     int msUntilDue() const;
@@ -138,6 +153,10 @@ private:
     Surface frame_;
     bool presentPending_ = false;
     bool framesHeld_ = false;
+    // From this tick the window's display shows a new frame; frame_ holds
+    // what the window has not shown yet while frameWaiting_.
+    std::int64_t nextFrameTick_ = 0;
+    bool frameWaiting_ = false;
     int modifiers_ = 0;
     bool escapeQuits_ = true;
     std::function<bool(int, bool)> keyPreview_;

@@ -34,6 +34,9 @@ public:
 
     // Shows a finished frame of the client area.
     virtual void present(const Surface& frame) = 0;
+    // How many frames a second the display shows: the screen presents no
+    // more often. 0 for a window that keeps every frame presented.
+    virtual int framesPerSecond() const = 0;
     virtual void setCursor(Cursor cursor) = 0;
     // While on, mouse input keeps coming when the pointer leaves the window.
     virtual void captureMouse(bool on) = 0;

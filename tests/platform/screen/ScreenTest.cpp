@@ -1,13 +1,16 @@
 #include "platform/screen/Screen.h"
 
+#include "base/Fixed.h"
 #include "state/Exit.h"
 #include "platform/Clock.h"
+#include "platform/Wait.h"
 #include "platform/pixels/Draw.h"
 #include "platform/screen/Timer.h"
 #include "platform/screen/headless/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +65,14 @@ private:
 class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() { fillRect(screen.root().surface(), screen.root().surface().bounds(), kBlue); }
+    ~ScreenTest() override { setWaitListener({}); }
+
+    // A display of 60 frames a second, told of every wait as the program
+    // tells it.
+    void showAtSixtyHertz() {
+        window.setFramesPerSecond(60);
+        setWaitListener([this](std::int64_t untilTick) { screen.showBefore(untilTick); });
+    }
 
     static constexpr Color kBlue = 0x0000FF;
     static constexpr Color kRed = 0xFF0000;
@@ -410,6 +421,89 @@ TEST_F(ScreenTest, HeldFramesAreShownWholeByThePresentAfterTheHold) {
     screen.present();
     EXPECT_EQ(window.presentCount(), before + 1);
     EXPECT_EQ(window.frame().pixel(5, 5), kRed);
+}
+
+// The scroller's steps come every 4 ms, four of them inside one display
+// frame of a 60 Hz display: they are shown as one frame at the display's
+// next frame (here the wait after them), holding what each step changed.
+TEST_F(ScreenTest, StepsFasterThanTheDisplayAreShownAsOneFrameWithAllTheirChanges) {
+    showAtSixtyHertz();
+    std::vector<std::unique_ptr<Probe>> cells;
+    for (int i = 0; i < 4; ++i) {
+        cells.push_back(std::make_unique<Probe>(Rect{10 * i, 0, 10 * i + 10, 10}, kBlue, log, "cell"));
+        screen.root().addChild(*cells.back());
+    }
+    screen.present();
+    const int before = window.presentCount();
+    const std::array<Color, 4> drawn = {kRed, kGreen, kRed, kGreen};
+    for (int i = 0; i < 4; ++i) {
+        WaitSeconds(0);
+        fillRect(cells[i]->surface(), cells[i]->surface().bounds(), drawn[i]);
+        screen.presentArea(cells[i]->bounds());
+        WaitSeconds(base::Fixed::fromUnits(40));
+    }
+    EXPECT_EQ(window.presentCount(), before) << "nothing shown within the display frame";
+    WaitMilliseconds(100);
+    EXPECT_EQ(window.presentCount(), before + 1);
+    EXPECT_EQ(window.frame(), screen.compose()) << "every step's change is shown";
+}
+
+// A step every 4 ms for a second is 250 frames drawn, 60 shown, each at the
+// start of a wait that lasts into the display's next frame; the last one
+// drawn is shown by the wait after them.
+TEST_F(ScreenTest, AScrollOfASecondIsShownSixtyTimes) {
+    showAtSixtyHertz();
+    Probe a({0, 0, 10, 10}, kRed, log, "a");
+    screen.root().addChild(a);
+    const int before = window.presentCount();
+    for (int step = 0; step < 250; ++step) {
+        WaitSeconds(0);
+        fillRect(a.surface(), a.surface().bounds(), static_cast<Color>(step));
+        screen.presentArea(a.bounds());
+        WaitSeconds(base::Fixed::fromUnits(40));
+    }
+    EXPECT_EQ(window.presentCount() - before, 60);
+    WaitMilliseconds(100);
+    EXPECT_EQ(window.frame().pixel(5, 5), static_cast<Color>(249));
+}
+
+// A frame held back is shown as the wait for the player begins, for nothing
+// is drawn before that wait ends; a timer due before the display's next
+// frame ends the wait first, and the frame is shown by the wait after it.
+TEST_F(ScreenTest, AWaitForThePlayerShowsAFrameHeldBackUnlessATimerComesFirst) {
+    showAtSixtyHertz();
+    Probe a({0, 0, 10, 10}, kRed, log, "a");
+    screen.root().addChild(a);
+    Timer tick;
+    tick.setInterval(4);
+    window.setIdleHandler([&] {
+        if (window.lastWaitMs() > 0) clock.advance(window.lastWaitMs() / 1000.0);
+    });
+    struct Case {
+        const char* what;
+        bool timerOn;
+        int shownByTheFirstWait;
+    };
+    const Case cases[] = {
+        {"no timer", false, 1},
+        {"a timer in 4 ms, the display's frame in 6.7", true, 0},
+    };
+    for (const Case& c : cases) {
+        clock.advance(0.1);
+        screen.present();
+        const int before = window.presentCount();
+        clock.advance(0.010);
+        fillRect(a.surface(), a.surface().bounds(), c.timerOn ? kGreen : kBlue);
+        screen.presentArea(a.bounds());
+        tick.setEnabled(c.timerOn);
+        screen.pumpWait();
+        EXPECT_EQ(window.presentCount() - before, c.shownByTheFirstWait) << c.what;
+        screen.pumpWait();
+        EXPECT_EQ(window.presentCount() - before, 1) << c.what;
+        EXPECT_EQ(window.frame().pixel(5, 5), c.timerOn ? kGreen : kBlue) << c.what;
+        tick.setEnabled(false);
+    }
+    window.setIdleHandler({});
 }
 
 TEST_F(ScreenTest, TooltipShowsAfterTheMouseRestsAndGoesOnPress) {

@@ -69,6 +69,9 @@ public:
     void setDesktop(const Rect& desktop) { desktop_ = desktop; }
 
     void present(const Surface& frame) override;
+    // Every frame presented is kept unless a display rate is set.
+    int framesPerSecond() const override { return framesPerSecond_; }
+    void setFramesPerSecond(int rate) { framesPerSecond_ = rate; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void captureMouse(bool on) override { captured_ = on; }
     void setDragTest(std::function<bool(int, int)> test) override { dragTest_ = std::move(test); }
@@ -93,6 +96,7 @@ private:
     std::function<void(const Surface&)> presentHandler_;
     Surface frame_;
     int presents_ = 0;
+    int framesPerSecond_ = 0;
     Cursor cursor_ = Cursor::Arrow;
     bool captured_ = false;
     int held_ = 0;  // the modifier keys pressed and not yet released

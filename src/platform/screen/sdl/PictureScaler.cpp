@@ -11,20 +11,23 @@ PictureScaler::~PictureScaler() {
     if (enlarged_) SDL_DestroyTexture(enlarged_);
 }
 
-bool PictureScaler::drawAreas(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<Rect>& areas) {
+std::optional<std::vector<SDL_Rect>> PictureScaler::drawAreas(SDL_Renderer* renderer, SDL_Texture* picture,
+                                                              const std::vector<Rect>& areas) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Rect shown = pictureArea(width, height);
     const int factor = shown.width() / Screen::kWidth;
-    if (factor < 1 || shown.width() != Screen::kWidth * factor) return false;
+    if (factor < 1 || shown.width() != Screen::kWidth * factor) return std::nullopt;
+    std::vector<SDL_Rect> drawn;
+    drawn.reserve(areas.size());
     for (const Rect& area : areas) {
         const SDL_Rect from{area.left, area.top, area.width(), area.height()};
-        const SDL_Rect to{shown.left + area.left * factor, shown.top + area.top * factor, area.width() * factor,
-                          area.height() * factor};
-        SDL_RenderCopy(renderer, picture, &from, &to);
+        drawn.push_back({shown.left + area.left * factor, shown.top + area.top * factor, area.width() * factor,
+                         area.height() * factor});
+        SDL_RenderCopy(renderer, picture, &from, &drawn.back());
     }
-    return true;
+    return drawn;
 }
 
 void PictureScaler::draw(SDL_Renderer* renderer, SDL_Texture* picture) {

@@ -2,6 +2,9 @@
 
 #include "platform/pixels/Rect.h"
 
+#include <SDL_rect.h>
+
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -26,9 +29,11 @@ public:
     void draw(SDL_Renderer* renderer, SDL_Texture* picture);
     // Draws only `areas` of the picture (in its 800x600 pixels) over what the
     // renderer kept of the last drawing, where the picture is shown at a whole
-    // factor; false, drawing nothing, at any other size, where the smooth
-    // reduction mixes neighbouring pixels and the whole is drawn again.
-    bool drawAreas(SDL_Renderer* renderer, SDL_Texture* picture, const std::vector<Rect>& areas);
+    // factor, and returns where they went on the output; nothing, drawing
+    // nothing, at any other size, where the smooth reduction mixes
+    // neighbouring pixels and the whole is drawn again.
+    std::optional<std::vector<SDL_Rect>> drawAreas(SDL_Renderer* renderer, SDL_Texture* picture,
+                                                   const std::vector<Rect>& areas);
 
 private:
     SDL_Texture* enlarged_ = nullptr;

@@ -189,11 +189,17 @@ void SdlWindow::present(const Surface& frame) {
         const SDL_Rect r{area.left, area.top, area.width(), area.height()};
         SDL_UpdateTexture(texture_, &r, lastFrame_.row(area.top) + area.left, kWidth * 4);
     }
-    if (!keepsPicture_ || !scaler_.drawAreas(renderer_, texture_, changed)) {
+    const std::optional<std::vector<SDL_Rect>> drawn =
+        keepsPicture_ ? scaler_.drawAreas(renderer_, texture_, changed) : std::nullopt;
+    if (!drawn) {
         showTexture();
         return;
     }
-    SDL_RenderPresent(renderer_);
+    // The software renderer draws into the window's own picture, and its
+    // present sends the whole of it to the window system (at 2400x1800 a
+    // frame's 17 MB): the areas drawn are sent instead.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, drawn->data(), static_cast<int>(drawn->size()));
 }
 
 void SdlWindow::showTexture() {

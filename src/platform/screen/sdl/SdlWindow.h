@@ -25,6 +25,10 @@ namespace pelto::platform {
 // 800x600 pixels whatever the window's size.
 class SdlWindow final : public Window, public InputSource {
 public:
+    // A desktop's display refreshes 60 times a second: a frame shown more
+    // often is never seen, and costs a whole window's upload.
+    static constexpr int kFramesPerSecond = 60;
+
     // Opens the window at `size`, as far as the desktop fits it (windowArea).
     // Throws std::runtime_error when SDL cannot open a window (no display).
     explicit SdlWindow(WindowSize size = WindowSize::Times1);
@@ -33,6 +37,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void present(const Surface& frame) override;
+    int framesPerSecond() const override { return kFramesPerSecond; }
     void setCursor(Cursor cursor) override;
     void captureMouse(bool on) override;
     void setDragTest(std::function<bool(int, int)> test) override { dragTest_ = std::move(test); }
