@@ -55,7 +55,7 @@ GuidePage valuesPage() {
         {"知能: 試験で問われる力。高校ごとに必要知能がある。"},
         {"態度: ふるまい。退屈させたり疲れさせたりすると下がる。"},
         {"意欲: 学ぶ気持ち。態度とともに朝来るかどうかを決める。"},
-        {"意欲は名前の色に出る(校長の色別を見よ)。"},
+        {"意欲は名前の色に出る(塾長の色別を見よ)。"},
         head("机の札が見せるもの"),
     };
     constexpr int kEarlierDay = 2;  // DaysLeft of a school day before the last
@@ -68,7 +68,7 @@ GuidePage valuesPage() {
     page.lines.push_back(head("札の言葉(その値まで)"));
     page.lines.push_back({"知能  " + wordBands(&state::StatusWordRow::iq)});
     page.lines.push_back({"態度  " + wordBands(&state::StatusWordRow::attitude)});
-    page.lines.push_back({"態度は高すぎても「注意」。言葉の色は校長の色別の通り。"});
+    page.lines.push_back({"態度は高すぎても「注意」。言葉の色は塾長の色別の通り。"});
     return page;
 }
 
@@ -96,17 +96,17 @@ GuidePage activitiesPage() {
 }
 
 GuidePage kochoPage() {
-    GuidePage page{"一日の得点と校長", {}};
+    GuidePage page{"一日の得点と塾長", {}};
     page.lines = {
         {"一日の得点は、六人の知能・態度・意欲の合計が朝から"},
-        {"夕方までに増えた分。一日の終わりに校長がそれを評する:"},
-        head("得点\t校長の言葉\t機嫌"),
+        {"夕方までに増えた分。一日の終わりに塾長がそれを評する:"},
+        head("得点\t塾長の言葉\t機嫌"),
     };
     page.columns = {150, 380};
     for (const days::KochoVerdict& v : days::kKochoVerdicts) {
         page.lines.push_back({days::VerdictSpan(v) + "\t" + v.line + "\t" + signed_(v.moodChange)});
     }
-    page.lines.push_back({"校長の機嫌は右の顔に出る。日の終わりの得点の行は次の言葉まで何点かも言う。"});
+    page.lines.push_back({"塾長の機嫌は右の顔に出る。日の終わりの得点の行は次の言葉まで何点かも言う。"});
     return page;
 }
 
