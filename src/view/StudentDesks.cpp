@@ -104,7 +104,10 @@ void StudentDesks::drawPanel(int f, const state::Student& s, const std::string& 
 
     int iq = s.IQ.roundToInt();
     int attitude = s.Attitude.roundToInt();
-    writeIn(font, out, s.Name, 0, 8, GetStatusColor(s.Motivation.roundToInt(), true), kPanelWidth, "C");
+    // A long name (the editor takes twenty characters) ends in "…" inside
+    // the panel instead of losing its beginning and end over the edges.
+    writeIn(font, out, font.FitText(s.Name, kPanelWidth), 0, 8, GetStatusColor(s.Motivation.roundToInt(), true),
+            kPanelWidth, "C");
     writeIn(font, out, "知能:", 0, 32, kLabelTop, kLabelBottom);
     writeIn(font, out, "態度:", 0, 56, kLabelTop, kLabelBottom);
 

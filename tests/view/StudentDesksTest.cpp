@@ -257,6 +257,21 @@ TEST_F(StudentDesksTest, HarderClassesHideTheValuesUntilTheLastDay) {
     }
 }
 
+TEST_F(StudentDesksTest, ALongNameStaysInsideItsPanel) {
+    // The panel's outer columns along the name row: its frame, whatever the
+    // name.
+    const Rect edges[] = {rectAt(0, 8, 3, 24), rectAt(117, 8, 3, 24)};
+    student(0).Name = "";
+    desks.draw(0, "");
+    const Surface nameless = desks.panel(0).surface();
+    student(0).Name = "アイウエオカキクケコサシスセソタチツテト";
+    desks.draw(0, "");
+    const Surface& named = desks.panel(0).surface();
+    for (const Rect& edge : edges) EXPECT_TRUE(sameArea(nameless, named, edge)) << edge.left;
+    // The name is written, from its beginning.
+    EXPECT_FALSE(sameArea(nameless, named, rectAt(0, 8, 120, 24)));
+}
+
 TEST_F(StudentDesksTest, HoveringWhileChoosingRedrawsOnlyThePanelsThatChange) {
     drawAll();
     fx.selection.SelectingStudent = true;
