@@ -13,8 +13,6 @@ namespace pelto::view {
 namespace {
 
 constexpr int kTitleHeight = 28;
-constexpr int kLineHeight = 18;
-constexpr int kTextX = 10;
 // A line with a school's answer bands: the name, then the bar with its
 // bounds below, two lines high.
 constexpr int kBandLeft = 110;
@@ -23,22 +21,14 @@ constexpr int kBandLines = 2;
 
 }  // namespace
 
-Guide::Guide(ViewContext& context) : context_(context), panel_(*this) {
-    panel_.setBounds(kDesksPagePlace);
-    panel_.setVisible(false);
-    context_.screen.root().addChild(panel_);
-}
+Guide::Guide(ViewContext& context) : context_(context), panel_(context, [this] { turnOrClose(); }) {}
 
 void Guide::open() {
-    panel_.setVisible(true);
-    panel_.bringToFront();
+    panel_.show();
     draw();
 }
 
-void Guide::close() {
-    panel_.setVisible(false);
-    context_.screen.presentArea(kDesksPagePlace);
-}
+void Guide::close() { panel_.hide(); }
 
 void Guide::turnTo(std::size_t page) {
     page_ = std::min(page, guidePages().size() - 1);
@@ -78,7 +68,7 @@ void Guide::draw() {
     font.SetDefaultColor(0x99CCFF, 0xAAFFFF);
     font.FontWrite(out, "遊び方 " + std::to_string(page_ + 1) + "/" + std::to_string(pages.size()) + "  " + page.title +
                             "    ←→でめくる  F9で閉じる",
-                   kTextX, 5);
+                   kPageTextX, 5);
     int y = kTitleHeight;
     for (const GuideLine& line : page.lines) {
         font.SetPlainFont("ＭＳ ゴシック", 2);
@@ -86,17 +76,17 @@ void Guide::draw() {
         std::string_view rest = line.text;
         for (std::size_t cell = 0;; ++cell) {
             const std::size_t tab = rest.find('\t');
-            const int x = cell == 0 ? kTextX : kTextX + page.columns.at(std::min(cell, page.columns.size()) - 1);
+            const int x = cell == 0 ? kPageTextX : kPageTextX + page.columns.at(std::min(cell, page.columns.size()) - 1);
             font.FontWrite(out, rest.substr(0, tab), x, y);
             if (tab == std::string_view::npos) break;
             rest.remove_prefix(tab + 1);
         }
         if (line.bandsOf.empty()) {
-            y += kLineHeight;
+            y += kPageLineHeight;
             continue;
         }
         drawBandBar(font, out, line.bandsOf, kBandLeft, kBandRight, y + 2);
-        y += kLineHeight * kBandLines;
+        y += kPageLineHeight * kBandLines;
     }
     context_.showNow(panel_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen/Control.h"
+#include "view/DesksPage.h"
 #include "view/ViewContext.h"
 
 #include <cstddef>
@@ -28,20 +28,11 @@ public:
     void turnTo(std::size_t page);
 
 private:
-    class Panel : public platform::Control {
-    public:
-        explicit Panel(Guide& owner) : owner_(owner) {}
-        void onMouseDown(const platform::MouseEvent&) override { owner_.turnOrClose(); }
-
-    private:
-        Guide& owner_;
-    };
-
     void turnOrClose();
     void draw();
 
     ViewContext& context_;
-    Panel panel_;
+    DesksPage panel_;
     std::size_t page_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "view/MessageLog.h"
 
 #include "platform/Keys.h"
-#include "platform/pixels/Rect.h"
 #include "view/PageLook.h"
 
 #include <algorithm>
@@ -10,30 +9,22 @@ namespace pelto::view {
 namespace {
 
 constexpr int kLogTitleHeight = 26;
-constexpr int kLogLineHeight = 18;
-constexpr int kLogTextX = 10;
 
 }  // namespace
 
 MessageLog::MessageLog(ViewContext& context, const MessageScroller& scroller)
-    : context_(context), scroller_(scroller), panel_(*this) {
-    panel_.setBounds(kDesksPagePlace);
-    panel_.setVisible(false);
-    context_.screen.root().addChild(panel_);
-}
+    : context_(context),
+      scroller_(scroller),
+      panel_(context, [this] { close(); }, [this](int notches) { turnWheel(notches); }) {}
 
 void MessageLog::open() {
     const std::size_t lines = scroller_.log().size();
     top_ = lines > kLinesShown ? lines - kLinesShown : 0;
-    panel_.setVisible(true);
-    panel_.bringToFront();
+    panel_.show();
     draw();
 }
 
-void MessageLog::close() {
-    panel_.setVisible(false);
-    context_.screen.presentArea(kDesksPagePlace);
-}
+void MessageLog::close() { panel_.hide(); }
 
 void MessageLog::scrollBy(long lines) {
     const long last = std::max(0L, static_cast<long>(scroller_.log().size()) - static_cast<long>(kLinesShown));
@@ -78,11 +69,11 @@ void MessageLog::draw() {
     const std::size_t end = std::min(log.size(), top_ + kLinesShown);
     font.FontWrite(out, "メッセージの記録 (" + std::to_string(top_ + 1) + "〜" + std::to_string(end) + "/" +
                             std::to_string(log.size()) + "行)  ↑↓で前後へ  F10・クリックで閉じる",
-                   kLogTextX, 4);
+                   kPageTextX, 4);
     for (std::size_t i = top_; i < end; ++i) {
         font.SetPlainFont("ＭＳ ゴシック", 2);
         font.SetDefaultColor(platform::kWhite, platform::rgb(0xB4, 0xB4, 0xB4));
-        font.FontWrite(out, log[i], kLogTextX, kLogTitleHeight + kLogLineHeight * static_cast<int>(i - top_));
+        font.FontWrite(out, log[i], kPageTextX, kLogTitleHeight + kPageLineHeight * static_cast<int>(i - top_));
     }
     context_.showNow(panel_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen/Control.h"
+#include "view/DesksPage.h"
 #include "view/MessageScroller.h"
 #include "view/ViewContext.h"
 
@@ -36,25 +36,12 @@ public:
     static constexpr std::size_t kLinesShown = 17;
 
 private:
-    class Panel : public platform::Control {
-    public:
-        explicit Panel(MessageLog& owner) : owner_(owner) {}
-        void onMouseDown(const platform::MouseEvent&) override { owner_.close(); }
-        bool onWheel(int notches) override {
-            owner_.turnWheel(notches);
-            return true;
-        }
-
-    private:
-        MessageLog& owner_;
-    };
-
     void draw();
     void scrollBy(long lines);
 
     ViewContext& context_;
     const MessageScroller& scroller_;
-    Panel panel_;
+    DesksPage panel_;
     std::size_t top_ = 0;
 };
 

@@ -10,8 +10,6 @@ namespace pelto::view {
 // message log): a dark blue ground in a light frame.
 inline constexpr platform::Color kPageColor = 0x101820;
 inline constexpr platform::Color kPageFrameColor = 0x6080A0;
-// Where a page that covers the desks lies (the guide, the message log).
-inline const platform::Rect kDesksPagePlace = platform::rectAt(8, 8, 784, 340);
 
 // Clears the whole of a page's surface to that look.
 inline void clearPage(platform::Surface& out) {
