@@ -27,9 +27,10 @@ namespace pelto::editor {
 //
 // While it is open the editor tells it of every edit of the class: when the
 // class changed the estimate running is given up and, once the edits have
-// rested for a moment, a new one starts (another tab starts one at once). The games run in the simulator beside the game (EstimateRun.h);
-// a bar shows how far they have come, moved as soon as the simulator says
-// so, and the editor goes on meanwhile.
+// rested for a moment, a new one starts (another tab starts one at once).
+// The games run in the simulator beside the game (EstimateRun.h); a bar
+// shows how far they have come, moved as soon as the simulator says so,
+// and the editor goes on meanwhile.
 // A finished estimate shows the level of the games as a bar chart with the
 // mean level and score, the share of failed mornings, for each student his
 // chance to pass each school and the school the teacher chose for him, and

@@ -28,8 +28,9 @@ double childCpuSeconds() {
 // teacher played and their figures read back. "games_per_second" counts the
 // wall time from the start to the figures (the simulator plays on every core
 // the benchmark may run on: `taskset -c 0,1` for two); "cpu_seconds" is the
-// simulator's own processor time for one estimate; "x_random_game" is what one of its games costs against a game
-// of the random strategy played in this process in the same run.
+// simulator's own processor time for one estimate; "x_random_game" is what
+// one of its games costs against a game of the random strategy played in
+// this process in the same run.
 void BM_Estimate_TwoThousandGames(benchmark::State& state) {
     const base::IniFile edited(kClass.string(), base::kClassFileLimit);
     editor::EstimateRun run;
